@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Replaces a file atomically: the bytes go to a temporary file next to it, which is renamed over the
+// old one only when everything was written. A crash or a full disk leaves the old file as it was.
+// On failure returns false and, when `error` is given, a text naming the file and the reason.
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+enum class ReadStatus { Ok, NotFound, TooBig, Failed };
+
+// Reads a whole file of at most `maxBytes`.
+ReadStatus readWholeFile(const QString &path, QByteArray *bytes, qint64 maxBytes, QString *error = nullptr);

@@ -1,0 +1,158 @@
+#include "header.h"
+
+#include "Desktop.h"
+#include "fOpen.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+void ShowWarningMessage(const QString &s)
+{
+    Desktop::current().warning(s);
+}
+
+bool ConfirmMessage(const QString &m)
+{
+    return Desktop::current().confirm(m);
+}
+
+void ShowErrorMessage(const QString &s)
+{
+    Desktop::current().error(s);
+}
+
+void CopyToClip(const QString &s)
+{
+    Desktop::current().setClipboardText(Trim(s));
+}
+
+void ShellOpen(const QString &FileName)
+{
+    const QUrl url = ToOpenableUrl(FileName);
+    if (url.isValid() && !url.isEmpty())
+        Desktop::current().openUrl(url);
+}
+
+void ShowWebpage(const QString &curl)
+{
+    TMisc::Open(curl);
+}
+
+QString Trim(const QString &s)
+{
+    qsizetype first = 0;
+    qsizetype last = s.size() - 1;
+    while (first <= last && s.at(first).unicode() <= 32)
+        ++first;
+    while (last >= first && s.at(last).unicode() <= 32)
+        --last;
+    return s.mid(first, last - first + 1);
+}
+
+QString AsciiLower(const QString &s)
+{
+    QString r = s;
+    for (QChar &c : r) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return r;
+}
+
+QString myReplace(const QString &s, const QString &oldPattern, const QString &newPattern)
+{
+    if (s.isEmpty() || oldPattern.isEmpty())
+        return s;
+    QString result;
+    result.reserve(s.size());
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype at = s.indexOf(oldPattern, from, Qt::CaseInsensitive);
+        if (at < 0)
+            break;
+        result += QStringView(s).mid(from, at - from);
+        result += newPattern;
+        from = at + oldPattern.size();
+    }
+    result += QStringView(s).mid(from);
+    return result;
+}
+
+int LastPos(const QString &SubStr, const QString &S)
+{
+    for (qsizetype p = S.size(); p >= 1; --p) {
+        if (QStringView(S).mid(p - 1, SubStr.size()) == SubStr)
+            return int(p);
+    }
+    return 0;
+}
+
+QString deletesub(const QString &sub, const QString &s)
+{
+    if (sub.isEmpty())
+        return s;
+    const QString lowSub = AsciiLower(sub);
+    QString result = s;
+    while (true) {
+        const qsizetype p = AsciiLower(result).indexOf(lowSub);
+        if (p < 0)
+            break;
+        result.remove(p, sub.size());
+    }
+    return result;
+}
+
+QString RemoveNewLines(const QString &s)
+{
+    QString r = deletesub(QStringLiteral("\n\r"), s);
+    r = deletesub(QStringLiteral("\r\n"), r);
+    r = deletesub(QStringLiteral("\n"), r);
+    r = deletesub(QStringLiteral("\r"), r);
+    return Trim(r);
+}
+
+QString FolderPart(const QString &path)
+{
+    qsizetype cut = -1;
+    for (qsizetype i = path.size() - 1; i >= 0; --i) {
+        const QChar c = path.at(i);
+        if (c == QLatin1Char('\\') || c == QLatin1Char('/') || c == QLatin1Char(':')) {
+            cut = i;
+            break;
+        }
+    }
+    return path.left(cut + 1);
+}
+
+QString ForceExtension(const QString &fullname, const QString &ftype)
+{
+    const QString folder = FolderPart(fullname);
+    QString name = fullname.mid(folder.size());
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name = name.left(dot + 1) + ftype;
+    else
+        name += QLatin1Char('.') + ftype;
+    return folder + name;
+}
+
+bool CheckFileExtention(const QString &fname, const QString &ext)
+{
+    QString st = Trim(fname);
+    st.remove(0, LastPos(QStringLiteral("."), st));
+    if (AsciiLower(st) == AsciiLower(ext))
+        return true;
+    ShowWarningMessage(QStringLiteral("Unrecognized file. You must load a file with the following extention: ") + ext);
+    return false;
+}
+
+QUrl ToOpenableUrl(const QString &item)
+{
+    if (item.isEmpty())
+        return {};
+    // A scheme needs at least two letters, so a Windows drive letter is never taken for one.
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    if (scheme.match(item).hasMatch())
+        return QUrl(item, QUrl::TolerantMode);
+    return QUrl::fromLocalFile(item);
+}

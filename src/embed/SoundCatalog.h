@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The built-in notification sounds, hosted by the free sound library.
+namespace SoundCatalog {
+
+QString libraryUrl();          // the library's site
+QString baseUrl();             // where the sound files live
+QString freeSoundsPageUrl();   // the page with free sounds
+int count();                   // entries of the sound list
+QStringList entryNames();      // "Sound 1" ... "Sound 20"
+// Address of the entry at `index`, or an empty text outside the list.
+QString fileUrl(int index);
+
+} // namespace SoundCatalog

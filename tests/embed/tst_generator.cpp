@@ -1,0 +1,319 @@
+#include "embed/EmbedGenerator.h"
+#include "embed/SoundCatalog.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <functional>
+
+using Tweak = std::function<void(EmbedSettings &)>;
+Q_DECLARE_METATYPE(Tweak)
+
+namespace {
+
+EmbedSettings withMessage(const QString &message = QStringLiteral("Come back!"))
+{
+    EmbedSettings s;
+    s.message = message;
+    return s;
+}
+
+// Reads back the single-quoted script string assigned to `var name`, undoing the escapes, the way
+// the browser will; returns a null string when the literal is malformed.
+QString scriptString(const QString &code, const QString &name)
+{
+    const QString head = QStringLiteral("var %1 = '").arg(name);
+    const qsizetype start = code.indexOf(head);
+    if (start < 0)
+        return {};
+    QString out = QStringLiteral("");
+    for (qsizetype i = start + head.size(); i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        if (c == QLatin1Char('\'')) {
+            return code.mid(i, 2) == QStringLiteral("';") ? out : QString();
+        }
+        if (c == QLatin1Char('<') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            return {}; // would end the script element or the string
+        if (c != QLatin1Char('\\')) {
+            out += c;
+            continue;
+        }
+        const QChar e = code.at(++i);
+        switch (e.unicode()) {
+        case 'n': out += QLatin1Char('\n'); break;
+        case 'r': out += QLatin1Char('\r'); break;
+        case 't': out += QLatin1Char('\t'); break;
+        case 'x': out += QChar(code.mid(i + 1, 2).toUShort(nullptr, 16)); i += 2; break;
+        case 'u': out += QChar(code.mid(i + 1, 4).toUShort(nullptr, 16)); i += 4; break;
+        default: out += e; break;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class TestGenerator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void delays_data();
+    void delays();
+    void failures_data();
+    void failures();
+    void placeholders_data();
+    void placeholders();
+    void escaping_data();
+    void escaping();
+    void noCascade();
+    void workedExample();
+    void soundCatalog();
+};
+
+void TestGenerator::delays_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("script"); // empty: the field is refused
+    QTest::newRow("zero") << "0" << "0";
+    QTest::newRow("negative") << "-2" << "-2000";
+    QTest::newRow("blanks around") << " \t7 " << "7000";
+    QTest::newRow("plus") << "+5" << "5000";
+    QTest::newRow("leading zeros") << "007" << "7000";
+    QTest::newRow("hex") << "$1A" << "26000";
+    QTest::newRow("largest") << "2147483" << "2147483000";
+    QTest::newRow("smallest") << "-2147483" << "-2147483000";
+    QTest::newRow("past the range") << "2147484" << "";
+    QTest::newRow("below the range") << "-2147484" << "";
+    QTest::newRow("hex past the range") << "$FFFFFFF" << "";
+    QTest::newRow("fraction") << "1.5" << "";
+    QTest::newRow("unit") << "5s" << "";
+    QTest::newRow("two signs") << "--5" << "";
+    QTest::newRow("inner blank") << "1 2" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestGenerator::delays()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, script);
+    const struct
+    {
+        QString EmbedSettings::*field;
+        const char *var;
+        EmbedFailure failure;
+    } fields[] = {
+        {&EmbedSettings::activationDelay, "qb_Start", EmbedFailure::ActivationDelay},
+        {&EmbedSettings::pulseDelay, "qb_PulseDelay", EmbedFailure::PulseDelay},
+        {&EmbedSettings::soundDelay, "qb_SoundPulseDelay", EmbedFailure::SoundDelay},
+    };
+    for (const auto &f : fields) {
+        EmbedSettings s = withMessage();
+        s.*(f.field) = text;
+        const EmbedResult r = EmbedGenerator::generate(s);
+        if (script.isEmpty()) {
+            QCOMPARE(r.failure, f.failure);
+            QVERIFY(r.code.isEmpty());
+        } else {
+            QCOMPARE(r.failure, EmbedFailure::None);
+            QVERIFY2(r.code.contains(QStringLiteral("var %1 = %2;").arg(QLatin1String(f.var), script)), f.var);
+        }
+    }
+}
+
+void TestGenerator::failures_data()
+{
+    QTest::addColumn<Tweak>("tweak");
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<bool>("showsStep1");
+    const QString act = QStringLiteral("The activation delay value is invalid. Enter a number value. Example: 3");
+    const QString pulse = QStringLiteral("The Pulsating delay value is invalid. Enter a number value. Example: 1");
+    const QString sound = QStringLiteral("The sound delay value is invalid. Enter a number value. Example: 30");
+    const QString msg = QStringLiteral("You must enter a page title message");
+    QTest::newRow("activation") << Tweak([](EmbedSettings &s) { s.activationDelay = QStringLiteral("x"); })
+                                << int(EmbedFailure::ActivationDelay) << act << true;
+    QTest::newRow("pulsating") << Tweak([](EmbedSettings &s) { s.pulseDelay = QStringLiteral("x"); })
+                               << int(EmbedFailure::PulseDelay) << pulse << true;
+    QTest::newRow("sound delay") << Tweak([](EmbedSettings &s) { s.soundDelay = QStringLiteral("x"); })
+                                 << int(EmbedFailure::SoundDelay) << sound << false;
+    QTest::newRow("sound delay while sound is off") << Tweak([](EmbedSettings &s) {
+        s.enableSound = false;
+        s.soundDelay = QString();
+    }) << int(EmbedFailure::SoundDelay) << sound << false;
+    QTest::newRow("blank message") << Tweak([](EmbedSettings &s) { s.message = QStringLiteral(" \t\r\n "); })
+                                   << int(EmbedFailure::Message) << msg << true;
+    QTest::newRow("activation before the rest") << Tweak([](EmbedSettings &s) {
+        s.activationDelay = QStringLiteral("x");
+        s.pulseDelay = QStringLiteral("x");
+        s.message.clear();
+    }) << int(EmbedFailure::ActivationDelay) << act << true;
+    QTest::newRow("pulsating before sound") << Tweak([](EmbedSettings &s) {
+        s.pulseDelay = QStringLiteral("x");
+        s.soundDelay = QStringLiteral("x");
+    }) << int(EmbedFailure::PulseDelay) << pulse << true;
+    QTest::newRow("sound before message") << Tweak([](EmbedSettings &s) {
+        s.soundDelay = QStringLiteral("x");
+        s.message.clear();
+    }) << int(EmbedFailure::SoundDelay) << sound << false;
+}
+
+void TestGenerator::failures()
+{
+    QFETCH(Tweak, tweak);
+    QFETCH(int, failure);
+    QFETCH(QString, warning);
+    QFETCH(bool, showsStep1);
+    EmbedSettings s = withMessage();
+    tweak(s);
+    const EmbedResult r = EmbedGenerator::generate(s);
+    QCOMPARE(int(r.failure), failure);
+    QVERIFY(r.code.isEmpty());
+    QCOMPARE(EmbedGenerator::warningText(r.failure), warning);
+    QCOMPARE(EmbedGenerator::failureShowsMainSettings(r.failure), showsStep1);
+}
+
+void TestGenerator::placeholders_data()
+{
+    QTest::addColumn<Tweak>("tweak");
+    QTest::addColumn<QStringList>("expected");
+    const QString sound1 = SoundCatalog::baseUrl() + QStringLiteral("/file-sounds-1108-slow-spring-board.mp3");
+    const QString plucky = SoundCatalog::baseUrl() + QStringLiteral("/file-sounds-1101-plucky.mp3");
+    QTest::newRow("design values") << Tweak([](EmbedSettings &) {})
+                                   << QStringList{"var qb_Start = 3000;", "var qb_DoOnce = 0;", "var qb_DoPulse = 1;",
+                                                  "var qb_PulseDelay = 1000;", "var qb_DoSound = 1;",
+                                                  "var qb_SoundTotal = 3;", "var qb_SoundPulseDelay = 30000;",
+                                                  "var qb_SoundVolume = 8;", "var qb_Message = 'Come back!';",
+                                                  "var qb_RedirectUrl = '';",
+                                                  "var qb_SoundFile = '" + sound1 + "';"};
+    QTest::newRow("flags flipped") << Tweak([](EmbedSettings &s) {
+        s.once = true;
+        s.pulsate = false;
+        s.enableSound = false;
+    }) << QStringList{"var qb_DoOnce = 1;", "var qb_DoPulse = 0;", "var qb_DoSound = 0;",
+                      "var qb_SoundFile = '" + sound1 + "';"};
+    QTest::newRow("forever") << Tweak([](EmbedSettings &s) { s.repeatIndex = 0; })
+                             << QStringList{"var qb_SoundTotal = 0;"};
+    QTest::newRow("1 time") << Tweak([](EmbedSettings &s) { s.repeatIndex = 1; })
+                            << QStringList{"var qb_SoundTotal = 1;"};
+    QTest::newRow("50 times") << Tweak([](EmbedSettings &s) { s.repeatIndex = 8; })
+                              << QStringList{"var qb_SoundTotal = 50;"};
+    QTest::newRow("volume 0% and 100%") << Tweak([](EmbedSettings &s) { s.volumeIndex = 10; })
+                                        << QStringList{"var qb_SoundVolume = 10;"};
+    QTest::newRow("sound 14 is sound 6") << Tweak([](EmbedSettings &s) { s.soundIndex = 13; })
+                                         << QStringList{"var qb_SoundFile = '" + plucky + "';"};
+    QTest::newRow("custom sound trimmed and preferred") << Tweak([](EmbedSettings &s) {
+        s.soundIndex = 5;
+        s.customSound = QStringLiteral("  /sounds/alert.mp3 \t");
+    }) << QStringList{"var qb_SoundFile = '/sounds/alert.mp3';"};
+    QTest::newRow("redirect trimmed") << Tweak([](EmbedSettings &s) {
+        s.redirectUrl = QStringLiteral(" https://shop.example/order \n");
+    }) << QStringList{"var qb_RedirectUrl = 'https://shop.example/order';"};
+    QTest::newRow("message trimmed") << Tweak([](EmbedSettings &s) { s.message = QStringLiteral("\t Sale! \r\n"); })
+                                     << QStringList{"var qb_Message = 'Sale!';"};
+}
+
+void TestGenerator::placeholders()
+{
+    QFETCH(Tweak, tweak);
+    QFETCH(QStringList, expected);
+    EmbedSettings s = withMessage();
+    tweak(s);
+    const EmbedResult r = EmbedGenerator::generate(s);
+    QCOMPARE(r.failure, EmbedFailure::None);
+    for (const QString &e : expected)
+        QVERIFY2(r.code.contains(e), qPrintable(e));
+    QVERIFY(!r.code.contains(QLatin1Char('\r')));
+    QVERIFY(!r.code.contains(QLatin1Char('\n')));
+    QVERIFY(!r.code.contains(QLatin1Char('\t')));
+    QVERIFY(!r.code.contains(QStringLiteral("%QB_"), Qt::CaseInsensitive));
+}
+
+void TestGenerator::escaping_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("literal"); // as written into the script; empty: only the round trip is checked
+    QTest::newRow("apostrophe") << QStringLiteral("It's the end") << QStringLiteral("It\\'s the end");
+    QTest::newRow("trailing backslash") << QStringLiteral("back\\") << QStringLiteral("back\\\\");
+    QTest::newRow("backslash n as text") << QStringLiteral("a\\nb") << QStringLiteral("a\\\\nb");
+    QTest::newRow("end of script") << QStringLiteral("</script><b>x</b>")
+                                   << QStringLiteral("\\x3C/script>\\x3Cb>x\\x3C/b>");
+    QTest::newRow("comment opener") << QStringLiteral("<!-- hi") << QStringLiteral("\\x3C!-- hi");
+    QTest::newRow("quotes") << QStringLiteral("say \"hi\" 'there'") << QStringLiteral("say \"hi\" \\'there\\'");
+    QTest::newRow("line separators") << QStringLiteral("a\u2028b\u2029c") << QStringLiteral("a\\u2028b\\u2029c");
+    QTest::newRow("inner breaks and tab") << QStringLiteral("a\r\nb\tc") << QStringLiteral("a\\r\\nb\\tc");
+    QTest::newRow("control characters") << QStringLiteral("a\x01\x1f\x7f" "b") << QStringLiteral("a\\x01\\x1f\\x7fb");
+    QTest::newRow("emoji and scripts") << QStringLiteral("\U0001F600 \u4e2d\u6587 \u0639\u0631\u0628\u064a")
+                                       << QStringLiteral("\U0001F600 \u4e2d\u6587 \u0639\u0631\u0628\u064a");
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("x") << QStringLiteral("\\ud800x");
+}
+
+void TestGenerator::escaping()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, literal);
+    EmbedSettings s = withMessage(value);
+    s.redirectUrl = value;
+    s.customSound = QStringLiteral("x") + value; // the sound field falls back when empty
+    const EmbedResult r = EmbedGenerator::generate(s);
+    QCOMPARE(r.failure, EmbedFailure::None);
+    QVERIFY(r.code.contains(QStringLiteral("var qb_Message = '") + literal + QStringLiteral("';")));
+    QCOMPARE(scriptString(r.code, QStringLiteral("qb_Message")), value);
+    QCOMPARE(scriptString(r.code, QStringLiteral("qb_RedirectUrl")), value);
+    QCOMPARE(scriptString(r.code, QStringLiteral("qb_SoundFile")), QStringLiteral("x") + value);
+    // One script element, and nothing that ends it early.
+    QCOMPARE(r.code.count(QStringLiteral("<script>")), 1);
+    QCOMPARE(r.code.count(QStringLiteral("</script"), Qt::CaseInsensitive), 1);
+    QVERIFY(r.code.endsWith(QStringLiteral("</script>")));
+    QVERIFY(!r.code.contains(QStringLiteral("<!--")));
+}
+
+void TestGenerator::noCascade()
+{
+    EmbedSettings s = withMessage(QStringLiteral("%qb_soundfile% and %QB_REDIRECTURL%"));
+    s.redirectUrl = QStringLiteral("https://a.example/%QB_SoundFile%");
+    s.customSound = QStringLiteral("/%qb_message%.mp3");
+    const EmbedResult r = EmbedGenerator::generate(s);
+    QCOMPARE(scriptString(r.code, QStringLiteral("qb_Message")), s.message);
+    QCOMPARE(scriptString(r.code, QStringLiteral("qb_RedirectUrl")), s.redirectUrl);
+    QCOMPARE(scriptString(r.code, QStringLiteral("qb_SoundFile")), s.customSound);
+}
+
+void TestGenerator::workedExample()
+{
+    EmbedSettings s = withMessage(QStringLiteral("Don't miss out!"));
+    s.customSound = QStringLiteral("/sounds/alert.mp3");
+    const EmbedResult r = EmbedGenerator::generate(s);
+    QCOMPARE(r.failure, EmbedFailure::None);
+    const QString begin = QStringLiteral(
+        "<script>(function(){var qb_Start = 3000;var qb_DoOnce = 0;var qb_DoPulse = 1;var qb_PulseDelay = 1000;"
+        "var qb_DoSound = 1;var qb_SoundTotal = 3;var qb_SoundPulseDelay = 30000;var qb_SoundVolume = 8;"
+        "var qb_Message = 'Don\\'t miss out!';var qb_RedirectUrl = '';var qb_SoundFile = '/sounds/alert.mp3';"
+        "        var isPaused = false;var qb_PageTitle = document.title;");
+    QVERIFY2(r.code.startsWith(begin), qPrintable(r.code.left(begin.size())));
+    QVERIFY(r.code.endsWith(QStringLiteral("}})();</script>")));
+    QVERIFY(r.code.contains(QStringLiteral(" },qb_Start);")));
+    // A second run gives the same text: nothing is kept between clicks.
+    QCOMPARE(EmbedGenerator::generate(s).code, r.code);
+}
+
+void TestGenerator::soundCatalog()
+{
+    QCOMPARE(SoundCatalog::count(), 20);
+    QCOMPARE(SoundCatalog::fileUrl(0),
+             QStringLiteral("https://notificationsounds.com/storage/sounds/file-sounds-1108-slow-spring-board.mp3"));
+    QCOMPARE(SoundCatalog::fileUrl(19),
+             QStringLiteral("https://notificationsounds.com/storage/sounds/file-sounds-948-just-like-magic.mp3"));
+    QCOMPARE(SoundCatalog::fileUrl(13), SoundCatalog::fileUrl(5));
+    QVERIFY(SoundCatalog::fileUrl(-1).isEmpty());
+    QVERIFY(SoundCatalog::fileUrl(20).isEmpty());
+    QStringList distinct;
+    for (int i = 0; i < SoundCatalog::count(); ++i) {
+        if (!distinct.contains(SoundCatalog::fileUrl(i)))
+            distinct << SoundCatalog::fileUrl(i);
+    }
+    QCOMPARE(distinct.size(), 19);
+}
+
+QTEST_GUILESS_MAIN(TestGenerator)
+#include "tst_generator.moc"
