@@ -902,24 +902,3 @@ void TMainForm::FreeSoundsBtnClick()
 {
     ShowWebpage(SoundCatalog::freeSoundsPageUrl());
 }
-
-// ---- online ----
-
-void TMainForm::LoadWelcomeContent()
-{
-}
-
-void TMainForm::CheckVersion()
-{
-}
-
-void TMainForm::WelcomeImageClick()
-{
-    if (!WelcomeImageLink.isEmpty())
-        ShowWebpage(WelcomeImageLink);
-}
-
-void TMainForm::WelcomeTextAnchorClick(const QString &link)
-{
-    ShowWebpage(link);
-}
