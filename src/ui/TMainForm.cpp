@@ -269,7 +269,7 @@ QWidget *TMainForm::buildCodeGeneratorTab()
     auto *column = named(new QWidget(tab), QStringLiteral("SettingsColumn"));
     column->setFixedWidth(433);
     auto *columnLayout = new QVBoxLayout(column);
-    columnLayout->setContentsMargins(8, 8, 8, 8);
+    columnLayout->setContentsMargins(8, 8, 4, 8);
     TabControl1 = named(new QTabWidget(column), QStringLiteral("TabControl1"));
     TabControl1->addTab(buildMainSettingsPage(), QStringLiteral("Step 1 - Main Settings"));
     TabControl1->addTab(buildSoundSettingsPage(), QStringLiteral("Step 2 - Sound Settings"));
@@ -383,7 +383,7 @@ QWidget *TMainForm::buildSoundSettingsPage()
 {
     auto *page = named(new QWidget, QStringLiteral("SoundSettingsPage"));
     auto *grid = new QGridLayout(page);
-    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setContentsMargins(6, 8, 4, 8);
     grid->setVerticalSpacing(2);
     grid->setColumnStretch(0, 1);
     int r = 0;
@@ -423,7 +423,7 @@ QWidget *TMainForm::buildSoundSettingsPage()
                                 page),
                     r++, 0, 1, 2);
     auto *details = new QGridLayout;
-    details->setHorizontalSpacing(4);
+    details->setHorizontalSpacing(3);
     QLabel *playCaption = caption(QStringLiteral("Play"), page);
     SoundCB = named(new QComboBox(page), QStringLiteral("SoundCB"), QStringLiteral("Play"));
     SoundCB->setFont(textFont(11));
