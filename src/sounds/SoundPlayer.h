@@ -19,7 +19,7 @@ public:
     void play(const QString &address);
 
     QUrl source() const { return m_source; }
-    QMediaPlayer *player() const { return m_player; } // created on the first play
+    QMediaPlayer *player() const { return m_player; } // the current sound's player, none before the first
 
 private:
     QMediaPlayer *m_player = nullptr;
