@@ -328,6 +328,11 @@ void TTitlesForm::showEvent(QShowEvent *event)
 
 bool TTitlesForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // A button only takes left presses; taking the others too brings their release back here, so
+    // any mouse button opens the menu.
+    if (watched == FileBtn && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+        return true;
     if (watched == FileBtn && event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (FileBtn->rect().contains(mouse->position().toPoint())) {

@@ -13,6 +13,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -79,6 +80,8 @@ private slots:
     void clearAll();
     void headerSortTwiceThenAddWrites();
     void copy();
+    void fileMenuOnAnyButton_data();
+    void fileMenuOnAnyButton();
     void loadDefaultsKeepsTheFile();
     void failedWrite_data();
     void failedWrite();
@@ -403,6 +406,33 @@ void TestTitlesForm::copy()
     m_form->CopyAllMI->trigger();
     m_form->CopySelectedMI->trigger();
     QCOMPARE(m_desktop->clipboardWrites, 0);
+}
+
+void TestTitlesForm::fileMenuOnAnyButton_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+}
+
+void TestTitlesForm::fileMenuOnAnyButton()
+{
+    QFETCH(Qt::MouseButton, button);
+    createForm();
+    m_form->open();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QTest::mouseClick(m_form->FileBtn, button, {}, QPoint(10, 10));
+    QTRY_VERIFY(m_form->FilePopup->isVisible());
+    const QPoint under = m_form->FileBtn->mapToGlobal(QPoint(0, m_form->FileBtn->height()));
+    QCOMPARE(m_form->FilePopup->pos(), under);
+    QStringList items;
+    for (const QAction *a : m_form->FilePopup->actions()) {
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QVERIFY(a->isSeparator() || !a->icon().pixmap(16).isNull());
+    }
+    QCOMPARE(items, (QStringList{"Save to txt file", "Import from txt file", "-", "Load defaults", "-",
+                                 "Open last working folder", "Open install folder", "-", "Clear all"}));
+    m_form->FilePopup->close();
 }
 
 void TestTitlesForm::loadDefaultsKeepsTheFile()
