@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSizeGrip>
 #include <QTableView>
+#include <QValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -57,6 +58,25 @@ QStringList textFileFilters()
 {
     return {QStringLiteral("Text Files (*.txt *.TXT)"), QStringLiteral("All Files (*)")};
 }
+
+// A page title is one line, and the data file cannot carry a lone CR: line breaks pasted into the
+// text field become single spaces.
+class SingleLineValidator final : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &pos) const override
+    {
+        if (input.contains(QLatin1Char('\r')) || input.contains(QLatin1Char('\n'))) {
+            const int before = int(input.size());
+            input.replace(QLatin1String("\r\n"), QLatin1String(" "));
+            input.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            pos = std::max(0, pos - (before - int(input.size())));
+        }
+        return Acceptable;
+    }
+};
 
 // A free name next to `path` for a file the program could not use.
 QString asideName(const QString &path)
@@ -121,6 +141,7 @@ void TTitlesForm::buildLayout()
     WordEdit = new QLineEdit(top);
     WordEdit->setObjectName(QStringLiteral("WordEdit"));
     WordEdit->setMinimumWidth(260);
+    WordEdit->setValidator(new SingleLineValidator(WordEdit));
     WordEdit->setAccessibleName(TitleLabel->text());
     TitleLabel->setBuddy(WordEdit);
     editRow->addWidget(WordEdit, 1);

@@ -202,17 +202,22 @@ void TestTitlesForm::add_data()
 {
     QTest::addColumn<QStringList>("start");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("field"); // what the text field holds afterwards
     QTest::addColumn<QString>("warning");
     QTest::addColumn<QStringList>("after");
 
-    QTest::newRow("trimmed into an empty list") << QStringList{} << "  Hello  " << QString() << QStringList{"Hello"};
-    QTest::newRow("next one grows the list") << QStringList{"Hello"} << "Bye" << QString()
+    QTest::newRow("trimmed into an empty list") << QStringList{} << "  Hello  " << "  Hello  " << QString()
+                                                << QStringList{"Hello"};
+    QTest::newRow("next one grows the list") << QStringList{"Hello"} << "Bye" << "Bye" << QString()
                                              << QStringList{"Hello", "Bye"};
-    QTest::newRow("other case accepted") << QStringList{"Hello"} << "hello" << QString()
+    QTest::newRow("other case accepted") << QStringList{"Hello"} << "hello" << "hello" << QString()
                                          << QStringList{"Hello", "hello"};
-    QTest::newRow("duplicate refused") << QStringList{"Hello"} << " Hello" << "That search phrase has already been saved"
-                                       << QStringList{"Hello"};
-    QTest::newRow("blank refused") << QStringList{"Hello"} << " \t " << "Enter a page title message"
+    QTest::newRow("duplicate refused") << QStringList{"Hello"} << " Hello" << " Hello"
+                                       << "That search phrase has already been saved" << QStringList{"Hello"};
+    QTest::newRow("pasted line breaks become spaces") << QStringList{} << "two\r\nlines\rand\nmore "
+                                                      << "two lines and more " << QString()
+                                                      << QStringList{"two lines and more"};
+    QTest::newRow("blank refused") << QStringList{"Hello"} << " \t " << " \t " << "Enter a page title message"
                                    << QStringList{"Hello"};
 }
 
@@ -220,6 +225,7 @@ void TestTitlesForm::add()
 {
     QFETCH(QStringList, start);
     QFETCH(QString, typed);
+    QFETCH(QString, field);
     QFETCH(QString, warning);
     QFETCH(QStringList, after);
 
@@ -237,7 +243,7 @@ void TestTitlesForm::add()
     m_form->AddWordBtn->click();
     QCOMPARE(m_desktop->warnings, warning.isEmpty() ? QStringList{} : QStringList{warning});
     QCOMPARE(messages(), after);
-    QCOMPARE(m_form->WordEdit->text(), typed);
+    QCOMPARE(m_form->WordEdit->text(), field);
     QCOMPARE(m_form->TotalSavedLabel->text(), QStringLiteral("Total: %1").arg(after.size()));
     // Only a successful Add writes the file.
     QCOMPARE(dataFileMessages(), warning.isEmpty() ? after : QStringList{"<none>"});
