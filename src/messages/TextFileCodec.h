@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Plain text files of one message per line, and the decoding shared with the data file.
+namespace TextFileCodec {
+
+// Decodes by the byte-order mark (UTF-8, UTF-16 LE or BE; the mark is dropped). Without a mark the
+// bytes are UTF-8 when they are valid UTF-8, otherwise Windows-1252, as Western Windows systems
+// write them.
+QString decode(const QByteArray &bytes);
+QString decodeWindows1252(const QByteArray &bytes);
+
+// Splits at CR LF, lone CR and lone LF. A break at the very end makes no extra empty line; two
+// breaks in a row make an empty line between them.
+QStringList splitLines(QStringView text);
+
+inline QStringList readLines(const QByteArray &bytes)
+{
+    return splitLines(decode(bytes));
+}
+
+// UTF-8 with its byte-order mark, CR LF after every line (the last one too).
+QByteArray encodeLines(const QStringList &lines);
+
+} // namespace TextFileCodec

@@ -1,0 +1,153 @@
+#include "messages/DataFileCodec.h"
+#include "messages/DefaultMessages.h"
+#include "messages/MessageGrid.h"
+
+#include <QFile>
+#include <QStringEncoder>
+#include <QTest>
+
+namespace {
+
+QByteArray fixture(const char *name)
+{
+    QFile f(QStringLiteral(MESSAGES_FIXTURES "/") + QLatin1String(name));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", name);
+    return f.readAll();
+}
+
+// A data file as UTF-16 LE with its mark, CR LF after every line.
+QByteArray spbd(const QStringList &lines)
+{
+    QStringEncoder le(QStringConverter::Utf16LE);
+    const QByteArray body = le(lines.join("\r\n") + "\r\n");
+    return QByteArray("\xFF\xFE") + body;
+}
+
+QStringList messagesOf(const MessageGrid &g)
+{
+    QStringList out;
+    for (int r = 1; r < g.rowCount(); ++r)
+        out << g.text(r);
+    return out;
+}
+
+const QStringList kSpecial{
+    "Hey, LOOK HERE",
+    "one\r\ntwo",
+    QStringLiteral("nul") + QChar(0) + QStringLiteral("in\r\nside"),
+    "lone\nLF",
+    "Caf\u00e9 \u2615 \U0001F600",
+};
+
+} // namespace
+
+class TestDataFileCodec : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesGoldenFiles_data();
+    void writesGoldenFiles();
+    void reads_data();
+    void reads();
+    void rejects_data();
+    void rejects();
+};
+
+void TestDataFileCodec::writesGoldenFiles_data()
+{
+    QTest::addColumn<QByteArray>("golden");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("width");
+    QTest::newRow("first start: the defaults") << fixture("first-start.spbd") << defaultMessages() << 300;
+    QTest::newRow("commas, line breaks, NUL, non-Latin") << fixture("special-texts.spbd") << kSpecial << 317;
+}
+
+void TestDataFileCodec::writesGoldenFiles()
+{
+    QFETCH(QByteArray, golden);
+    QFETCH(QStringList, messages);
+    QFETCH(int, width);
+
+    MessageGrid g;
+    g.appendNew(messages, false);
+    g.setColumnWidth(0, width);
+    QCOMPARE(DataFileCodec::encode(g), golden);
+
+    MessageGrid back;
+    QString error;
+    QVERIFY(DataFileCodec::decode(golden, "/x/searchesdata.spbd", &back, &error));
+    QCOMPARE(messagesOf(back), messages);
+    QCOMPARE(back.text(0), QStringLiteral("Saved Titles"));
+    QCOMPARE(back.columnWidth(0), width);
+    QCOMPARE(DataFileCodec::encode(back), golden);
+}
+
+void TestDataFileCodec::reads_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("width");
+
+    QTest::newRow("empty list") << spbd({"1,2", "cw 0,300", "0,0,Saved Titles"}) << QStringList{""} << 300;
+    QTest::newRow("one empty line: reset list, no error") << QByteArray("\xFF\xFE\r\0\n\0", 6) << QStringList{""}
+                                                          << 300;
+    QTest::newRow("commas after the second belong to the text; fractional width")
+        << spbd({"1,4", "cw 0,317,5", "0,3,Hey, LOOK HERE"}) << QStringList{"", "", "Hey, LOOK HERE"} << 317;
+    QTest::newRow("lines outside the counts skipped")
+        << spbd({"1,3", "0,1,one", "0,3,beyond", "1,1,no column", "0,-1,negative", "-1,2,neg col", "0,2,two"})
+        << QStringList{"one", "two"} << 300;
+    QTest::newRow("lines that are not cells skipped")
+        << spbd({"1,3", "", "garbage", "0,1", "cw", "0,1,kept", "0,2,,leading comma"})
+        << QStringList{"kept", ",leading comma"} << 300;
+    QTest::newRow("blanks and signs before numbers") << spbd({" +1, 3", "0, +2,x", "cw  0, 250px"})
+                                                     << QStringList{"", "x"} << 250;
+    QTest::newRow("TAB without U+0008 is kept") << spbd({"1,2", "0,1,a\tb"}) << QStringList{"a\tb"} << 300;
+    QTest::newRow("one row still leaves the placeholder") << spbd({"1,1", "0,0,Saved Titles"}) << QStringList{""}
+                                                          << 300;
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF" "1,2\r\n0,1,Caf\xC3\xA9\r\n")
+                                     << QStringList{"Caf\u00e9"} << 300;
+    QTest::newRow("no mark, UTF-8, LF only") << QByteArray("1,2\n0,1,Caf\xC3\xA9\n") << QStringList{"Caf\u00e9"}
+                                             << 300;
+    QTest::newRow("no mark, Windows-1252, CR only") << QByteArray("1,2\r0,1,Caf\xE9 \x80\r")
+                                                    << QStringList{"Caf\u00e9 \u20ac"} << 300;
+}
+
+void TestDataFileCodec::reads()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, messages);
+    QFETCH(int, width);
+    MessageGrid g;
+    QString error;
+    QVERIFY(DataFileCodec::decode(bytes, "/x/searchesdata.spbd", &g, &error));
+    QCOMPARE(messagesOf(g), messages);
+    QCOMPARE(g.text(0), QStringLiteral("Saved Titles"));
+    QCOMPARE(g.columnWidth(0), width);
+}
+
+void TestDataFileCodec::rejects_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("x,y") << spbd({"x,y", "0,1,lost"});
+    QTest::newRow("zero bytes") << QByteArray();
+    QTest::newRow("only the mark") << QByteArray("\xFF\xFE");
+    QTest::newRow("no comma") << spbd({"5", "0,1,a"});
+    QTest::newRow("no columns") << spbd({"0,5"});
+    QTest::newRow("negative rows") << spbd({"1,-2"});
+    QTest::newRow("absurd row count") << spbd({"1,2000000000", "0,1,a"});
+    QTest::newRow("absurd cell count") << spbd({"5000,5000"});
+}
+
+void TestDataFileCodec::rejects()
+{
+    QFETCH(QByteArray, bytes);
+    MessageGrid g;
+    QString error;
+    QVERIFY(!DataFileCodec::decode(bytes, "/data/searchesdata.spbd", &g, &error));
+    QCOMPARE(error, QStringLiteral("File contains no data or corrupt file /data/searchesdata.spbd"));
+}
+
+QTEST_GUILESS_MAIN(TestDataFileCodec)
+#include "tst_datafilecodec.moc"
