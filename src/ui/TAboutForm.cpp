@@ -60,7 +60,8 @@ TAboutForm::TAboutForm(QWidget *parent)
     Image1->setPixmap(QPixmap(QStringLiteral(":/online/product.svg"))
                           .scaled(305, 281, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
-    Label1 = textLabel(QStringLiteral("Label1"), QStringLiteral("Software Title: Quorble"), QRect(16, 310, 305, 17), this);
+    Label1 = textLabel(QStringLiteral("Label1"), QStringLiteral("Software Title: Quorble"), QRect(16, 310, 305, 17),
+                       this);
     VersionLabel = textLabel(QStringLiteral("VersionLabel"), QStringLiteral("Version: 1.0.0.0"),
                              QRect(16, 329, 120, 17), this);
     TMSFMXHTMLText1 = textLabel(QStringLiteral("TMSFMXHTMLText1"),
@@ -76,8 +77,9 @@ TAboutForm::TAboutForm(QWidget *parent)
     TMSFMXHTMLText8 = linkLabel(QStringLiteral("TMSFMXHTMLText8"), QStringLiteral("Snipharbor"),
                                 QStringLiteral("https://snipharbor.example.com/"), QRect(16, 446, 150, 20), this);
 
-    TMSFMXHTMLText6 = textLabel(QStringLiteral("TMSFMXHTMLText6"), QStringLiteral("Icons licensed for comercial-use free at:"),
-                                QRect(176, 392, 145, 41), this);
+    TMSFMXHTMLText6 = textLabel(QStringLiteral("TMSFMXHTMLText6"),
+                                QStringLiteral("Icons licensed for comercial-use free at:"), QRect(176, 392, 145, 41),
+                                this);
     TMSFMXHTMLText6->setWordWrap(true);
     TMSFMXHTMLText7 = linkLabel(QStringLiteral("TMSFMXHTMLText7"), QStringLiteral("Open Glyph Garden"),
                                 QStringLiteral("https://glyphgarden.example.org/"), QRect(176, 422, 145, 20), this);

@@ -128,7 +128,8 @@ void TestAboutForm::centredOverTheMainWindowEachTime()
         m_about->show();
         const QRect m = m_form->frameGeometry();
         const QRect a = m_about->frameGeometry();
-        QCOMPARE(a.topLeft(), QPoint(m.width() / 2 - a.width() / 2 + m.left(), m.height() / 2 - a.height() / 2 + m.top()));
+        const QPoint centred(m.width() / 2 - a.width() / 2 + m.left(), m.height() / 2 - a.height() / 2 + m.top());
+        QCOMPARE(a.topLeft(), centred);
         m_about->close();
     }
 }

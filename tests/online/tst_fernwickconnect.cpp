@@ -82,7 +82,8 @@ void TestFernwickConnect::fetch_data()
     QTest::newRow("HTTP in capitals is not upgraded")
         << "HTTP://127.0.0.1:{port}/t" << TestRoutes{{"/t", {TestResponse::text("secure")}}} << "ERROR" << 0;
     QTest::newRow("ERROR body asks the second client")
-        << "{base}/t" << TestRoutes{{"/t", {TestResponse::text("ERROR"), TestResponse::text("second")}}} << "second" << 2;
+        << "{base}/t" << TestRoutes{{"/t", {TestResponse::text("ERROR"), TestResponse::text("second")}}} << "second"
+        << 2;
     QTest::newRow("ERROR from both") << "{base}/t" << TestRoutes{{"/t", {TestResponse::text("ERROR")}}} << "ERROR" << 2;
     QTest::newRow("second client: error status")
         << "{base}/t" << TestRoutes{{"/t", {TestResponse::text("ERROR"), TestResponse::text("oops", 500)}}} << "ERROR"

@@ -135,8 +135,8 @@ void TestWelcomeContent::record_data()
                                           << true << true << false << 121 << "" << "t";
     QTest::newRow("banner over 8 MiB")
         << banner + "|https://l.example/|150|t"
-        << picture(pngBytes() + QByteArray(int(FetchRules::kMaxBannerBytes), '\0')) << true << true << false << 121 << ""
-        << "t";
+        << picture(pngBytes() + QByteArray(int(FetchRules::kMaxBannerBytes), '\0')) << true << true << false << 121
+        << "" << "t";
     QTest::newRow("both clients fail") << QByteArray("ERROR") << png << true << false << false << 121 << "" << "ERROR";
     QTest::newRow("empty answer") << QByteArray("") << png << false << true << false << 121 << ""
                                   << "News and update content";
@@ -197,12 +197,13 @@ void TestWelcomeContent::networkLinks()
 {
     QFETCH(QString, link);
     QFETCH(bool, opens);
+    // The record names the link but no banner, so the banner link stays empty until set below.
+    const QByteArray href = link.toUtf8();
     m_server->setRoute("/apps/quorble/welcome.php",
-                       {TestResponse::text("{base}/b.png|" + link.toUtf8() + "|121|<a href=\"" + link.toUtf8() + "\">go</a>")});
-    m_server->setRoute("/b.png", {picture(pngBytes())});
+                       {TestResponse::text("|" + href + "|121|<a href=\"" + href + "\">go</a>")});
     const auto form = std::make_unique<TMainForm>();
     QTRY_VERIFY_WITH_TIMEOUT(welcomeFinished(*form), 10000);
-    QCOMPARE(WelcomeImageLink, QString());  // "{base}" is no address here, so no banner arrived
+    QCOMPARE(WelcomeImageLink, QString());
 
     const QList<QUrl> expected = opens ? QList<QUrl>{QUrl(link)} : QList<QUrl>{};
     emit form->WelcomeText->linkActivated(link);
