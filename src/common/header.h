@@ -34,3 +34,5 @@ QString FolderPart(const QString &path);
 // everything else is a local file or folder.
 class QUrl;
 QUrl ToOpenableUrl(const QString &item);
+
+#include "online/FernwickConnect.h"

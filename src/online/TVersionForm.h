@@ -1,12 +1,37 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
-// The update notice shown when a newer version is published.
+class QLabel;
+class QPushButton;
+
+// The update notice, shown modally when a newer version is published.
 class TVersionForm : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit TVersionForm(QWidget *parent = nullptr);
+
+    QLabel *TMSFMXHTMLText1 = nullptr;
+    QLabel *TMSFMXHTMLText2 = nullptr;
+    QLabel *InstalledLabel = nullptr;
+    QLabel *AvailableLabel = nullptr;
+    QLabel *LinkLabel = nullptr;
+    QPushButton *Button1 = nullptr;
+
+    // Ends the program after the download page has been opened; tests replace it.
+    std::function<void()> quitApplication;
+
+public slots:
+    void LinkLabelClick();
+    void Button1Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormShow();
 };

@@ -1,8 +1,164 @@
 #include "TAboutForm.h"
 
+#include "app/globals.h"
+#include "common/header.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kWidth = 338;
+constexpr int kHeight = 531;
+
+QFont verdana11()
+{
+    QFont f(QStringLiteral("Verdana"));
+    f.setPixelSize(11);
+    return f;
+}
+
+QLabel *textLabel(const QString &name, const QString &text, const QRect &geometry, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(geometry);
+    l->setFont(verdana11());
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    return l;
+}
+
+// A label whose whole text is one anchor; a click reports the anchor's target.
+QLabel *linkLabel(const QString &name, const QString &caption, const QString &address, const QRect &geometry,
+                  QWidget *parent)
+{
+    QLabel *l = textLabel(name,
+                          QStringLiteral("<a href=\"%1\" style=\"color: #3050C0;\">%2</a>")
+                              .arg(address.toHtmlEscaped(), caption.toHtmlEscaped()),
+                          geometry, parent);
+    l->setTextFormat(Qt::RichText);
+    l->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    l->setOpenExternalLinks(false);
+    return l;
+}
+
+} // namespace
+
 TAboutForm::TAboutForm(QWidget *parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    resize(338, 531);
+    setFixedSize(kWidth, kHeight);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(16, 16, 305, 281);
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/online/product.svg"))
+                          .scaled(305, 281, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+
+    Label1 = textLabel(QStringLiteral("Label1"), QStringLiteral("Software Title: Quorble"), QRect(16, 310, 305, 17),
+                       this);
+    VersionLabel = textLabel(QStringLiteral("VersionLabel"), QStringLiteral("Version: 1.0.0.0"),
+                             QRect(16, 329, 120, 17), this);
+    TMSFMXHTMLText1 = textLabel(QStringLiteral("TMSFMXHTMLText1"),
+                                QStringLiteral("Desgined and Developed by Fernwick Software"), QRect(16, 369, 305, 20),
+                                this);
+
+    TMSFMXHTMLText2 = linkLabel(QStringLiteral("TMSFMXHTMLText2"), QStringLiteral("Tabwink"),
+                                QStringLiteral("https://tabwink.example.com/"), QRect(16, 395, 150, 20), this);
+    TMSFMXHTMLText3 = linkLabel(QStringLiteral("TMSFMXHTMLText3"), QStringLiteral("Pagelantern"),
+                                QStringLiteral("https://pagelantern.example.com/"), QRect(16, 412, 150, 20), this);
+    TMSFMXHTMLText4 = linkLabel(QStringLiteral("TMSFMXHTMLText4"), QStringLiteral("Formquill"),
+                                QStringLiteral("https://formquill.example.com/"), QRect(16, 429, 150, 20), this);
+    TMSFMXHTMLText8 = linkLabel(QStringLiteral("TMSFMXHTMLText8"), QStringLiteral("Snipharbor"),
+                                QStringLiteral("https://snipharbor.example.com/"), QRect(16, 446, 150, 20), this);
+
+    TMSFMXHTMLText6 = textLabel(QStringLiteral("TMSFMXHTMLText6"),
+                                QStringLiteral("Icons licensed for comercial-use free at:"), QRect(176, 392, 145, 41),
+                                this);
+    TMSFMXHTMLText6->setWordWrap(true);
+    TMSFMXHTMLText7 = linkLabel(QStringLiteral("TMSFMXHTMLText7"), QStringLiteral("Open Glyph Garden"),
+                                QStringLiteral("https://glyphgarden.example.org/"), QRect(176, 422, 145, 20), this);
+
+    Button1 = new QPushButton(QStringLiteral("Resources"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(16, 482, 84, 26);
+    TMSFMXHTMLText5 = linkLabel(QStringLiteral("TMSFMXHTMLText5"), QStringLiteral("Fernwick Home"), FernwickURL,
+                                QRect(127, 489, 89, 20), this);
+    Button2 = new QPushButton(QStringLiteral("Close"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(238, 482, 84, 26);
+    for (QPushButton *b : {Button1, Button2})
+        b->setFont(verdana11());
+
+    connect(Button1, &QPushButton::clicked, this, &TAboutForm::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TAboutForm::Button2Click);
+    connect(TMSFMXHTMLText2, &QLabel::linkActivated, this, &TAboutForm::TMSFMXHTMLText2AnchorClick);
+    connect(TMSFMXHTMLText3, &QLabel::linkActivated, this, &TAboutForm::TMSFMXHTMLText3AnchorClick);
+    connect(TMSFMXHTMLText4, &QLabel::linkActivated, this, &TAboutForm::TMSFMXHTMLText4AnchorClick);
+    connect(TMSFMXHTMLText8, &QLabel::linkActivated, this, &TAboutForm::TMSFMXHTMLText4AnchorClick);
+    connect(TMSFMXHTMLText5, &QLabel::linkActivated, this, &TAboutForm::TMSFMXHTMLText5AnchorClick);
+    connect(TMSFMXHTMLText7, &QLabel::linkActivated, this, &TAboutForm::TMSFMXHTMLText7AnchorClick);
+}
+
+void TAboutForm::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    // White card with the maker's blue edge; the pen straddles the outline, so inset by half its width.
+    QPainter p(this);
+    p.setPen(QPen(QColor(0x65, 0x77, 0xCE), 5));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
+}
+
+void TAboutForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TAboutForm::FormShow()
+{
+    ShowFormCenter(this);
+    VersionLabel->setText(QStringLiteral("Version: ") + SOFTVERSION);
+    setFixedSize(kWidth, kHeight);
+}
+
+void TAboutForm::Button1Click()
+{
+    ShowWebpage(ResourcesURL);
+}
+
+void TAboutForm::Button2Click()
+{
+    close();
+}
+
+void TAboutForm::TMSFMXHTMLText2AnchorClick(const QString &link)
+{
+    ShowWebpage(link);
+}
+
+void TAboutForm::TMSFMXHTMLText3AnchorClick(const QString &link)
+{
+    ShowWebpage(link);
+}
+
+void TAboutForm::TMSFMXHTMLText4AnchorClick(const QString &link)
+{
+    ShowWebpage(link);
+}
+
+void TAboutForm::TMSFMXHTMLText5AnchorClick(const QString &link)
+{
+    ShowWebpage(link);
+}
+
+void TAboutForm::TMSFMXHTMLText7AnchorClick(const QString &link)
+{
+    ShowWebpage(link);
 }

@@ -143,5 +143,6 @@ private:
     QString embedCode() const;
 
     SoundPlayer *m_player = nullptr;
+    WelcomeLoader *m_welcome = nullptr;
     bool m_shownOnce = false;
 };

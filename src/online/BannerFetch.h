@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Downloads the Welcome banner into memory. Redirects are not followed (a redirect answer delivers
+// no data); an error status, a transport failure, a non-web address or more than 8 MiB is a failure.
+class BannerFetch : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit BannerFetch(QObject *parent = nullptr);
+    ~BannerFetch() override;
+
+    void start(const QString &address);
+
+signals:
+    // ok false: the download failed; ok true: data holds the body, possibly empty.
+    void finished(bool ok, const QByteArray &data);
+
+private:
+    void replyFinished();
+
+    QNetworkAccessManager *m_manager = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    bool m_oversized = false;
+};

@@ -1,0 +1,172 @@
+#include "CurlFetch.h"
+
+#include "FetchRules.h"
+#include "FetchSettings.h"
+
+#include <QByteArray>
+#include <chrono>
+#include <curl/curl.h>
+#include <mutex>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void initCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+} // namespace
+
+// Everything the worker thread touches while curl runs; created and freed outside the thread.
+struct CurlFetch::Transfer
+{
+    CURLM *multi = nullptr;
+    CURL *easy = nullptr;
+    curl_slist *headers = nullptr;
+    QByteArray url;
+    QByteArray caPem;
+    QByteArray body;
+    bool oversized = false;
+    bool requestSent = false;
+    Clock::time_point lastActivity = Clock::now();
+
+    ~Transfer()
+    {
+        if (multi && easy)
+            curl_multi_remove_handle(multi, easy);
+        if (easy)
+            curl_easy_cleanup(easy);
+        if (multi)
+            curl_multi_cleanup(multi);
+        curl_slist_free_all(headers);
+    }
+
+    static size_t write(char *data, size_t size, size_t count, void *user)
+    {
+        auto *t = static_cast<Transfer *>(user);
+        const size_t n = size * count;
+        t->lastActivity = Clock::now();
+        if (t->body.size() + qint64(n) > FetchRules::kMaxTextBytes) {
+            t->oversized = true;
+            return 0; // aborts the transfer
+        }
+        t->body.append(data, qsizetype(n));
+        return n;
+    }
+
+    // Called once a connection stands, right before each request (every redirect hop included):
+    // the silence allowed after it is the read time-out.
+    static int prerequest(void *user, char *, char *, int, int)
+    {
+        auto *t = static_cast<Transfer *>(user);
+        t->requestSent = true;
+        t->lastActivity = Clock::now();
+        return CURL_PREREQFUNC_OK;
+    }
+
+    static int progress(void *user, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t ulnow)
+    {
+        auto *t = static_cast<Transfer *>(user);
+        if (dlnow > 0 || ulnow > 0)
+            t->lastActivity = Clock::now();
+        return 0;
+    }
+};
+
+CurlFetch::CurlFetch(const QString &address, QObject *context, Done done)
+    : m_transfer(std::make_unique<Transfer>())
+    , m_context(context)
+    , m_done(std::move(done))
+{
+    initCurlOnce();
+    Transfer &t = *m_transfer;
+    t.url = address.toUtf8();
+    t.caPem = FetchSettings::extraCaPem();
+    t.multi = curl_multi_init();
+    t.easy = curl_easy_init();
+    if (t.multi && t.easy) {
+        CURL *e = t.easy;
+        curl_easy_setopt(e, CURLOPT_URL, t.url.constData());
+        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        // Never let a redirect step down from TLS to plain text.
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR,
+                         t.url.toLower().startsWith("https:") ? "https" : "http,https");
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 20L);
+        curl_easy_setopt(e, CURLOPT_COOKIEFILE, ""); // a fresh cookie engine for this call only
+        curl_easy_setopt(e, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+        curl_easy_setopt(e, CURLOPT_USERAGENT, FetchRules::kBrowserUserAgent);
+        t.headers = curl_slist_append(nullptr, (QByteArray("Accept: ") + FetchRules::kAcceptHeader).constData());
+        curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(FetchSettings::connectTimeoutMs()));
+        curl_easy_setopt(e, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!t.caPem.isEmpty()) {
+            curl_blob blob{t.caPem.data(), size_t(t.caPem.size()), CURL_BLOB_NOCOPY};
+            curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
+        }
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::write);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+        curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, &Transfer::prerequest);
+        curl_easy_setopt(e, CURLOPT_PREREQDATA, &t);
+        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Transfer::progress);
+        curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
+        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        curl_multi_add_handle(t.multi, e);
+    }
+    m_thread = std::thread([this] { run(); });
+}
+
+CurlFetch::~CurlFetch()
+{
+    m_cancel = true;
+    if (m_transfer->multi)
+        curl_multi_wakeup(m_transfer->multi);
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void CurlFetch::run()
+{
+    Transfer &t = *m_transfer;
+    QString result = FetchRules::kErrorResult;
+    if (t.multi && t.easy) {
+        const auto stall = std::chrono::milliseconds(FetchSettings::stallTimeoutMs());
+        bool stalled = false;
+        int running = 1;
+        while (!m_cancel) {
+            if (curl_multi_perform(t.multi, &running) != CURLM_OK || running == 0)
+                break;
+            if (t.requestSent && Clock::now() - t.lastActivity > stall) {
+                stalled = true;
+                break;
+            }
+            curl_multi_poll(t.multi, nullptr, 0, 50, nullptr);
+        }
+        if (!m_cancel && !stalled && running == 0) {
+            int left = 0;
+            while (CURLMsg *msg = curl_multi_info_read(t.multi, &left)) {
+                if (msg->msg != CURLMSG_DONE || msg->easy_handle != t.easy)
+                    continue;
+                long status = 0;
+                curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+                // An error status counts as a failed call, like a broken connection.
+                if (msg->data.result == CURLE_OK && !t.oversized && status > 0 && status < 400) {
+                    const char *type = nullptr;
+                    curl_easy_getinfo(t.easy, CURLINFO_CONTENT_TYPE, &type);
+                    result = FetchRules::decodeBody(t.body, QByteArray(type ? type : ""));
+                }
+            }
+        }
+    }
+    if (m_cancel)
+        return;
+    // Hand the answer to the context's thread; Qt drops it when the context is gone by then.
+    Done done = m_done;
+    QMetaObject::invokeMethod(m_context, [done, result] { done(result); }, Qt::QueuedConnection);
+}

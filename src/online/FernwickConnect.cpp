@@ -1,0 +1,109 @@
+#include "FernwickConnect.h"
+
+#include "CurlFetch.h"
+#include "FetchRules.h"
+#include "FetchSettings.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+namespace {
+
+// A reply that carries a server's answer, whatever its status; anything else is a transport failure.
+bool isServerAnswer(const QNetworkReply *reply)
+{
+    if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return false;
+    const int e = reply->error();
+    return e == QNetworkReply::NoError
+        || (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError)
+        || (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError);
+}
+
+} // namespace
+
+FernwickConnect::FernwickConnect(QObject *parent)
+    : QObject(parent)
+{
+}
+
+FernwickConnect::~FernwickConnect()
+{
+    // Stop the worker thread before the object it reports to goes away.
+    m_curl.reset();
+    if (m_reply)
+        m_reply->abort();
+}
+
+FernwickConnect *FernwickConnect::get(const QString &curl, QObject *context, std::function<void(const QString &)> done)
+{
+    auto *fetch = new FernwickConnect(context);
+    connect(fetch, &FernwickConnect::finished, context, [fetch, done = std::move(done)](const QString &s) {
+        fetch->deleteLater();
+        done(s);
+    });
+    fetch->start(curl);
+    return fetch;
+}
+
+void FernwickConnect::start(const QString &curl)
+{
+    if (m_running)
+        return;
+    m_running = true;
+    m_address = FetchRules::upgradeScheme(curl);
+    if (!FetchRules::isFetchableAddress(m_address)) {
+        // Only web addresses are fetched; a file or an unknown scheme is no answer from the maker.
+        QMetaObject::invokeMethod(this, [this] { finish(FetchRules::kErrorResult); }, Qt::QueuedConnection);
+        return;
+    }
+    m_manager = new QNetworkAccessManager(this);
+    QNetworkRequest request{QUrl(m_address, QUrl::TolerantMode)};
+    request.setSslConfiguration(FetchSettings::sslConfiguration());
+    request.setTransferTimeout(FetchSettings::firstClientTimeoutMs());
+    m_reply = m_manager->get(request);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if (received > FetchRules::kMaxTextBytes || total > FetchRules::kMaxTextBytes) {
+            m_oversized = true;
+            if (m_reply)
+                m_reply->abort();
+        }
+    });
+    connect(m_reply, &QNetworkReply::finished, this, &FernwickConnect::firstClientFinished);
+}
+
+void FernwickConnect::firstClientFinished()
+{
+    QNetworkReply *reply = m_reply;
+    if (!reply)
+        return;
+    m_reply = nullptr;
+    reply->deleteLater();
+    QString result = FetchRules::kErrorResult;
+    if (!m_oversized && isServerAnswer(reply)) {
+        const QByteArray body = reply->readAll();
+        if (body.size() <= FetchRules::kMaxTextBytes)
+            result = FetchRules::decodeBody(body, reply->rawHeader("Content-Type"));
+    }
+    m_manager->deleteLater();
+    m_manager = nullptr;
+    if (FetchRules::needsSecondClient(result))
+        startSecondClient();
+    else
+        finish(result);
+}
+
+void FernwickConnect::startSecondClient()
+{
+    m_curl = std::make_unique<CurlFetch>(m_address, this, [this](const QString &s) { finish(s); });
+}
+
+void FernwickConnect::finish(const QString &s)
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    emit finished(s);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QTime>
+#include <optional>
+
+// How the published version is read and compared with the running one.
+namespace VersionRules {
+
+// The query value that keeps caches from answering the version request: the time of day as a
+// fraction of a day, written with the locale's decimal separator, every "." then deleted.
+QString cacheBuster(const QTime &time, const QLocale &locale);
+
+// The endpoint's answer trimmed and cut to its first seven characters.
+QString publishedVersionText(const QString &answer);
+
+// A dotted version with its dots deleted, read by the program's whole-number rules.
+std::optional<qint32> versionNumber(const QString &dotted);
+
+// True when the published text counts as a greater number than the running version.
+bool isNewer(const QString &published, const QString &running);
+
+// The download page with the application id, the running version and the e-mail address.
+QString downloadAddress(const QString &downloadUrl, const QString &appId, const QString &running,
+                        const QString &email);
+
+} // namespace VersionRules

@@ -1,0 +1,182 @@
+#include "TestHttpsServer.h"
+#include "online/FernwickConnect.h"
+#include "online/FetchRules.h"
+#include "online/FetchSettings.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+class TestFernwickConnect : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void fetch_data();
+    void fetch();
+    void cookiesLastOneCall();
+    void deletingWhileTheSecondClientWaits();
+
+private:
+    QString fetchOnce(const QString &address);
+
+    TestHttpsServer *m_server = nullptr;
+    TestHttpsServer *m_untrusted = nullptr;
+};
+
+void TestFernwickConnect::initTestCase()
+{
+    // The clients must reach the loopback server directly, whatever proxy the machine names.
+    for (const char *name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        qunsetenv(name);
+}
+
+void TestFernwickConnect::init()
+{
+    FetchSettings::setExtraCaCertificates(TestHttpsServer::testAuthority());
+    FetchSettings::setTimeouts(2000, 2000, 2000, 2000);
+    m_server = new TestHttpsServer;
+    m_untrusted = new TestHttpsServer(TestHttpsServer::Identity::Untrusted);
+}
+
+void TestFernwickConnect::cleanup()
+{
+    delete m_server;
+    delete m_untrusted;
+    FetchSettings::reset();
+}
+
+QString TestFernwickConnect::fetchOnce(const QString &address)
+{
+    FernwickConnect fetch;
+    QSignalSpy spy(&fetch, &FernwickConnect::finished);
+    fetch.start(address);
+    if (!spy.wait(10000))
+        return QStringLiteral("<no answer>");
+    return spy.at(0).at(0).toString();
+}
+
+void TestFernwickConnect::fetch_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<TestRoutes>("routes");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("requestCount");
+
+    const QByteArray big(int(FetchRules::kMaxTextBytes) + 1, 'x');
+    const QByteArray atLimit(int(FetchRules::kMaxTextBytes), 'y');
+    TestResponse latin1 = TestResponse::text("caf\xe9");
+    latin1.headers = {{"Content-Type", "text/plain; charset=iso-8859-1"}};
+
+    QTest::newRow("a body") << "{base}/t" << TestRoutes{{"/t", {TestResponse::text("1.0.1.0")}}} << "1.0.1.0" << 1;
+    QTest::newRow("404 page is the answer")
+        << "{base}/t" << TestRoutes{{"/t", {TestResponse::text("<html>gone</html>", 404)}}} << "<html>gone</html>" << 1;
+    QTest::newRow("empty body is the answer") << "{base}/t" << TestRoutes{{"/t", {TestResponse::text("")}}} << "" << 1;
+    QTest::newRow("charset of the answer") << "{base}/t" << TestRoutes{{"/t", {latin1}}}
+                                           << QString::fromUtf8("caf\xc3\xa9") << 1;
+    QTest::newRow("lower-case http is upgraded to https")
+        << "http://127.0.0.1:{port}/t" << TestRoutes{{"/t", {TestResponse::text("secure")}}} << "secure" << 1;
+    QTest::newRow("HTTP in capitals is not upgraded")
+        << "HTTP://127.0.0.1:{port}/t" << TestRoutes{{"/t", {TestResponse::text("secure")}}} << "ERROR" << 0;
+    QTest::newRow("ERROR body asks the second client")
+        << "{base}/t" << TestRoutes{{"/t", {TestResponse::text("ERROR"), TestResponse::text("second")}}} << "second"
+        << 2;
+    QTest::newRow("ERROR from both") << "{base}/t" << TestRoutes{{"/t", {TestResponse::text("ERROR")}}} << "ERROR" << 2;
+    QTest::newRow("second client: error status")
+        << "{base}/t" << TestRoutes{{"/t", {TestResponse::text("ERROR"), TestResponse::text("oops", 500)}}} << "ERROR"
+        << 2;
+    QTest::newRow("second client: 404")
+        << "{base}/t" << TestRoutes{{"/t", {TestResponse::text("ERROR"), TestResponse::text("gone", 404)}}} << "ERROR"
+        << 2;
+    QTest::newRow("second client: empty body")
+        << "{base}/t" << TestRoutes{{"/t", {TestResponse::text("ERROR"), TestResponse::text("")}}} << "" << 2;
+    QTest::newRow("redirects with cookies on later hops")
+        << "{base}/t"
+        << TestRoutes{{"/t", {TestResponse::text("ERROR"), TestResponse::redirect("/hop", "a=1; Path=/")}},
+                      {"/hop", {[] {
+                           TestResponse r = TestResponse::redirect("/end", "b=2; Path=/");
+                           r.requireCookies = {"a=1"};
+                           return r;
+                       }()}},
+                      {"/end", {[] {
+                           TestResponse r = TestResponse::text("both cookies came back");
+                           r.requireCookies = {"a=1", "b=2"};
+                           return r;
+                       }()}}}
+        << "both cookies came back" << 4;
+    QTest::newRow("answer at the size limit") << "{base}/t" << TestRoutes{{"/t", {TestResponse::text(atLimit)}}}
+                                              << QString::fromLatin1(atLimit) << 1;
+    QTest::newRow("oversized first answer, second client answers")
+        << "{base}/t" << TestRoutes{{"/t", {TestResponse::text(big), TestResponse::text("small")}}} << "small" << 2;
+    QTest::newRow("oversized from both") << "{base}/t" << TestRoutes{{"/t", {TestResponse::text(big)}}} << "ERROR" << 2;
+    QTest::newRow("server never answers") << "{base}/t" << TestRoutes{{"/t", {TestResponse::never()}}} << "ERROR" << 2;
+    QTest::newRow("untrusted certificate") << "{untrusted}/t" << TestRoutes{{"/t", {TestResponse::text("forged")}}}
+                                           << "ERROR" << 0;
+    QTest::newRow("nobody listening") << "https://127.0.0.1:{closed}/t" << TestRoutes{} << "ERROR" << 0;
+    QTest::newRow("not a web address") << "file:///etc/hostname" << TestRoutes{} << "ERROR" << 0;
+}
+
+void TestFernwickConnect::fetch()
+{
+    QFETCH(QString, address);
+    QFETCH(TestRoutes, routes);
+    QFETCH(QString, result);
+    QFETCH(int, requestCount);
+
+    if (QByteArray(QTest::currentDataTag()) == "server never answers")
+        FetchSettings::setTimeouts(300, 2000, 300, 2000);
+    m_server->setRoutes(routes);
+    m_untrusted->setRoutes(routes);
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 closedPort = closed.serverPort();
+    closed.close();
+    address.replace("{base}", m_server->baseUrl())
+        .replace("{untrusted}", m_untrusted->baseUrl())
+        .replace("{port}", QString::number(m_server->serverPort()))
+        .replace("{closed}", QString::number(closedPort));
+
+    QCOMPARE(fetchOnce(address), result);
+    QCOMPARE(m_server->requests.size() + m_untrusted->requests.size(), requestCount);
+    if (requestCount >= 2) {
+        // The second client presents itself as a browser.
+        const TestRequest &second = m_server->requests.at(1);
+        QCOMPARE(second.headers.value("user-agent"), QByteArray(FetchRules::kBrowserUserAgent));
+        QCOMPARE(second.headers.value("accept"), QByteArray(FetchRules::kAcceptHeader));
+    }
+}
+
+void TestFernwickConnect::cookiesLastOneCall()
+{
+    m_server->setRoutes({{"/t", {TestResponse::text("ERROR"), TestResponse::redirect("/peek", "a=1; Path=/")}},
+                         {"/peek", {TestResponse::text("seen")}}});
+    QCOMPARE(fetchOnce(m_server->baseUrl() + "/t"), QStringLiteral("seen"));
+    QCOMPARE(m_server->requests.last().headers.value("cookie"), QByteArray("a=1"));
+
+    m_server->requests.clear();
+    m_server->setRoute("/peek", {TestResponse::text("ERROR"), TestResponse::text("again")});
+    QCOMPARE(fetchOnce(m_server->baseUrl() + "/peek"), QStringLiteral("again"));
+    QCOMPARE(m_server->requests.size(), 2);
+    for (const TestRequest &r : std::as_const(m_server->requests))
+        QVERIFY(!r.headers.contains("cookie"));
+}
+
+void TestFernwickConnect::deletingWhileTheSecondClientWaits()
+{
+    // Real time-outs: only cancelling can end this fetch quickly.
+    FetchSettings::setTimeouts(10000, 10000, 8000, 30000);
+    m_server->setRoute("/t", {TestResponse::text("ERROR"), TestResponse::never()});
+    auto *fetch = new FernwickConnect;
+    QSignalSpy spy(fetch, &FernwickConnect::finished);
+    fetch->start(m_server->baseUrl() + "/t");
+    QTRY_COMPARE(m_server->requests.size(), 2);
+    delete fetch;
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.size(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestFernwickConnect)
+#include "tst_fernwickconnect.moc"
