@@ -18,7 +18,7 @@ inline constexpr qint64 kMaxBannerBytes = 8 * 1024 * 1024;
 inline constexpr char kBrowserUserAgent[] =
     "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/74.0.3729.131 "
     "Safari/537.36";
-inline constexpr char kBannerUserAgent[] = "Mozilla/3.0 (compatible; Indy Library)";
+inline constexpr char kBannerUserAgent[] = "Mozilla/3.0 (compatible; Quorble)";
 inline constexpr char kAcceptHeader[] = "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8";
 
 // An address holding a lower-case "http://" has every "http://", in any case, turned into "https://";
