@@ -99,6 +99,14 @@ const CASES = [
         plays: [],
     },
     {
+        name: 'code pasted before the title element: the return restores the page\'s title',
+        page: 'before-title',
+        settings: { activationDelay: '1', pulsate: false, ...silent },
+        steps: ['hide', 2000, 'show', 'hide', 2000, 'show'],
+        titles: [[1000, 'M'], [2000, 'P'], [3000, 'M'], [4000, 'P']],
+        plays: [],
+    },
+    {
         name: 'redirect: on the return and only then',
         settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...silent,
             redirectUrl: '{base}/landing/welcome-back' },
@@ -189,7 +197,7 @@ for (const c of CASES) {
         if (c.page === 'preview')
             url = server.add(generate(settings, { preview: `${server.base}/banner.png` }), 'text/html');
         else
-            url = server.add(hostPage(generate(settings)));
+            url = server.add(hostPage(generate(settings), { beforeTitle: c.page === 'before-title' }));
 
         const { context, page, outside, pageErrors } = await openPage(browser, { refusePlay: c.refusePlay });
         const firstRequest = server.requests.length;

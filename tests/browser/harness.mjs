@@ -39,10 +39,14 @@ function silentWav() {
     return b;
 }
 
-export function hostPage(code) {
+// A page with the code pasted into its head, after the title or, as some owners will paste it,
+// before it.
+export function hostPage(code, { beforeTitle = false } = {}) {
+    const head = Buffer.from('<!DOCTYPE html>\n<html><head><meta charset="utf-8">\n');
+    const title = Buffer.from(`<title>${HOST_TITLE}</title>\n`);
     return Buffer.concat([
-        Buffer.from(`<!DOCTYPE html>\n<html><head><meta charset="utf-8"><title>${HOST_TITLE}</title>\n`),
-        code,
+        head,
+        ...(beforeTitle ? [code, title] : [title, code]),
         Buffer.from(`\n</head><body><p id="content">${HOST_TEXT}</p>`
             + '<script>window.__qbAfter = true;</script></body></html>\n'),
     ]);
