@@ -50,6 +50,8 @@ const char *const kLines[] = {
     "\t}",
     "\tfunction handleVisibilityChange() {",
     "\t\tif (document[hidden]) {",
+    // Code pasted above the <title> element ran before there was a title to remember.
+    "\t\t\tif (qb_PageTitle == '') qb_PageTitle = document.title;",
     "\t\t\tif ((qb_DoOnce == 0)|((qb_DoOnce == 1)&&(qb_Cnt == 0))){",
     "\t\t\t\tqb_StartId = setTimeout( function(){",
     "\t\t\t\t\tif (qb_DoPulse == 1){",

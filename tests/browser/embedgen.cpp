@@ -1,0 +1,107 @@
+// Test-only helper for the browser suite: reads the settings of both pages as one JSON object on
+// standard input and prints exactly what "Generate Code" puts in the output memo. With
+// "--preview BANNER_URL" it prints the preview page made from that code instead.
+// A refused setting prints the warning the user would see on standard error and exits with 1.
+
+#include "embed/EmbedGenerator.h"
+#include "embed/EmbedOutput.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QString>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+int fail(const QString &text, int code)
+{
+    std::fputs(text.toUtf8().constData(), stderr);
+    std::fputc('\n', stderr);
+    return code;
+}
+
+// Delay fields are text in the window; a test may give them as numbers too.
+bool readText(const QJsonValue &value, QString *out)
+{
+    if (value.isString()) {
+        *out = value.toString();
+        return true;
+    }
+    if (value.isDouble()) {
+        *out = QString::number(value.toInteger());
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    bool preview = false;
+    QString banner;
+    if (argc == 3 && std::strcmp(argv[1], "--preview") == 0) {
+        preview = true;
+        banner = QString::fromUtf8(argv[2]);
+    } else if (argc != 1) {
+        return fail(QStringLiteral("usage: embedgen [--preview BANNER_URL] < settings.json"), 2);
+    }
+
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read standard input"), 2);
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(in.readAll(), &parseError);
+    if (!doc.isObject())
+        return fail(QStringLiteral("settings are not a JSON object: ") + parseError.errorString(), 2);
+
+    EmbedSettings s;
+    const QJsonObject o = doc.object();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        const QString key = it.key();
+        const QJsonValue v = it.value();
+        bool ok = true;
+        if (key == QLatin1String("activationDelay"))
+            ok = readText(v, &s.activationDelay);
+        else if (key == QLatin1String("pulseDelay"))
+            ok = readText(v, &s.pulseDelay);
+        else if (key == QLatin1String("soundDelay"))
+            ok = readText(v, &s.soundDelay);
+        else if (key == QLatin1String("message"))
+            ok = readText(v, &s.message);
+        else if (key == QLatin1String("redirectUrl"))
+            ok = readText(v, &s.redirectUrl);
+        else if (key == QLatin1String("customSound"))
+            ok = readText(v, &s.customSound);
+        else if (key == QLatin1String("once") && v.isBool())
+            s.once = v.toBool();
+        else if (key == QLatin1String("pulsate") && v.isBool())
+            s.pulsate = v.toBool();
+        else if (key == QLatin1String("enableSound") && v.isBool())
+            s.enableSound = v.toBool();
+        else if (key == QLatin1String("volumeIndex") && v.isDouble())
+            s.volumeIndex = v.toInt();
+        else if (key == QLatin1String("soundIndex") && v.isDouble())
+            s.soundIndex = v.toInt();
+        else if (key == QLatin1String("repeatIndex") && v.isDouble())
+            s.repeatIndex = v.toInt();
+        else
+            ok = false; // a misspelt key would silently test the defaults
+        if (!ok)
+            return fail(QStringLiteral("unknown setting or wrong type: ") + key, 2);
+    }
+
+    const EmbedResult result = EmbedGenerator::generate(s);
+    if (result.failure != EmbedFailure::None)
+        return fail(EmbedGenerator::warningText(result.failure), 1);
+
+    const QByteArray out = preview ? EmbedOutput::previewPage(EmbedOutput::embedCode(result.code), banner)
+                                   : result.code.toUtf8();
+    if (std::fwrite(out.constData(), 1, size_t(out.size()), stdout) != size_t(out.size()) || std::fflush(stdout) != 0)
+        return fail(QStringLiteral("cannot write standard output"), 2);
+    return 0;
+}
