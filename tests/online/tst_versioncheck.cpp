@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 #include <memory>
 
 class TestVersionCheck : public QObject
@@ -112,7 +114,10 @@ void TestVersionCheck::published()
     showFormAndAwaitCheck();
     QCOMPARE(SOFTCHECKEDVERSION, checked);
     QCOMPARE(m_notice->isVisible(), notice);
-    QVERIFY(m_server->requests.last().target.startsWith("/apps/quorble/version.php?v="));
+    // The welcome request runs alongside, so the version request need not be the last one.
+    QVERIFY(std::any_of(m_server->requests.cbegin(), m_server->requests.cend(), [](const auto &r) {
+        return r.target.startsWith("/apps/quorble/version.php?v=");
+    }));
     if (notice) {
         QVERIFY(m_notice->isModal());
         QCOMPARE(m_notice->InstalledLabel->text(), QStringLiteral("Installed Version: 1.0.0.9"));
