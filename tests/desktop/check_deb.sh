@@ -43,10 +43,11 @@ for size in 16 32 48 64 128 256; do
     expect_path "./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
 done
 # Nothing of the build or test tree may slip in.
-if grep -vE '^\./usr/(bin/quorble|share/(applications|metainfo|icons|doc)(/.*)?)?/?$|^\./$|^\./usr/(share|bin)/$' \
-    <<<"$paths" | grep -q .; then
+allowed='^\./(usr/((bin|share)/)?)?$|^\./usr/bin/quorble$|^\./usr/share/(applications|metainfo|icons|doc)/'
+unexpected="$(grep -vE "$allowed" <<<"$paths" || true)"
+if [ -n "$unexpected" ]; then
     echo "unexpected files in the package:"
-    grep -vE '^\./usr/(bin/quorble|share/(applications|metainfo|icons|doc)(/.*)?)?/?$|^\./$|^\./usr/(share|bin)/$' <<<"$paths"
+    echo "$unexpected"
     failed=1
 fi
 
