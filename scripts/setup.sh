@@ -12,7 +12,7 @@ packages=(
     qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6 libgl-dev
     libcurl4-openssl-dev libssl-dev openssl
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
-    fonts-dejavu-core xvfb xauth xdotool imagemagick
+    fonts-dejavu-core xvfb xauth xdotool imagemagick desktop-file-utils appstream
     nodejs npm chromium
 )
 

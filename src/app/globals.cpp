@@ -51,6 +51,18 @@ bool canCreateFilesIn(const QString &dir)
 
 } // namespace
 
+bool isSystemInstallDir(const QString &executableDir)
+{
+    const QString dir = QDir::cleanPath(QFileInfo(executableDir).absoluteFilePath());
+    static const QLatin1String systemRoots[] = {QLatin1String("/usr"), QLatin1String("/opt"), QLatin1String("/bin"),
+                                                QLatin1String("/sbin"), QLatin1String("/snap")};
+    for (const QLatin1String root : systemRoots) {
+        if (dir == root || dir.startsWith(QString(root) + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
 void setMakerUrl(const QString &base)
 {
     g_makerUrl = base;
@@ -73,7 +85,7 @@ void initGlobals(const QString &executableDir)
 {
     CurDir = withTrailingSeparator(QDir::cleanPath(QFileInfo(executableDir).absoluteFilePath()));
     QString filesDir = CurDir;
-    if (!canCreateFilesIn(CurDir)) {
+    if (isSystemInstallDir(CurDir) || !canCreateFilesIn(CurDir)) {
         const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         if (!data.isEmpty() && QDir().mkpath(data))
             filesDir = withTrailingSeparator(data);

@@ -39,9 +39,13 @@ extern TTitlesForm *TitlesForm;
 extern TVersionForm *VersionForm;
 extern TAboutForm *AboutForm;
 
-// Sets CurDir from the executable's folder and places the program files. When that folder cannot be
-// written (an installed copy), the files go to the user's data folder instead.
+// Sets CurDir from the executable's folder and places the program files. An installed copy (a system
+// folder, or any folder that cannot be written) keeps them in the user's data folder instead.
 void initGlobals(const QString &executableDir);
+
+// True for folders of system-wide installs (/usr/bin, /usr/local/bin, /opt/..., ...): a copy there is
+// shared by every user, so it must not keep one user's files beside itself, even when run as root.
+bool isSystemInstallDir(const QString &executableDir);
 
 // Points the six maker addresses at one base address ("https://host" without a trailing slash).
 void setMakerUrl(const QString &base);

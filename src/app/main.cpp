@@ -13,11 +13,14 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorble"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorble"));
+    // No display name: the platform would append it to every caption ("Quorble - v1.0.0.9 — Quorble").
     QApplication::setOrganizationName(QStringLiteral("Fernwick Software"));
     QApplication::setApplicationVersion(SOFTVERSION);
-    QGuiApplication::setDesktopFileName(QStringLiteral("quorble"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorble.svg")));
+    // Matches the installed launcher entry, so the desktop shows its icon and groups the windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORBLE_APP_ID));
+    // The theme's copy when installed, the built-in SVG otherwise; both stay sharp at any scale.
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral(QUORBLE_APP_ID), QIcon(QStringLiteral(":/icons/quorble.svg"))));
     applyDarkStyle(app);
 
     WidgetDesktop desktop;

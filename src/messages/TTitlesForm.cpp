@@ -133,7 +133,7 @@ void TTitlesForm::buildLayout()
     auto *topLayout = new QVBoxLayout(top);
     topLayout->setContentsMargins(8, 4, 8, 4);
     topLayout->setSpacing(2);
-    TitleLabel = new QLabel(QStringLiteral("Title Message:"), top);
+    TitleLabel = new QLabel(QStringLiteral("&Title Message:"), top);
     TitleLabel->setFont(verdana11());
     topLayout->addWidget(TitleLabel);
     auto *editRow = new QHBoxLayout;
@@ -142,10 +142,11 @@ void TTitlesForm::buildLayout()
     WordEdit->setObjectName(QStringLiteral("WordEdit"));
     WordEdit->setMinimumWidth(260);
     WordEdit->setValidator(new SingleLineValidator(WordEdit));
-    WordEdit->setAccessibleName(TitleLabel->text());
+    WordEdit->setAccessibleName(QStringLiteral("Title Message:"));
+    WordEdit->installEventFilter(this);
     TitleLabel->setBuddy(WordEdit);
     editRow->addWidget(WordEdit, 1);
-    AddWordBtn = button(QStringLiteral("Add"), QStringLiteral("AddWordBtn"), top, true);
+    AddWordBtn = button(QStringLiteral("&Add"), QStringLiteral("AddWordBtn"), top, true);
     editRow->addWidget(AddWordBtn);
     topLayout->addLayout(editRow);
     root->addWidget(top);
@@ -158,6 +159,8 @@ void TTitlesForm::buildLayout()
     DataGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     DataGrid->setSortingEnabled(false);
     DataGrid->setWordWrap(false);
+    // Tab leaves the list (the arrows move within it) instead of walking its cells forever.
+    DataGrid->setTabKeyNavigation(false);
     DataGrid->verticalHeader()->hide();
     DataGrid->verticalHeader()->setDefaultSectionSize(22);
     DataGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -175,15 +178,19 @@ void TTitlesForm::buildLayout()
     auto *bottomLayout = new QHBoxLayout(bottom);
     bottomLayout->setContentsMargins(8, 8, 8, 8);
     bottomLayout->setSpacing(8);
-    FileBtn = button(QStringLiteral("File"), QStringLiteral("FileBtn"), bottom, true);
+    FileBtn = button(QStringLiteral("&File"), QStringLiteral("FileBtn"), bottom, true);
     FileBtn->installEventFilter(this);
     bottomLayout->addWidget(FileBtn);
     bottomLayout->addStretch(1);
-    OkBtn = button(QStringLiteral("Ok"), QStringLiteral("OkBtn"), bottom, false);
+    OkBtn = button(QStringLiteral("&Ok"), QStringLiteral("OkBtn"), bottom, false);
     CloseBtn = button(QStringLiteral("Cancel"), QStringLiteral("CloseBtn"), bottom, false);
     bottomLayout->addWidget(OkBtn);
     bottomLayout->addWidget(CloseBtn);
     root->addWidget(bottom);
+    // No button is the dialog's default (Enter in the text field has its own meaning), so Enter on a
+    // focused button is passed to it here.
+    for (QPushButton *b : {AddWordBtn, OkBtn, CloseBtn})
+        b->installEventFilter(this);
 
     auto *status = new QWidget(this);
     status->setObjectName(QStringLiteral("StatusBar"));
@@ -201,6 +208,12 @@ void TTitlesForm::buildLayout()
     connect(AddWordBtn, &QPushButton::clicked, this, &TTitlesForm::AddWordBtnClick);
     connect(OkBtn, &QPushButton::clicked, this, &TTitlesForm::OkBtnClick);
     connect(CloseBtn, &QPushButton::clicked, this, &TTitlesForm::CloseBtnClick);
+    // Mouse releases never reach the click (the filter takes them), so this is the keyboard's way in.
+    connect(FileBtn, &QPushButton::clicked, this, [this] {
+        FileBtnMouseUp();
+        if (!FilePopup->actions().isEmpty())
+            FilePopup->setActiveAction(FilePopup->actions().constFirst());
+    });
     connect(DataGrid, &QTableView::clicked, this, [this](const QModelIndex &index) {
         DataGridCellClick(index.row() + 1);
     });
@@ -363,10 +376,29 @@ bool TTitlesForm::eventFilter(QObject *watched, QEvent *event)
         }
     }
     // Insert and Delete do nothing in the grid: rows change only through the menu commands.
+    // Enter chooses the current row, as a double click does.
     if (watched == DataGrid && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Insert || key == Qt::Key_Delete)
             return true;
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            const QModelIndex current = DataGrid->currentIndex();
+            if (current.isValid())
+                DataGridDblClick(current.row() + 1);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (enter && watched == WordEdit) {
+            WordEditReturnPressed();
+            return true;
+        }
+        if (enter && (watched == FileBtn || watched == AddWordBtn || watched == OkBtn || watched == CloseBtn)) {
+            static_cast<QPushButton *>(watched)->click();
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -384,6 +416,16 @@ void TTitlesForm::AddWordBtnClick()
     }
     m_model->append(t);
     WriteDataFile();
+}
+
+void TTitlesForm::WordEditReturnPressed()
+{
+    // A message the list already holds (picked from it, or typed again) is chosen; a new one is added.
+    const QString t = Trim(WordEdit->text());
+    if (!t.isEmpty() && !CheckNoDuplicate(grid(), t, MessageGrid::headerText()))
+        OkBtnClick();
+    else
+        AddWordBtnClick();
 }
 
 void TTitlesForm::OkBtnClick()

@@ -55,6 +55,8 @@ public:
 
 public slots:
     void AddWordBtnClick();
+    // Enter in the text field: adds a new message, chooses one the list already holds.
+    void WordEditReturnPressed();
     void OkBtnClick();
     void CloseBtnClick();
     // Rows count as in the data file: row 0 is the header, messages start at 1.

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -77,15 +78,21 @@ TVersionForm::TVersionForm(QWidget *parent)
     // The whole label is the link, so its own click (not the anchor's) leads the way.
     LinkLabel->setTextInteractionFlags(Qt::NoTextInteraction);
     LinkLabel->setCursor(Qt::PointingHandCursor);
+    // Reachable with Tab and taken with Enter or Space, as a link should be.
+    LinkLabel->setFocusPolicy(Qt::StrongFocus);
+    LinkLabel->setAccessibleName(QStringLiteral("Click Here to Close Software and go to the Download Page"));
     LinkLabel->installEventFilter(this);
 
     QFrame *bottom =
         filledRect(QStringLiteral("VersionBottom"), QStringLiteral("#30A346"), QRect(0, 240, 443, 50), this);
-    Button1 = new QPushButton(QStringLiteral("Close"), bottom);
+    Button1 = new QPushButton(QStringLiteral("&Close"), bottom);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setFont(verdana(11));
     Button1->setGeometry((443 - 96) / 2, (50 - 30) / 2, 96, 30);
     connect(Button1, &QPushButton::clicked, this, &TVersionForm::Button1Click);
+    // Enter means "Close": ending the program must be asked for on purpose. Escape closes too.
+    Button1->setDefault(true);
+    setTabOrder(LinkLabel, Button1);
 }
 
 void TVersionForm::showEvent(QShowEvent *event)
@@ -99,10 +106,18 @@ void TVersionForm::FormShow()
     ShowFormCenter(this);
     InstalledLabel->setText(QStringLiteral("Installed Version: ") + SOFTVERSION);
     AvailableLabel->setText(QStringLiteral("Available Version: ") + SOFTCHECKEDVERSION);
+    Button1->setFocus(Qt::OtherFocusReason);
 }
 
 bool TVersionForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == LinkLabel && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            LinkLabelClick();
+            return true;
+        }
+    }
     if (watched == LinkLabel && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton && LinkLabel->rect().contains(mouse->position().toPoint())) {

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "common/header.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int kWidth = 338;
 constexpr int kHeight = 531;
+constexpr const char *kHrefProperty = "quorbleHref";
 
 QFont verdana11()
 {
@@ -27,7 +29,7 @@ QLabel *textLabel(const QString &name, const QString &text, const QRect &geometr
     l->setGeometry(geometry);
     l->setFont(verdana11());
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    l->setStyleSheet(QStringLiteral("QLabel { color: black; background: transparent; }"));
     return l;
 }
 
@@ -40,7 +42,13 @@ QLabel *linkLabel(const QString &name, const QString &caption, const QString &ad
                               .arg(address.toHtmlEscaped(), caption.toHtmlEscaped()),
                           geometry, parent);
     l->setTextFormat(Qt::RichText);
-    l->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    // One Tab stop per label, taken with Enter or Space (the dialog's filter): the label's own keyboard
+    // links would need a second Tab before the link could be taken.
+    l->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    l->setFocusPolicy(Qt::StrongFocus);
+    l->setProperty(kHrefProperty, address);
+    l->setAccessibleName(caption);
+    l->setStyleSheet(l->styleSheet() + QStringLiteral("QLabel:focus { border: 1px dotted #6577CE; }"));
     l->setOpenExternalLinks(false);
     return l;
 }
@@ -84,16 +92,18 @@ TAboutForm::TAboutForm(QWidget *parent)
     TMSFMXHTMLText7 = linkLabel(QStringLiteral("TMSFMXHTMLText7"), QStringLiteral("Open Glyph Garden"),
                                 QStringLiteral("https://glyphgarden.example.org/"), QRect(176, 422, 145, 20), this);
 
-    Button1 = new QPushButton(QStringLiteral("Resources"), this);
+    Button1 = new QPushButton(QStringLiteral("&Resources"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(16, 482, 84, 26);
     TMSFMXHTMLText5 = linkLabel(QStringLiteral("TMSFMXHTMLText5"), QStringLiteral("Fernwick Home"), FernwickURL,
                                 QRect(127, 489, 89, 20), this);
-    Button2 = new QPushButton(QStringLiteral("Close"), this);
+    Button2 = new QPushButton(QStringLiteral("&Close"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(238, 482, 84, 26);
     for (QPushButton *b : {Button1, Button2})
         b->setFont(verdana11());
+    // Enter closes unless a link or "Resources" has the focus; Escape closes too (the dialog's reject).
+    Button2->setDefault(true);
 
     connect(Button1, &QPushButton::clicked, this, &TAboutForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TAboutForm::Button2Click);
@@ -103,6 +113,23 @@ TAboutForm::TAboutForm(QWidget *parent)
     connect(TMSFMXHTMLText8, &QLabel::linkActivated, this, &TAboutForm::TMSFMXHTMLText4AnchorClick);
     connect(TMSFMXHTMLText5, &QLabel::linkActivated, this, &TAboutForm::TMSFMXHTMLText5AnchorClick);
     connect(TMSFMXHTMLText7, &QLabel::linkActivated, this, &TAboutForm::TMSFMXHTMLText7AnchorClick);
+    for (QLabel *l : {TMSFMXHTMLText2, TMSFMXHTMLText3, TMSFMXHTMLText4, TMSFMXHTMLText8, TMSFMXHTMLText7,
+                      TMSFMXHTMLText5})
+        l->installEventFilter(this);
+}
+
+bool TAboutForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter or Space on a focused link label activates its link as a click would.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *label = qobject_cast<QLabel *>(watched);
+        if (label && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+            emit label->linkActivated(label->property(kHrefProperty).toString());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TAboutForm::paintEvent(QPaintEvent *event)
@@ -126,6 +153,8 @@ void TAboutForm::FormShow()
     ShowFormCenter(this);
     VersionLabel->setText(QStringLiteral("Version: ") + SOFTVERSION);
     setFixedSize(kWidth, kHeight);
+    // Each showing starts on "Close", not on whichever link had the focus last time.
+    Button2->setFocus(Qt::OtherFocusReason);
 }
 
 void TAboutForm::Button1Click()

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -85,6 +86,8 @@ QPushButton *button(const QString &text, const QString &objectName, QWidget *par
 {
     auto *b = named(new QPushButton(text, parent), objectName);
     b->setFont(textFont(11));
+    // Enter presses the focused button as Space does; the main window has no default button to take it.
+    b->setAutoDefault(true);
     return b;
 }
 
@@ -106,6 +109,17 @@ QLineEdit *lineEdit(const QString &objectName, QLabel *headingLabel, QWidget *pa
     e->setFont(textFont(11));
     headingLabel->setBuddy(e);
     return e;
+}
+
+// Tab visits the widgets in the order given, whatever order they were created or reparented in.
+void chainTabOrder(std::initializer_list<QWidget *> widgets)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *w : widgets) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 } // namespace
@@ -170,6 +184,14 @@ void TMainForm::FormCreate()
     MainTabControl->setCurrentIndex(0);
     TabControl1->setCurrentIndex(0);
 
+    // Reading order: header, page tabs, the settings of the shown page top to bottom, "Defaults" (it
+    // acts on them), then the output pane. Controls of a hidden page are skipped by Tab.
+    chainTabOrder({CloseBtn, AboutBtn, HelpBtn, FernwickBtn, HelpBtn2, MainTabControl->tabBar(), WelcomeText,
+                   TabControl1->tabBar(), ActivationDelayEdit, OnceCBX, PulsateCBX, PulseDelayEdit, MessageEdit,
+                   TitlesBtn, RedirectEdit, TestRedirectBtn, EnableSoundCBX, VolumeCB, SoundCB, RepeatCB,
+                   SoundDelayEdit, PlayBtn, CustomSoundEdit, PlayCustomSoundBtn, FreeSoundsBtn, DefaultsBtn,
+                   PreviewBtn, EmbedMemo, GenerateBtn, FileBtn, CopyBtn, ClearBtn});
+
     resize(800, 600);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size());
@@ -210,7 +232,7 @@ void TMainForm::buildHeader(QWidget *header)
     row->addWidget(BannerImage);
     row->addSpacing(8);
 
-    HelpBtn2 = named(new QPushButton(QStringLiteral("Help"), header), QStringLiteral("HelpBtn2"));
+    HelpBtn2 = named(new QPushButton(QStringLiteral("&Help"), header), QStringLiteral("HelpBtn2"));
     HelpBtn2->setFixedSize(55, 35);
     HelpBtn2->setFont(textFont(11, true));
     HelpBtn2->setStyleSheet(QStringLiteral(
@@ -273,7 +295,7 @@ QWidget *TMainForm::buildCodeGeneratorTab()
     TabControl1 = named(new QTabWidget(column), QStringLiteral("TabControl1"));
     TabControl1->addTab(buildMainSettingsPage(), QStringLiteral("Step 1 - Main Settings"));
     TabControl1->addTab(buildSoundSettingsPage(), QStringLiteral("Step 2 - Sound Settings"));
-    DefaultsBtn = button(QStringLiteral("Defaults"), QStringLiteral("DefaultsBtn"), column);
+    DefaultsBtn = button(QStringLiteral("&Defaults"), QStringLiteral("DefaultsBtn"), column);
     DefaultsBtn->setFixedSize(65, 22);
     TabControl1->setCornerWidget(DefaultsBtn, Qt::TopRightCorner);
     columnLayout->addWidget(TabControl1);
@@ -353,7 +375,7 @@ QWidget *TMainForm::buildMainSettingsPage()
         0, 1, 2);
     MessageEdit = lineEdit(QStringLiteral("MessageEdit"), h, page);
     MessageEdit->setMinimumWidth(300);
-    TitlesBtn = button(QStringLiteral("Titles"), QStringLiteral("TitlesBtn"), page);
+    TitlesBtn = button(QStringLiteral("&Titles"), QStringLiteral("TitlesBtn"), page);
     auto *messageRow = new QHBoxLayout;
     messageRow->addWidget(MessageEdit, 1);
     messageRow->addWidget(TitlesBtn);
@@ -367,7 +389,7 @@ QWidget *TMainForm::buildMainSettingsPage()
                                 page),
                     r++, 0, 1, 2);
     RedirectEdit = lineEdit(QStringLiteral("RedirectEdit"), h, page);
-    TestRedirectBtn = button(QStringLiteral("Test"), QStringLiteral("TestRedirectBtn"), page);
+    TestRedirectBtn = button(QStringLiteral("T&est"), QStringLiteral("TestRedirectBtn"), page);
     auto *redirectRow = new QHBoxLayout;
     redirectRow->addWidget(RedirectEdit, 1);
     redirectRow->addWidget(TestRedirectBtn);
@@ -449,7 +471,7 @@ QWidget *TMainForm::buildSoundSettingsPage()
     details->addWidget(everyCaption, 0, 4);
     details->addWidget(SoundDelayEdit, 0, 5);
     details->addWidget(caption(QStringLiteral("sec(s)"), page), 0, 6);
-    PlayBtn = button(QStringLiteral("Play Sound"), QStringLiteral("PlayBtn"), page);
+    PlayBtn = button(QStringLiteral("Play &Sound"), QStringLiteral("PlayBtn"), page);
     details->addWidget(PlayBtn, 1, 1);
     details->setColumnStretch(7, 1);
     grid->addLayout(details, r++, 0, 1, 2);
@@ -463,12 +485,12 @@ QWidget *TMainForm::buildSoundSettingsPage()
                                 page),
                     r++, 0, 1, 2);
     CustomSoundEdit = lineEdit(QStringLiteral("CustomSoundEdit"), h, page);
-    PlayCustomSoundBtn = button(QStringLiteral("Play Sound"), QStringLiteral("PlayCustomSoundBtn"), page);
+    PlayCustomSoundBtn = button(QStringLiteral("Pla&y Sound"), QStringLiteral("PlayCustomSoundBtn"), page);
     auto *customRow = new QHBoxLayout;
     customRow->addWidget(CustomSoundEdit, 1);
     customRow->addWidget(PlayCustomSoundBtn);
     grid->addLayout(customRow, r++, 0, 1, 2);
-    FreeSoundsBtn = button(QStringLiteral("Get free sounds here"), QStringLiteral("FreeSoundsBtn"), page);
+    FreeSoundsBtn = button(QStringLiteral("Get f&ree sounds here"), QStringLiteral("FreeSoundsBtn"), page);
     grid->addWidget(FreeSoundsBtn, r++, 0, Qt::AlignLeft);
     QLabel *site = caption(QUrl(SoundCatalog::libraryUrl()).host(), page);
     site->setForegroundRole(QPalette::PlaceholderText);
@@ -492,7 +514,7 @@ QWidget *TMainForm::buildOutputPane()
     QLabel *h = heading(QStringLiteral("Embed code:"), pane);
     top->addWidget(h);
     top->addStretch(1);
-    PreviewBtn = button(QStringLiteral("Preview"), QStringLiteral("PreviewBtn"), pane);
+    PreviewBtn = button(QStringLiteral("&Preview"), QStringLiteral("PreviewBtn"), pane);
     top->addWidget(PreviewBtn);
     layout->addLayout(top);
 
@@ -500,6 +522,8 @@ QWidget *TMainForm::buildOutputPane()
     EmbedMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     EmbedMemo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     h->setBuddy(EmbedMemo);
+    // Tab moves on instead of typing into the code: the generated code never holds tabs anyway.
+    EmbedMemo->setTabChangesFocus(true);
     layout->addWidget(EmbedMemo, 1);
 
     auto *band = new QWidget(pane);
@@ -513,11 +537,11 @@ QWidget *TMainForm::buildOutputPane()
     hint->setWordWrap(true);
     bandLayout->addWidget(hint);
     auto *buttons = new QHBoxLayout;
-    GenerateBtn = button(QStringLiteral("Generate Code"), QStringLiteral("GenerateBtn"), band);
+    GenerateBtn = button(QStringLiteral("&Generate Code"), QStringLiteral("GenerateBtn"), band);
     GenerateBtn->setFixedWidth(105);
-    FileBtn = button(QStringLiteral("File"), QStringLiteral("FileBtn"), band);
-    CopyBtn = button(QStringLiteral("Copy"), QStringLiteral("CopyBtn"), band);
-    ClearBtn = button(QStringLiteral("Clear"), QStringLiteral("ClearBtn"), band);
+    FileBtn = button(QStringLiteral("&File"), QStringLiteral("FileBtn"), band);
+    CopyBtn = button(QStringLiteral("&Copy"), QStringLiteral("CopyBtn"), band);
+    ClearBtn = button(QStringLiteral("C&lear"), QStringLiteral("ClearBtn"), band);
     for (QPushButton *b : {FileBtn, CopyBtn, ClearBtn})
         b->setFixedWidth(60);
     buttons->addWidget(GenerateBtn);
@@ -529,8 +553,15 @@ QWidget *TMainForm::buildOutputPane()
     layout->addWidget(band);
 
     buildFileMenu();
-    // The File button opens its menu on the release of any mouse button; it has no click action.
+    // The File button opens its menu on the release of any mouse button (the release is taken
+    // before it becomes a click), and from the keyboard through its click: Space, Enter, Alt+F.
     FileBtn->installEventFilter(this);
+    connect(FileBtn, &QPushButton::clicked, this, [this] {
+        FileBtnMouseUp();
+        // Opened from the keyboard: put the highlight on the first item so the arrows start there.
+        if (!FilePopup->actions().isEmpty())
+            FilePopup->setActiveAction(FilePopup->actions().constFirst());
+    });
 
     connect(PreviewBtn, &QPushButton::clicked, this, &TMainForm::PreviewBtnClick);
     connect(GenerateBtn, &QPushButton::clicked, this, &TMainForm::GenerateBtnClick);

@@ -355,10 +355,13 @@ void TestMainForm::fileMenuOnAnyMouseButton()
     QCOMPARE(f.FilePopup->pos().y(), corner.y());
     QCOMPARE(f.FilePopup->pos().x(), std::min(corner.x(), screenRight + 1 - f.FilePopup->width()));
     f.FilePopup->hide();
-    // Keyboard activation has no action of its own.
+    // The keyboard opens the same menu, at the same place, with its first item highlighted.
     f.FileBtn->setFocus();
     QTest::keyClick(f.FileBtn, Qt::Key_Space);
-    QVERIFY(!f.FilePopup->isVisible());
+    QTRY_VERIFY(f.FilePopup->isVisible());
+    QCOMPARE(f.FilePopup->pos().y(), corner.y());
+    QCOMPARE(f.FilePopup->activeAction(), f.CopyMI);
+    f.FilePopup->hide();
 }
 
 void TestMainForm::statusNoteClearsWithItsTimer()
