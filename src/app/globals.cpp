@@ -12,6 +12,7 @@ QString SoftIniFile;
 QString TitlesDataFile;
 QString PreviewFile;
 QString WorkingDir;
+QString DefaultWorkingDir;
 
 QString ResourcesURL;
 QString HelpURL;
@@ -93,7 +94,13 @@ void initGlobals(const QString &executableDir)
     SoftIniFile = filesDir + SoftwareName + QStringLiteral(".ini");
     TitlesDataFile = filesDir + QStringLiteral("searchesdata.spbd");
     PreviewFile = filesDir + QStringLiteral("previewpage.html");
-    WorkingDir = CurDir;
+    // An installed copy starts its file dialogs in the user's documents, not in a system folder.
+    DefaultWorkingDir = CurDir;
+    if (filesDir != CurDir) {
+        const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        DefaultWorkingDir = withTrailingSeparator(docs.isEmpty() ? QDir::homePath() : docs);
+    }
+    WorkingDir = DefaultWorkingDir;
     WelcomeImageLink.clear();
     SOFTCHECKEDVERSION.clear();
     setMakerUrl(g_makerUrl);

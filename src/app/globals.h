@@ -16,6 +16,7 @@ extern QString SoftIniFile;   // the settings file
 extern QString TitlesDataFile;
 extern QString PreviewFile;
 extern QString WorkingDir;    // last folder a text file was saved to or loaded from, trailing separator
+extern QString DefaultWorkingDir; // where WorkingDir starts: CurDir, or the documents folder of an installed copy
 
 extern QString ResourcesURL;
 extern QString HelpURL;

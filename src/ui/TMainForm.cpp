@@ -142,7 +142,7 @@ void TMainForm::FormCreate()
 {
     setMinimumSize(800, 600);
 
-    WorkingDir = CurDir;
+    WorkingDir = DefaultWorkingDir;
     setWindowTitle(QStringLiteral("Quorble - v") + SOFTVERSION);
     WelcomeImageLink.clear();
     defaultSaved = defaultMessages();

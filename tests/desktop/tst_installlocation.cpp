@@ -51,6 +51,9 @@ void TestInstallLocation::installedCopyKeepsFilesInUserDataFolder()
     QCOMPARE(TitlesDataFile, data + QStringLiteral("searchesdata.spbd"));
     QCOMPARE(PreviewFile, data + QStringLiteral("previewpage.html"));
     QVERIFY(QFileInfo(data).isDir());
+    // File dialogs start among the user's documents rather than in the system folder.
+    QVERIFY(!WorkingDir.startsWith(QStringLiteral("/usr/")));
+    QCOMPARE(WorkingDir, DefaultWorkingDir);
 }
 
 QTEST_GUILESS_MAIN(TestInstallLocation)
