@@ -24,6 +24,8 @@ private slots:
 
     void generateClick_data();
     void generateClick();
+    void generateToMemo_data();
+    void generateToMemo();
     void generateOnly_data();
     void generateOnly();
     void saveSettings();
@@ -95,7 +97,41 @@ void BenchGenerate::generateClick()
     QVERIFY(!code.contains('\n'));
 }
 
-// Reading the controls and filling the template, without the memo and the settings file.
+// What the user waits for: the controls read, the template filled and the line shown in EmbedMemo;
+// everything of the click but the settings file.
+void BenchGenerate::generateToMemo_data()
+{
+    addRows();
+}
+
+void BenchGenerate::generateToMemo()
+{
+    fillControls();
+    const TMainForm &f = *m_form;
+    QBENCHMARK {
+        EmbedSettings s;
+        s.activationDelay = f.ActivationDelayEdit->text();
+        s.once = f.OnceCBX->isChecked();
+        s.pulsate = f.PulsateCBX->isChecked();
+        s.pulseDelay = f.PulseDelayEdit->text();
+        s.message = f.MessageEdit->text();
+        s.redirectUrl = f.RedirectEdit->text();
+        s.enableSound = f.EnableSoundCBX->isChecked();
+        s.volumeIndex = f.VolumeCB->currentIndex();
+        s.soundIndex = f.SoundCB->currentIndex();
+        s.repeatIndex = f.RepeatCB->currentIndex();
+        s.soundDelay = f.SoundDelayEdit->text();
+        s.customSound = f.CustomSoundEdit->text();
+        const EmbedResult result = EmbedGenerator::generate(s);
+        f.EmbedMemo->clear();
+        f.EmbedMemo->setPlainText(result.code);
+    }
+    const QString code = m_form->EmbedMemo->toPlainText();
+    QVERIFY(code.contains(EmbedGenerator::escapeScriptString(m_form->MessageEdit->text().trimmed())));
+    QVERIFY(!code.contains('\n'));
+}
+
+// Filling the template alone.
 void BenchGenerate::generateOnly_data()
 {
     addRows();
