@@ -73,7 +73,11 @@ cp "$quorble" "$work/quorble/quorble"
 start_stalled_server() {
     "$stallserver" "$port" >"$work/server.out" &
     server_pid=$!
-    for _ in $(seq 200); do grep -q listening "$work/server.out" 2>/dev/null && return; sleep 0.02; done
+    for _ in $(seq 200); do
+        grep -q listening "$work/server.out" 2>/dev/null && return
+        kill -0 "$server_pid" 2>/dev/null || break
+        sleep 0.02
+    done
     echo "stalled server did not start" >&2; exit 1
 }
 stop_server() {
