@@ -93,6 +93,9 @@ run_once() {
     pid=$!
     while [ -z "$child" ]; do child=$(pgrep -P "$pid" || true); done
     until xdotool search --onlyvisible --pid "$child" >/dev/null 2>&1; do
+        if ! kill -0 "$child" 2>/dev/null; then
+            echo "$program ended before its window appeared:" >&2; cat "$work/time.txt" >&2; exit 1
+        fi
         if (( ($(date +%s%N) - t0) > 30000000000 )); then echo "no window from $program" >&2; exit 1; fi
     done
     t1=$(date +%s%N)
