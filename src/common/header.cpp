@@ -91,14 +91,32 @@ QString deletesub(const QString &sub, const QString &s)
 {
     if (sub.isEmpty())
         return s;
+    // One pass instead of searching the whole text again after every deletion (quadratic on the
+    // embed template): the first occurrence to end is the leftmost one, and text joined by a
+    // deletion is matched as the copy goes on, so the result is that of deleting leftmost first.
     const QString lowSub = AsciiLower(sub);
-    QString result = s;
-    while (true) {
-        const qsizetype p = AsciiLower(result).indexOf(lowSub);
-        if (p < 0)
-            break;
-        result.remove(p, sub.size());
+    const QChar *pattern = lowSub.constData();
+    const qsizetype m = lowSub.size();
+    QString result(s.size(), Qt::Uninitialized);
+    QChar *out = result.data();
+    qsizetype n = 0;
+    for (const QChar c : s) {
+        out[n++] = c;
+        if (n < m)
+            continue;
+        qsizetype k = m;
+        while (k > 0) {
+            QChar t = out[n - m + k - 1];
+            if (t >= QLatin1Char('A') && t <= QLatin1Char('Z'))
+                t = QChar(t.unicode() + ('a' - 'A'));
+            if (t != pattern[k - 1])
+                break;
+            --k;
+        }
+        if (k == 0)
+            n -= m;
     }
+    result.truncate(n);
     return result;
 }
 

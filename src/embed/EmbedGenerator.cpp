@@ -42,15 +42,21 @@ QString fillPlaceholders(const QString &text, const std::array<std::pair<QString
     out.reserve(text.size() + 512);
     qsizetype i = 0;
     while (i < text.size()) {
+        // Plain text up to the next '%' is copied in one piece.
+        const qsizetype mark = text.indexOf(QLatin1Char('%'), i);
+        if (mark < 0) {
+            out += QStringView(text).mid(i);
+            break;
+        }
+        out += QStringView(text).mid(i, mark - i);
+        i = mark;
         bool replaced = false;
-        if (text.at(i) == QLatin1Char('%')) {
-            for (const auto &[name, value] : values) {
-                if (QStringView(text).mid(i, name.size()).compare(name, Qt::CaseInsensitive) == 0) {
-                    out += value;
-                    i += name.size();
-                    replaced = true;
-                    break;
-                }
+        for (const auto &[name, value] : values) {
+            if (QStringView(text).mid(i, name.size()).compare(name, Qt::CaseInsensitive) == 0) {
+                out += value;
+                i += name.size();
+                replaced = true;
+                break;
             }
         }
         if (!replaced)

@@ -199,7 +199,9 @@ void TMainForm::FormCreate()
         move(frame.topLeft());
     }
 
-    LoadWelcomeContent();
+    // Last step of the start, but from the event loop: setting up the first web request loads the
+    // TLS back-end and its certificate store, which would otherwise hold up the first paint.
+    QTimer::singleShot(0, this, &TMainForm::LoadWelcomeContent);
 }
 
 void TMainForm::buildHeader(QWidget *header)

@@ -129,6 +129,10 @@ void TestHeader::deletesub_data()
     QTest::newRow("joined again") << QStringLiteral("ab") << QStringLiteral("aabb") << QString();
     QTest::newRow("empty pattern") << QString() << QStringLiteral("abc") << QStringLiteral("abc");
     QTest::newRow("case of rest kept") << QStringLiteral("x") << QStringLiteral("AxBX") << QStringLiteral("AB");
+    QTest::newRow("overlap: leftmost goes first") << QStringLiteral("aba") << QStringLiteral("xababay")
+                                                  << QStringLiteral("xbay");
+    QTest::newRow("joined again, any case") << QStringLiteral("Ab") << QStringLiteral("aAbB") << QString();
+    QTest::newRow("pattern longer than text") << QStringLiteral("abc") << QStringLiteral("ab") << QStringLiteral("ab");
 }
 
 void TestHeader::deletesub()

@@ -1,0 +1,133 @@
+#include "FakeDesktop.h"
+#include "app/globals.h"
+#include "messages/DataFileCodec.h"
+#include "messages/MessageGrid.h"
+#include "messages/TTitlesForm.h"
+#include "messages/TextFileCodec.h"
+#include "ui/TMainForm.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// Long lists: importing, saving and loading 10,000 messages must stay well clear of quadratic time
+// (a user notices anything near a second).
+class BenchMessageFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void importTextFile();
+    void importIntoDialog_data();
+    void importIntoDialog();
+    void writeDataFile();
+    void readDataFile();
+
+private:
+    QStringList m_lines;
+    QByteArray m_textFile;
+    MessageGrid m_grid;
+    QByteArray m_dataFile;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FakeDesktop> m_desktop;
+    std::unique_ptr<TMainForm> m_main;
+    QString m_textPath;
+};
+
+void BenchMessageFiles::initTestCase()
+{
+    for (int i = 0; i < 10000; ++i)
+        m_lines << QStringLiteral("Message number %1, come back soon").arg(i);
+    m_lines += m_lines.mid(0, 2000); // repeated lines are checked and skipped
+    m_textFile = TextFileCodec::encodeLines(m_lines);
+    m_grid.appendNew(m_lines, false);
+    QCOMPARE(m_grid.messageCount(), 10000);
+    m_dataFile = DataFileCodec::encode(m_grid);
+
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    initGlobals(m_dir->path());
+    setMakerUrl("http://127.0.0.1:9"); // the main window's requests go nowhere
+    m_desktop = std::make_unique<FakeDesktop>();
+    m_main = std::make_unique<TMainForm>();
+    m_textPath = m_dir->filePath("messages.txt");
+    QFile f(m_textPath);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(m_textFile), m_textFile.size());
+}
+
+void BenchMessageFiles::cleanupTestCase()
+{
+    m_main.reset();
+    m_desktop.reset();
+    m_dir.reset();
+}
+
+void BenchMessageFiles::importTextFile()
+{
+    QBENCHMARK {
+        MessageGrid g;
+        g.appendNew(TextFileCodec::readLines(m_textFile), false);
+    }
+}
+
+// The whole "Import from txt file" command of the dialog: file, duplicate check, grid model.
+void BenchMessageFiles::importIntoDialog_data()
+{
+    QTest::addColumn<bool>("listHoldsThemAlready");
+    QTest::newRow("into the empty list") << false;
+    QTest::newRow("every line a duplicate") << true;
+}
+
+void BenchMessageFiles::importIntoDialog()
+{
+    QFETCH(bool, listHoldsThemAlready);
+    TTitlesForm form(m_main.get());
+    TitlesForm = &form;
+    form.SetDataGrid();
+    if (listHoldsThemAlready) {
+        m_desktop->openAnswers = QStringList{m_textPath};
+        form.LoadFromTextFileMIClick();
+    }
+    QBENCHMARK {
+        if (!listHoldsThemAlready)
+            form.SetDataGrid();
+        m_desktop->openAnswers = QStringList{m_textPath};
+        form.LoadFromTextFileMIClick();
+    }
+    TitlesForm = nullptr;
+    QVERIFY(m_desktop->errors.isEmpty());
+    QCOMPARE(form.grid().messageCount(), 10000);
+    QCOMPARE(form.grid().text(1), m_lines.first());
+    QCOMPARE(form.grid().text(10000), m_lines.at(9999));
+}
+
+void BenchMessageFiles::writeDataFile()
+{
+    QByteArray bytes;
+    QBENCHMARK {
+        bytes = DataFileCodec::encode(m_grid);
+    }
+    QCOMPARE(bytes, m_dataFile);
+}
+
+void BenchMessageFiles::readDataFile()
+{
+    MessageGrid g;
+    QBENCHMARK {
+        g = MessageGrid();
+        QString error;
+        QVERIFY(DataFileCodec::decode(m_dataFile, "bench.spbd", &g, &error));
+    }
+    QCOMPARE(g.messageCount(), 10000);
+    QCOMPARE(g.text(10000), m_lines.at(9999));
+}
+
+QTEST_MAIN(BenchMessageFiles)
+#include "bench_messagefiles.moc"
