@@ -1,27 +1,70 @@
 #include "SoundPlayer.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
+#include "SoundBackend.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPluginLoader>
+
+namespace {
+
+QString g_pluginDirectory;
+
+QStringList pluginCandidates()
+{
+    const QString name = QStringLiteral("libquorble_sound.so");
+    const QString appDir = QCoreApplication::applicationDirPath();
+    QStringList dirs;
+    if (!g_pluginDirectory.isEmpty())
+        dirs << g_pluginDirectory;
+    dirs << appDir + QStringLiteral("/plugins")                               // build tree
+         << appDir + QLatin1Char('/') + QStringLiteral(QUORBLE_PLUGIN_RELDIR); // installed copy
+    QStringList files;
+    for (const QString &dir : dirs)
+        files << QDir::cleanPath(dir + QLatin1Char('/') + name);
+    return files;
+}
+
+} // namespace
 
 SoundPlayer::SoundPlayer(QObject *parent)
     : QObject(parent)
 {
 }
 
+SoundPlayer::~SoundPlayer() = default;
+
+void SoundPlayer::setPluginDirectory(const QString &dir)
+{
+    g_pluginDirectory = dir;
+}
+
+SoundBackend *SoundPlayer::backend()
+{
+    if (m_triedLoading)
+        return m_backend;
+    m_triedLoading = true;
+    for (const QString &file : pluginCandidates()) {
+        QPluginLoader loader(file);
+        if (QObject *instance = loader.instance()) {
+            if (auto *b = qobject_cast<SoundBackend *>(instance)) {
+                m_pluginInstance = instance;
+                m_backend = b;
+                break;
+            }
+        }
+    }
+    return m_backend;
+}
+
 void SoundPlayer::play(const QString &address)
 {
-    // Each sound gets a player of its own. Stopping or re-pointing a player whose stream is still
-    // opening waits for the media back-end, which would freeze the window on a slow server; a
-    // discarded player is torn down from the event loop instead, and it stops sounding with it.
-    if (m_player) {
-        m_player->disconnect(this);
-        m_player->deleteLater();
-    }
-    m_player = new QMediaPlayer(this);
-    m_output = new QAudioOutput(m_player);
-    m_player->setAudioOutput(m_output);
     m_source = QUrl(address, QUrl::TolerantMode);
-    m_output->setVolume(1.0f);
-    m_player->setSource(m_source);
-    m_player->play();
+    if (SoundBackend *b = backend())
+        b->play(m_source);
+}
+
+QObject *SoundPlayer::player() const
+{
+    return m_backend ? m_backend->currentPlayer() : nullptr;
 }

@@ -36,6 +36,7 @@ expect_path() {
     fi
 }
 expect_path ./usr/bin/quorble
+expect_path ./usr/lib/quorble/libquorble_sound.so
 expect_path "./usr/share/applications/$app_id.desktop"
 expect_path "./usr/share/metainfo/$app_id.metainfo.xml"
 expect_path "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -43,7 +44,7 @@ for size in 16 32 48 64 128 256; do
     expect_path "./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
 done
 # Nothing of the build or test tree may slip in.
-allowed='^\./(usr/((bin|share)/)?)?$|^\./usr/bin/quorble$|^\./usr/share/(applications|metainfo|icons|doc)/'
+allowed='^\./(usr/((bin|share|lib)/)?)?$|^\./usr/bin/quorble$|^\./usr/lib/quorble/(libquorble_sound\.so)?$|^\./usr/share/(applications|metainfo|icons|doc)/'
 unexpected="$(grep -vE "$allowed" <<<"$paths" || true)"
 if [ -n "$unexpected" ]; then
     echo "unexpected files in the package:"

@@ -53,15 +53,38 @@ private:
 
 } // namespace
 
+static QMediaPlayer *mediaPlayer(const SoundPlayer &player)
+{
+    return qobject_cast<QMediaPlayer *>(player.player());
+}
+
 class TestSoundPlayer : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void withoutPluginNothingPlaysAndNothingIsSaid();
     void loadsServedSounds_data();
     void loadsServedSounds();
     void unreachableAddressIsSilent();
 };
+
+void TestSoundPlayer::initTestCase()
+{
+    SoundPlayer::setPluginDirectory(QStringLiteral(QUORBLE_PLUGIN_BUILD_DIR));
+}
+
+void TestSoundPlayer::withoutPluginNothingPlaysAndNothingIsSaid()
+{
+    FakeDesktop desktop;
+    SoundPlayer::setPluginDirectory(QStringLiteral("/nonexistent"));
+    SoundPlayer player;
+    player.play(QStringLiteral("http://127.0.0.1:9/a.mp3"));
+    QCOMPARE(player.source(), QUrl(QStringLiteral("http://127.0.0.1:9/a.mp3")));
+    SoundPlayer::setPluginDirectory(QStringLiteral(QUORBLE_PLUGIN_BUILD_DIR));
+    QVERIFY(desktop.warnings.isEmpty() && desktop.errors.isEmpty());
+}
 
 void TestSoundPlayer::loadsServedSounds_data()
 {
@@ -86,23 +109,23 @@ void TestSoundPlayer::loadsServedSounds()
 
     SoundPlayer player;
     player.play(url);
-    QVERIFY(player.player());
+    QVERIFY(mediaPlayer(player));
     QCOMPARE(player.source(), QUrl(url));
     QTRY_VERIFY_WITH_TIMEOUT(server.requested.contains(file), 10000);
     const auto loaded = [&] {
-        const QMediaPlayer::MediaStatus st = player.player()->mediaStatus();
+        const QMediaPlayer::MediaStatus st = mediaPlayer(player)->mediaStatus();
         return st == QMediaPlayer::LoadedMedia || st == QMediaPlayer::BufferingMedia
             || st == QMediaPlayer::BufferedMedia || st == QMediaPlayer::EndOfMedia;
     };
     QTRY_VERIFY_WITH_TIMEOUT(loaded(), 10000);
     QVERIFY(ticks > 0);
-    QCOMPARE(player.player()->audioOutput()->volume(), 1.0f);
+    QCOMPARE(mediaPlayer(player)->audioOutput()->volume(), 1.0f);
     QVERIFY(desktop.warnings.isEmpty() && desktop.errors.isEmpty());
 
     // A new sound replaces the one before, which is stopped and goes away.
-    QPointer<QMediaPlayer> before = player.player();
+    QPointer<QMediaPlayer> before = mediaPlayer(player);
     player.play(url + QStringLiteral("?again"));
-    QCOMPARE(player.player()->source(), QUrl(url + QStringLiteral("?again")));
+    QCOMPARE(mediaPlayer(player)->source(), QUrl(url + QStringLiteral("?again")));
     QTRY_VERIFY(before.isNull());
 }
 
@@ -115,8 +138,9 @@ void TestSoundPlayer::unreachableAddressIsSilent()
     closed.close(); // nothing listens there any more
     SoundPlayer player;
     player.play(QStringLiteral("http://127.0.0.1:%1/missing.mp3").arg(port));
-    QTRY_VERIFY_WITH_TIMEOUT(player.player()->mediaStatus() == QMediaPlayer::InvalidMedia
-                                 || player.player()->error() != QMediaPlayer::NoError,
+    QVERIFY(mediaPlayer(player));
+    QTRY_VERIFY_WITH_TIMEOUT(mediaPlayer(player)->mediaStatus() == QMediaPlayer::InvalidMedia
+                                 || mediaPlayer(player)->error() != QMediaPlayer::NoError,
                              10000);
     QVERIFY(desktop.warnings.isEmpty());
     QVERIFY(desktop.errors.isEmpty());
