@@ -1,12 +1,12 @@
 #include "CurlFetch.h"
 
+#include "CurlApi.h"
+
 #include "FetchRules.h"
 #include "FetchSettings.h"
 
 #include <QByteArray>
 #include <chrono>
-#include <curl/curl.h>
-#include <mutex>
 
 namespace {
 
@@ -14,8 +14,7 @@ using Clock = std::chrono::steady_clock;
 
 void initCurlOnce()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    CurlApi::load(); // without the library every call fails and the fetch ends with "ERROR"
 }
 
 } // namespace
@@ -36,12 +35,12 @@ struct CurlFetch::Transfer
     ~Transfer()
     {
         if (multi && easy)
-            curl_multi_remove_handle(multi, easy);
+            CurlApi::multi_remove_handle(multi, easy);
         if (easy)
-            curl_easy_cleanup(easy);
+            CurlApi::easy_cleanup(easy);
         if (multi)
-            curl_multi_cleanup(multi);
-        curl_slist_free_all(headers);
+            CurlApi::multi_cleanup(multi);
+        CurlApi::slist_free_all(headers);
     }
 
     static size_t write(char *data, size_t size, size_t count, void *user)
@@ -85,39 +84,39 @@ CurlFetch::CurlFetch(const QString &address, QObject *context, Done done)
     Transfer &t = *m_transfer;
     t.url = address.toUtf8();
     t.caPem = FetchSettings::extraCaPem();
-    t.multi = curl_multi_init();
-    t.easy = curl_easy_init();
+    t.multi = CurlApi::multi_init();
+    t.easy = CurlApi::easy_init();
     if (t.multi && t.easy) {
         CURL *e = t.easy;
-        curl_easy_setopt(e, CURLOPT_URL, t.url.constData());
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        CurlApi::easy_setopt(e, CURLOPT_URL, t.url.constData());
+        CurlApi::easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        CurlApi::easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
         // Never let a redirect step down from TLS to plain text.
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR,
+        CurlApi::easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR,
                          t.url.toLower().startsWith("https:") ? "https" : "http,https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 20L);
-        curl_easy_setopt(e, CURLOPT_COOKIEFILE, ""); // a fresh cookie engine for this call only
-        curl_easy_setopt(e, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
-        curl_easy_setopt(e, CURLOPT_USERAGENT, FetchRules::kBrowserUserAgent);
-        t.headers = curl_slist_append(nullptr, (QByteArray("Accept: ") + FetchRules::kAcceptHeader).constData());
-        curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(FetchSettings::connectTimeoutMs()));
-        curl_easy_setopt(e, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        CurlApi::easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        CurlApi::easy_setopt(e, CURLOPT_MAXREDIRS, 20L);
+        CurlApi::easy_setopt(e, CURLOPT_COOKIEFILE, ""); // a fresh cookie engine for this call only
+        CurlApi::easy_setopt(e, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+        CurlApi::easy_setopt(e, CURLOPT_USERAGENT, FetchRules::kBrowserUserAgent);
+        t.headers = CurlApi::slist_append(nullptr, (QByteArray("Accept: ") + FetchRules::kAcceptHeader).constData());
+        CurlApi::easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+        CurlApi::easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(FetchSettings::connectTimeoutMs()));
+        CurlApi::easy_setopt(e, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+        CurlApi::easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        CurlApi::easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!t.caPem.isEmpty()) {
             curl_blob blob{t.caPem.data(), size_t(t.caPem.size()), CURL_BLOB_NOCOPY};
-            curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
+            CurlApi::easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
         }
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::write);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-        curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, &Transfer::prerequest);
-        curl_easy_setopt(e, CURLOPT_PREREQDATA, &t);
-        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Transfer::progress);
-        curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
-        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-        curl_multi_add_handle(t.multi, e);
+        CurlApi::easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::write);
+        CurlApi::easy_setopt(e, CURLOPT_WRITEDATA, &t);
+        CurlApi::easy_setopt(e, CURLOPT_PREREQFUNCTION, &Transfer::prerequest);
+        CurlApi::easy_setopt(e, CURLOPT_PREREQDATA, &t);
+        CurlApi::easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Transfer::progress);
+        CurlApi::easy_setopt(e, CURLOPT_XFERINFODATA, &t);
+        CurlApi::easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        CurlApi::multi_add_handle(t.multi, e);
     }
     m_thread = std::thread([this] { run(); });
 }
@@ -126,7 +125,7 @@ CurlFetch::~CurlFetch()
 {
     m_cancel = true;
     if (m_transfer->multi)
-        curl_multi_wakeup(m_transfer->multi);
+        CurlApi::multi_wakeup(m_transfer->multi);
     if (m_thread.joinable())
         m_thread.join();
 }
@@ -140,25 +139,25 @@ void CurlFetch::run()
         bool stalled = false;
         int running = 1;
         while (!m_cancel) {
-            if (curl_multi_perform(t.multi, &running) != CURLM_OK || running == 0)
+            if (CurlApi::multi_perform(t.multi, &running) != CURLM_OK || running == 0)
                 break;
             if (t.requestSent && Clock::now() - t.lastActivity > stall) {
                 stalled = true;
                 break;
             }
-            curl_multi_poll(t.multi, nullptr, 0, 50, nullptr);
+            CurlApi::multi_poll(t.multi, nullptr, 0, 50, nullptr);
         }
         if (!m_cancel && !stalled && running == 0) {
             int left = 0;
-            while (CURLMsg *msg = curl_multi_info_read(t.multi, &left)) {
+            while (CURLMsg *msg = CurlApi::multi_info_read(t.multi, &left)) {
                 if (msg->msg != CURLMSG_DONE || msg->easy_handle != t.easy)
                     continue;
                 long status = 0;
-                curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+                CurlApi::easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
                 // An error status counts as a failed call, like a broken connection.
                 if (msg->data.result == CURLE_OK && !t.oversized && status > 0 && status < 400) {
                     const char *type = nullptr;
-                    curl_easy_getinfo(t.easy, CURLINFO_CONTENT_TYPE, &type);
+                    CurlApi::easy_getinfo(t.easy, CURLINFO_CONTENT_TYPE, &type);
                     result = FetchRules::decodeBody(t.body, QByteArray(type ? type : ""));
                 }
             }
