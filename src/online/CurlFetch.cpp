@@ -103,6 +103,8 @@ CurlFetch::CurlFetch(const QString &address, QObject *context, Done done)
         t.headers = curl_slist_append(nullptr, (QByteArray("Accept: ") + FetchRules::kAcceptHeader).constData());
         curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(FetchSettings::connectTimeoutMs()));
+        // A server that sends a byte now and then never stalls; the whole call still has an end.
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(FetchSettings::secondClientDeadlineMs()));
         curl_easy_setopt(e, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "FakeDesktop.h"
 #include "TestHttpsServer.h"
 #include "app/globals.h"
@@ -112,7 +113,10 @@ void TestVersionCheck::published()
     showFormAndAwaitCheck();
     QCOMPARE(SOFTCHECKEDVERSION, checked);
     QCOMPARE(m_notice->isVisible(), notice);
-    QVERIFY(m_server->requests.last().target.startsWith("/apps/quorble/version.php?v="));
+    // The Welcome request runs at the same time and may reach the server after this one.
+    QVERIFY(std::any_of(m_server->requests.cbegin(), m_server->requests.cend(), [](const TestRequest &r) {
+        return r.target.startsWith("/apps/quorble/version.php?v=");
+    }));
     if (notice) {
         QVERIFY(m_notice->isModal());
         QCOMPARE(m_notice->InstalledLabel->text(), QStringLiteral("Installed Version: 1.0.0.9"));
