@@ -22,12 +22,16 @@ bool sameGrid(const MessageGrid &a, const MessageGrid &b)
 }
 
 // The file keeps each cell on one line by standing U+0009, U+0008 and U+0001 in for CR, LF and
-// NUL; a text that already holds those stand-ins cannot be told apart from an encoded one.
+// NUL, and the reader decodes only texts holding U+0008. So a text that already holds a stand-in,
+// or a CR without any LF, cannot come back. No command of the program makes such a text: the edit
+// fields hold one line, an import splits at every break, and a decoded text always has its LF.
 bool representable(const QString &text)
 {
     if (text.contains(QChar(0x08)))
         return false;
     const bool encoded = text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+    if (text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return false;
     return !encoded || (!text.contains(QChar(0x09)) && !text.contains(QChar(0x01)));
 }
 
