@@ -25,6 +25,14 @@ qint64 residentBytes()
 // around it, far below the 100 MiB a flooding server sends.
 constexpr qint64 kMemoryAllowance = 48LL * 1024 * 1024;
 
+// AddressSanitizer keeps freed memory in quarantine and maps shadow memory, so resident size says
+// nothing about the program there; the normal build checks it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMeasureMemory = false;
+#else
+constexpr bool kMeasureMemory = true;
+#endif
+
 } // namespace
 
 // Each hostile server ends in the failure path: "ERROR" for the text fetch, a failed or empty banner,
@@ -97,7 +105,8 @@ void TestHostileServers::textFetch()
     QCOMPARE(result, QStringLiteral("ERROR"));
     if (slow)
         QVERIFY(ticksWhileWaiting > 0);
-    QVERIFY2(peak - before < kMemoryAllowance, qPrintable(QStringLiteral("grew by %1 bytes").arg(peak - before)));
+    if (kMeasureMemory)
+        QVERIFY2(peak - before < kMemoryAllowance, qPrintable(QStringLiteral("grew by %1 bytes").arg(peak - before)));
     // Both clients gave up: neither took the whole flood nor followed the loop for ever.
     QVERIFY(server.bytesSent < HostileServer::FloodBytes);
     QVERIFY2(server.requests <= 2 * 51, qPrintable(QString::number(server.requests)));
@@ -137,7 +146,8 @@ void TestHostileServers::banner()
 
     QCOMPARE(gotOk, ok);
     QVERIFY(data.isEmpty());
-    QVERIFY(residentBytes() - before < kMemoryAllowance);
+    if (kMeasureMemory)
+        QVERIFY(residentBytes() - before < kMemoryAllowance);
     QVERIFY(server.bytesSent < HostileServer::FloodBytes);
     QVERIFY(server.requests <= 1);
 }
