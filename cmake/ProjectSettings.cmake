@@ -17,3 +17,9 @@ if(QUORBLE_SANITIZE)
     target_compile_options(quorble_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
     target_link_options(quorble_settings INTERFACE -fsanitize=address,undefined)
 endif()
+if(QUORBLE_FUZZ)
+    # Coverage for libFuzzer in every library; the fuzz executables add the fuzzer's main.
+    target_compile_options(quorble_settings INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g)
+    target_link_options(quorble_settings INTERFACE -fsanitize=address,undefined)
+endif()

@@ -13,6 +13,7 @@ packages=(
     libcurl4-openssl-dev libssl-dev openssl
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     fonts-dejavu-core xvfb xauth xdotool imagemagick desktop-file-utils appstream
+    clang libclang-rt-14-dev
     nodejs npm chromium
 )
 

@@ -122,7 +122,8 @@ bool decode(const QByteArray &bytes, const QString &path, MessageGrid *grid, QSt
             continue;
         const qint64 col = leadingInt(line.left(comma1));
         const qint64 row = leadingInt(line.sliced(comma1 + 1, comma2 - comma1 - 1));
-        if (col >= 0 && col < cols && row >= 0 && row < rows)
+        // An empty cell is never written; such a line would blank the header, which no save restores.
+        if (col >= 0 && col < cols && row >= 0 && row < rows && comma2 + 1 < line.size())
             grid->setCell(int(col), int(row), decodeCellText(line.sliced(comma2 + 1).toString()));
     }
     return true;

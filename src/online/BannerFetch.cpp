@@ -6,6 +6,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 BannerFetch::BannerFetch(QObject *parent)
@@ -33,6 +34,8 @@ void BannerFetch::start(const QString &address)
     request.setRawHeader("Accept", FetchRules::kAcceptHeader);
     request.setRawHeader("User-Agent", FetchRules::kBannerUserAgent);
     m_reply = m_manager->get(request);
+    // The transfer time-out only notices silence; a server dripping a byte at a time needs a deadline.
+    QTimer::singleShot(FetchSettings::bannerTimeoutMs(), m_reply, [reply = m_reply.data()] { reply->abort(); });
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         if (received > FetchRules::kMaxBannerBytes || total > FetchRules::kMaxBannerBytes) {
             m_oversized = true;

@@ -102,6 +102,8 @@ CurlFetch::CurlFetch(const QString &address, QObject *context, Done done)
         t.headers = CurlApi::slist_append(nullptr, (QByteArray("Accept: ") + FetchRules::kAcceptHeader).constData());
         CurlApi::easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
         CurlApi::easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(FetchSettings::connectTimeoutMs()));
+        // A server that sends a byte now and then never stalls; the whole call still has an end.
+        CurlApi::easy_setopt(e, CURLOPT_TIMEOUT_MS, long(FetchSettings::secondClientDeadlineMs()));
         CurlApi::easy_setopt(e, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
         CurlApi::easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         CurlApi::easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);

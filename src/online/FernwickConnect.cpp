@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -64,6 +65,8 @@ void FernwickConnect::start(const QString &curl)
     request.setSslConfiguration(FetchSettings::sslConfiguration());
     request.setTransferTimeout(FetchSettings::firstClientTimeoutMs());
     m_reply = m_manager->get(request);
+    // The transfer time-out only notices silence; a server dripping a byte at a time needs a deadline.
+    QTimer::singleShot(FetchSettings::firstClientTimeoutMs(), m_reply, [reply = m_reply.data()] { reply->abort(); });
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         if (received > FetchRules::kMaxTextBytes || total > FetchRules::kMaxTextBytes) {
             m_oversized = true;

@@ -6,11 +6,13 @@ constexpr int kFirstClientMs = 10000;
 constexpr int kConnectMs = 10000;
 constexpr int kStallMs = 8000;
 constexpr int kBannerMs = 30000;
+constexpr int kSecondClientDeadlineMs = 30000;
 
 int g_firstClientMs = kFirstClientMs;
 int g_connectMs = kConnectMs;
 int g_stallMs = kStallMs;
 int g_bannerMs = kBannerMs;
+int g_secondClientDeadlineMs = kSecondClientDeadlineMs;
 QList<QSslCertificate> g_extraCa;
 
 } // namespace
@@ -35,6 +37,16 @@ int FetchSettings::bannerTimeoutMs()
     return g_bannerMs;
 }
 
+int FetchSettings::secondClientDeadlineMs()
+{
+    return g_secondClientDeadlineMs;
+}
+
+void FetchSettings::setSecondClientDeadlineMs(int ms)
+{
+    g_secondClientDeadlineMs = ms;
+}
+
 void FetchSettings::setTimeouts(int firstClientMs, int connectMs, int stallMs, int bannerMs)
 {
     g_firstClientMs = firstClientMs;
@@ -51,6 +63,7 @@ void FetchSettings::setExtraCaCertificates(const QList<QSslCertificate> &certifi
 void FetchSettings::reset()
 {
     setTimeouts(kFirstClientMs, kConnectMs, kStallMs, kBannerMs);
+    g_secondClientDeadlineMs = kSecondClientDeadlineMs;
     g_extraCa.clear();
 }
 

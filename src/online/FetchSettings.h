@@ -15,8 +15,10 @@ public:
     static int connectTimeoutMs();       // second client: TCP and TLS set-up
     static int stallTimeoutMs();         // second client: longest silence once a request is sent
     static int bannerTimeoutMs();        // whole transfer of the banner download
+    static int secondClientDeadlineMs(); // second client: whole transfer, however steadily a server drips
 
     static void setTimeouts(int firstClientMs, int connectMs, int stallMs, int bannerMs);
+    static void setSecondClientDeadlineMs(int ms);
     static void setExtraCaCertificates(const QList<QSslCertificate> &certificates);
     static void reset();
 

@@ -1,0 +1,95 @@
+// The generated code stays one script element whose string literals hold exactly the user's texts.
+#include "FuzzCheck.h"
+#include "common/header.h"
+#include "embed/EmbedGenerator.h"
+
+namespace {
+
+// Decodes the single-quoted literal that follows "var <name> = '"; a character that would end the
+// element or the string early makes it fail.
+std::optional<QString> literal(const QString &code, const QString &name)
+{
+    const QString head = QStringLiteral("var %1 = '").arg(name);
+    const qsizetype start = code.indexOf(head);
+    if (start < 0)
+        return std::nullopt;
+    QString out;
+    for (qsizetype i = start + head.size(); i < code.size(); ++i) {
+        const char16_t c = code.at(i).unicode();
+        if (c == u'\'')
+            return code.mid(i, 2) == QStringLiteral("';") ? std::optional<QString>(out) : std::nullopt;
+        if (c == u'<' || c == u'\r' || c == u'\n' || c == 0x2028 || c == 0x2029)
+            return std::nullopt;
+        if (QChar::isSurrogate(c)) {
+            // Only whole pairs may stand unescaped: a lone half cannot be written as UTF-8.
+            if (!QChar::isHighSurrogate(c) || i + 1 >= code.size() || !code.at(i + 1).isLowSurrogate())
+                return std::nullopt;
+            out += code.at(i);
+            out += code.at(++i);
+            continue;
+        }
+        if (c != u'\\') {
+            out += QChar(c);
+            continue;
+        }
+        if (++i >= code.size())
+            return std::nullopt;
+        bool ok = true;
+        switch (code.at(i).unicode()) {
+        case u'n': out += QLatin1Char('\n'); break;
+        case u'r': out += QLatin1Char('\r'); break;
+        case u't': out += QLatin1Char('\t'); break;
+        case u'\\': out += QLatin1Char('\\'); break;
+        case u'\'': out += QLatin1Char('\''); break;
+        case u'x': out += QChar(code.mid(i + 1, 2).toUShort(&ok, 16)); i += 2; break;
+        case u'u': out += QChar(code.mid(i + 1, 4).toUShort(&ok, 16)); i += 4; break;
+        default: return std::nullopt; // an escape the script would read differently
+        }
+        if (!ok)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const QList<QByteArray> p = fuzz::parts(data + 1, size - 1, 3);
+    const int how = data[0];
+    const QString message = fuzz::anyText(p.at(0), how);
+    const QString redirect = fuzz::anyText(p.at(1), how / 3);
+    const QString sound = fuzz::anyText(p.at(2), how / 9);
+
+    // The escaped text alone decodes to exactly the input.
+    const QString probe = QStringLiteral("var x = '") + EmbedGenerator::escapeScriptString(message)
+        + QStringLiteral("';");
+    const std::optional<QString> back = literal(probe, QStringLiteral("x"));
+    FUZZ_CHECK(back.has_value() && *back == message);
+
+    EmbedSettings s;
+    s.message = message;
+    s.redirectUrl = redirect;
+    s.customSound = sound;
+    s.soundIndex = how % 20;
+    const EmbedResult r = EmbedGenerator::generate(s);
+    if (Trim(message).isEmpty()) {
+        FUZZ_CHECK(r.failure == EmbedFailure::Message);
+        return 0;
+    }
+    FUZZ_CHECK(r.failure == EmbedFailure::None);
+    const QString &code = r.code;
+    FUZZ_CHECK(code.startsWith(QStringLiteral("<script>")));
+    FUZZ_CHECK(code.endsWith(QStringLiteral("</script>")));
+    FUZZ_CHECK(code.count(QStringLiteral("<script"), Qt::CaseInsensitive) == 1);
+    FUZZ_CHECK(code.count(QStringLiteral("</script"), Qt::CaseInsensitive) == 1);
+    FUZZ_CHECK(!code.contains(QStringLiteral("<!--")));
+    FUZZ_CHECK(!code.contains(QLatin1Char('\r')) && !code.contains(QLatin1Char('\n')));
+    FUZZ_CHECK(literal(code, QStringLiteral("qb_Message")) == std::optional<QString>(Trim(message)));
+    FUZZ_CHECK(literal(code, QStringLiteral("qb_RedirectUrl")) == std::optional<QString>(Trim(redirect)));
+    if (!Trim(sound).isEmpty())
+        FUZZ_CHECK(literal(code, QStringLiteral("qb_SoundFile")) == std::optional<QString>(Trim(sound)));
+    return 0;
+}

@@ -1,0 +1,41 @@
+// The welcome record: the four fields put back together give the answer, the height stays usable.
+#include "FuzzCheck.h"
+#include "common/WholeNumber.h"
+#include "online/WelcomeRecord.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const QByteArray bytes(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
+    const QString answer = fuzz::anyText(bytes, data[0]);
+    const WelcomeRecord r = WelcomeRecord::parse(answer);
+
+    const QLatin1Char bar('|');
+    FUZZ_CHECK(!r.image.contains(bar) && !r.link.contains(bar) && !r.height.contains(bar));
+    const qsizetype bars = answer.count(bar);
+    // Fields without a separator of their own are empty; nothing of the answer is lost or repeated.
+    QString joined;
+    if (bars >= 3)
+        joined = r.image + bar + r.link + bar + r.height + bar + r.content;
+    else if (bars == 2)
+        joined = r.image + bar + r.link + bar + r.content;
+    else if (bars == 1)
+        joined = r.image + bar + r.content;
+    else
+        joined = r.content;
+    FUZZ_CHECK(joined == answer);
+    if (bars < 3)
+        FUZZ_CHECK(r.height.isEmpty());
+    if (bars < 2)
+        FUZZ_CHECK(r.link.isEmpty());
+    if (bars < 1)
+        FUZZ_CHECK(r.image.isEmpty());
+
+    const std::optional<int> h = WelcomeRecord::bannerHeight(r.height);
+    if (h) {
+        FUZZ_CHECK(*h >= 0 && *h < (1 << 24));
+        FUZZ_CHECK(parseWholeNumber(r.height) == *h);
+    }
+    return 0;
+}

@@ -1,0 +1,39 @@
+// Saves one of the program's files over and over, switching between two contents, and reports each
+// finished save on stdout. tst_killwhilesaving kills it with SIGKILL at random moments.
+// Usage: faults_saver settings|datafile|textfile <path>
+#include "common/SafeFile.h"
+#include "common/SettingsStore.h"
+#include "messages/DataFileCodec.h"
+#include "messages/MessageGrid.h"
+#include "messages/TextFileCodec.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+#include "SaverContent.h"
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3)
+        return 2;
+    const QString kind = args.at(1);
+    const QString path = args.at(2);
+    for (int i = 0;; ++i) {
+        QString error;
+        bool ok = false;
+        if (kind == QLatin1String("settings"))
+            ok = SettingsStore::save(path, saverSettings(i % 2), &error);
+        else
+            ok = writeFileAtomically(path, saverBytes(kind, i % 2), &error);
+        if (!ok) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        std::printf("%d\n", i);
+        std::fflush(stdout);
+    }
+}

@@ -1,0 +1,196 @@
+#include "FakeDesktop.h"
+#include "ScratchMount.h"
+#include "app/globals.h"
+#include "messages/TTitlesForm.h"
+#include "ui/TMainForm.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+enum class Fault { ReadOnly, Full };
+
+struct Forms
+{
+    TMainForm *main;
+    TTitlesForm *titles;
+};
+
+using Command = std::function<void(Forms, FakeDesktop &, const QString &folder)>;
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every file in the folder with its bytes, the filler of a full disk left out.
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : names) {
+        if (name != QLatin1String(".filler"))
+            files.insert(name, readBytes(QDir(folder).filePath(name)));
+    }
+    return files;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(Command)
+
+// A folder that cannot be written and a full disk, for every command that saves: the files that were
+// there stay byte for byte, nothing half-written appears, the user sees one error naming the file,
+// and once the fault is gone the same command works.
+class TestDiskFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void savesSurvive_data();
+    void savesSurvive();
+
+private:
+    std::unique_ptr<ScratchMount> m_mount;
+    std::unique_ptr<FakeDesktop> m_desktop;
+    std::unique_ptr<TMainForm> m_main;
+};
+
+void TestDiskFaults::init()
+{
+    setMakerUrl(QStringLiteral("https://127.0.0.1:9")); // a port that refuses: nothing leaves the machine
+    m_mount = std::make_unique<ScratchMount>(512);
+    m_desktop = std::make_unique<FakeDesktop>();
+}
+
+void TestDiskFaults::cleanup()
+{
+    if (TitlesForm) {
+        delete TitlesForm;
+        TitlesForm = nullptr;
+    }
+    m_main.reset();
+    m_desktop.reset();
+    m_mount.reset(); // unmounts
+}
+
+void TestDiskFaults::savesSurvive_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QString>("target"); // the file the command writes
+
+    const Command generate = [](Forms f, FakeDesktop &, const QString &) {
+        f.main->MessageEdit->setText(QStringLiteral("After the fault"));
+        f.main->GenerateBtn->click();
+    };
+    const Command defaults = [](Forms f, FakeDesktop &, const QString &) { f.main->DefaultsBtn->click(); };
+    // A new text each time: the retry after the fault must not be a duplicate of the failed attempt.
+    static int fresh = 0;
+    const Command add = [](Forms f, FakeDesktop &, const QString &) {
+        f.titles->WordEdit->setText(QStringLiteral("Fresh message %1").arg(++fresh));
+        f.titles->AddWordBtn->click();
+    };
+    const Command ok = [](Forms f, FakeDesktop &, const QString &) {
+        f.titles->WordEdit->setText(QStringLiteral("Fresh message %1").arg(++fresh));
+        f.titles->OkBtn->click();
+    };
+    const Command saveCode = [](Forms f, FakeDesktop &d, const QString &folder) {
+        d.saveAnswers << QDir(folder).filePath(QStringLiteral("code.txt"));
+        f.main->SaveToTextFileMIClick();
+    };
+    const Command exportList = [](Forms f, FakeDesktop &d, const QString &folder) {
+        d.saveAnswers << QDir(folder).filePath(QStringLiteral("titles.txt"));
+        f.titles->SaveToTextFileMIClick();
+    };
+    const Command preview = [](Forms f, FakeDesktop &, const QString &) { f.main->PreviewBtnClick(); };
+
+    for (Fault fault : {Fault::ReadOnly, Fault::Full}) {
+        const char *name = fault == Fault::ReadOnly ? "read-only" : "full disk";
+        QTest::addRow("%s: Generate Code", name) << fault << generate << "quorble.ini";
+        QTest::addRow("%s: Defaults", name) << fault << defaults << "quorble.ini";
+        QTest::addRow("%s: Add", name) << fault << add << "searchesdata.spbd";
+        QTest::addRow("%s: Ok", name) << fault << ok << "searchesdata.spbd";
+        QTest::addRow("%s: save code to txt", name) << fault << saveCode << "code.txt";
+        QTest::addRow("%s: export the list", name) << fault << exportList << "titles.txt";
+        QTest::addRow("%s: preview", name) << fault << preview << "previewpage.html";
+    }
+}
+
+void TestDiskFaults::savesSurvive()
+{
+    QFETCH(Fault, fault);
+    QFETCH(Command, command);
+    QFETCH(QString, target);
+    if (!m_mount->mounted())
+        QSKIP("needs root to mount a small tmpfs");
+    const QString folder = m_mount->path();
+
+    // A working install: settings, saved list, preview page and both text files exist.
+    initGlobals(folder);
+    QCOMPARE(CurDir, folder + QLatin1Char('/'));
+    m_main = std::make_unique<TMainForm>();
+    TitlesForm = new TTitlesForm(m_main.get());
+    const Forms forms{m_main.get(), TitlesForm};
+    m_main->MessageEdit->setText(QStringLiteral("Before the fault"));
+    m_main->GenerateBtn->click();
+    m_main->PreviewBtnClick();
+    m_desktop->saveAnswers << QDir(folder).filePath(QStringLiteral("code.txt"));
+    m_main->SaveToTextFileMIClick();
+    m_desktop->saveAnswers << QDir(folder).filePath(QStringLiteral("titles.txt"));
+    TitlesForm->SaveToTextFileMIClick();
+    TitlesForm->open();
+    QVERIFY2(m_desktop->errors.isEmpty(), qPrintable(m_desktop->errors.join('\n')));
+    const QMap<QString, QByteArray> before = snapshot(folder);
+    QVERIFY(before.contains(target));
+    QVERIFY(before.contains("quorble.ini") && before.contains("searchesdata.spbd"));
+    // The command must have something new to write, or a failure could not show.
+    m_main->EmbedMemo->setPlainText(m_main->EmbedMemo->toPlainText() + QStringLiteral("<!-- changed -->"));
+    m_desktop->clear();
+
+    if (fault == Fault::ReadOnly)
+        QVERIFY(m_mount->setReadOnly(true));
+    else
+        QVERIFY(m_mount->fill() > 0);
+
+    command(forms, *m_desktop, folder);
+
+    QCOMPARE(m_desktop->errors.size(), 1);
+    const QString error = m_desktop->errors.first();
+    QVERIFY2(error.contains(QDir::toNativeSeparators(QDir(folder).filePath(target))), qPrintable(error));
+    // Byte for byte what was there, and no half-written or temporary file besides.
+    QCOMPARE(snapshot(folder), before);
+
+    // The program goes on: with the fault gone the same command saves.
+    if (fault == Fault::ReadOnly)
+        QVERIFY(m_mount->setReadOnly(false));
+    else
+        m_mount->unfill();
+    m_desktop->clear();
+    if (TitlesForm->isHidden())
+        TitlesForm->open();
+    command(forms, *m_desktop, folder);
+    QVERIFY2(m_desktop->errors.isEmpty(), qPrintable(m_desktop->errors.join('\n')));
+    // The export writes the same list again; every other command has something new to write.
+    if (target != QLatin1String("titles.txt"))
+        QVERIFY(snapshot(folder).value(target) != before.value(target));
+    else
+        QCOMPARE(snapshot(folder).value(target), before.value(target));
+}
+
+QTEST_MAIN(TestDiskFaults)
+#include "tst_diskfaults.moc"

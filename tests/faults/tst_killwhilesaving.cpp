@@ -1,0 +1,94 @@
+#include "SaverContent.h"
+#include "common/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The program killed (SIGKILL) in the middle of saving, many times: the file on disk is always the
+// old content or the new one, never a mix, never empty.
+class TestKillWhileSaving : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void killed_data();
+    void killed();
+};
+
+void TestKillWhileSaving::killed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("settings file") << "settings" << "quorble.ini";
+    QTest::newRow("data file") << "datafile" << "searchesdata.spbd";
+    QTest::newRow("exported text file") << "textfile" << "saved-titles.txt";
+}
+
+void TestKillWhileSaving::killed()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, fileName);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(fileName);
+
+    // The two files a finished save can leave, made the way the program makes them.
+    QByteArray a, b;
+    if (kind == "settings") {
+        QVERIFY(SettingsStore::save(path, saverSettings(0), nullptr));
+        a = readBytes(path);
+        QVERIFY(SettingsStore::save(path, saverSettings(1), nullptr));
+        b = readBytes(path);
+        QVERIFY(SettingsStore::save(path, saverSettings(0), nullptr));
+    } else {
+        a = saverBytes(kind, 0);
+        b = saverBytes(kind, 1);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(a);
+    }
+    QVERIFY(a != b && !a.isEmpty() && !b.isEmpty());
+
+    constexpr int kRuns = 40;
+    int midSave = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        QProcess saver;
+        saver.start(QStringLiteral(QUORBLE_SAVER), {kind, path});
+        QVERIFY(saver.waitForStarted(10000));
+        // Let it finish a random number of saves (zero included), then kill it a moment later.
+        const int saves = int(QRandomGenerator::global()->bounded(4));
+        int seen = 0;
+        while (seen < saves && saver.waitForReadyRead(10000))
+            seen += int(saver.readAll().count('\n'));
+        QVERIFY2(seen >= saves, qPrintable(saver.readAllStandardError()));
+        saver.kill();
+        QVERIFY(saver.waitForFinished(10000));
+        QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
+
+        const QByteArray now = readBytes(path);
+        QVERIFY2(now == a || now == b, qPrintable(QStringLiteral("run %1: %2 bytes, a mix").arg(run).arg(now.size())));
+        // A save cut short leaves its temporary file behind; the real file is untouched by it.
+        const QStringList leftovers = QDir(dir.path()).entryList({fileName + QStringLiteral(".*")}, QDir::Files);
+        midSave += int(leftovers.size());
+        for (const QString &l : leftovers)
+            QFile::remove(dir.filePath(l));
+    }
+    qInfo("%d of %d kills landed in the middle of a save", midSave, kRuns);
+}
+
+QTEST_GUILESS_MAIN(TestKillWhileSaving)
+#include "tst_killwhilesaving.moc"
