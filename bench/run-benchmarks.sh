@@ -14,7 +14,7 @@
 # For each server state (refused: nothing listens on the port; stalled: a server accepts and never
 # answers) the two programs run alternately N times each, the order swapping every round. Time to
 # window: from just before the process starts until xdotool sees a visible window of that process
-# (polled in a tight loop, the same for both programs). Peak memory: maximum resident set size from
+# (polled every 5 ms, the same for both programs). Peak memory: maximum resident set size from
 # /usr/bin/time -v, the process being terminated --settle seconds after its window appeared.
 set -euo pipefail
 
@@ -97,6 +97,9 @@ run_once() {
             echo "$program ended before its window appeared:" >&2; cat "$work/time.txt" >&2; exit 1
         fi
         if (( ($(date +%s%N) - t0) > 30000000000 )); then echo "no window from $program" >&2; exit 1; fi
+        # A short pause between polls: back-to-back X clients fill the server's connection queue,
+        # and the program under test then fails to connect at all.
+        sleep 0.005
     done
     t1=$(date +%s%N)
     sleep "$settle"

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "common/header.h"
 
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -65,8 +66,9 @@ TAboutForm::TAboutForm(QWidget *parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(16, 16, 305, 281);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/online/product.svg"))
-                          .scaled(305, 281, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Rendered by the SVG icon engine the other icons use already: reading it as an image would load
+    // every image-format plugin during start-up.
+    Image1->setPixmap(QIcon(QStringLiteral(":/online/product.svg")).pixmap(QSize(305, 281)));
 
     Label1 = textLabel(QStringLiteral("Label1"), QStringLiteral("Software Title: Quorble"), QRect(16, 310, 305, 17),
                        this);

@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -201,7 +202,20 @@ void TMainForm::FormCreate()
 
     // Last step of the start, but from the event loop: setting up the first web request loads the
     // TLS back-end and its certificate store, which would otherwise hold up the first paint.
-    QTimer::singleShot(0, this, &TMainForm::LoadWelcomeContent);
+    QTimer::singleShot(0, this, [this] { runWhenOnScreen(&TMainForm::LoadWelcomeContent); });
+}
+
+void TMainForm::runWhenOnScreen(void (TMainForm::*step)())
+{
+    // A window that is about to appear gets on screen first; the step follows its first paint.
+    QWindow *window = windowHandle();
+    if (isVisible() && window && !window->isExposed()) {
+        if (m_afterExpose.isEmpty())
+            window->installEventFilter(this);
+        m_afterExpose << step;
+        return;
+    }
+    (this->*step)();
 }
 
 void TMainForm::buildHeader(QWidget *header)
@@ -599,6 +613,12 @@ void TMainForm::buildFileMenu()
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (!m_afterExpose.isEmpty() && watched == windowHandle() && event->type() == QEvent::Expose
+        && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        for (const auto step : std::exchange(m_afterExpose, {}))
+            QTimer::singleShot(0, this, step); // after the paint this exposure brings
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (watched == FileBtn && FileBtn->rect().contains(mouse->position().toPoint())) {
@@ -628,7 +648,7 @@ void TMainForm::FormShow()
 {
     playSound = true;
     // The version check runs once the window has been painted; it never holds the window up.
-    QTimer::singleShot(0, this, &TMainForm::CheckVersion);
+    QTimer::singleShot(0, this, [this] { runWhenOnScreen(&TMainForm::CheckVersion); });
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 
 class QCheckBox;
@@ -132,6 +133,7 @@ protected:
 private:
     void FormCreate();
     void FormShow();
+    void runWhenOnScreen(void (TMainForm::*step)());
     void buildHeader(QWidget *parent);
     QWidget *buildWelcomeTab();
     QWidget *buildCodeGeneratorTab();
@@ -145,4 +147,5 @@ private:
     SoundPlayer *m_player = nullptr;
     WelcomeLoader *m_welcome = nullptr;
     bool m_shownOnce = false;
+    QList<void (TMainForm::*)()> m_afterExpose; // steps waiting for the window to be on screen
 };
