@@ -24,11 +24,6 @@ QString defaultSaveName()
     return QStringLiteral("embed-code.txt");
 }
 
-QStringList fileFilters()
-{
-    return {QStringLiteral("Text Files (*.txt *.TXT)"), QStringLiteral("All Files (*)")};
-}
-
 QString embedCode(const QString &memoText)
 {
     return Trim(memoText);

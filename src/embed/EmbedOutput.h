@@ -11,7 +11,6 @@ QString copiedNote();          // status line after a copy
 QString generateFirstWarning(); // save or preview with nothing to work on
 QString emptyRedirectWarning();
 QString defaultSaveName();
-QStringList fileFilters();
 
 // The memo text trimmed; empty means there is nothing to copy, save or preview.
 QString embedCode(const QString &memoText);

@@ -5,8 +5,8 @@
 #include "MessageTableModel.h"
 #include "TextFileCodec.h"
 #include "app/globals.h"
-#include "common/Desktop.h"
 #include "common/SafeFile.h"
+#include "common/TextFileDialogs.h"
 #include "common/header.h"
 #include "ui/TMainForm.h"
 
@@ -52,11 +52,6 @@ QAction *menuItem(QMenu *menu, const QString &text, const QString &objectName, c
     QAction *a = menu->addAction(QIcon(QStringLiteral(":/messages/") + icon), text);
     a->setObjectName(objectName);
     return a;
-}
-
-QStringList textFileFilters()
-{
-    return {QStringLiteral("Text Files (*.txt *.TXT)"), QStringLiteral("All Files (*)")};
 }
 
 // A page title is one line, and the data file cannot carry a lone CR: line breaks pasted into the
@@ -538,17 +533,8 @@ void TTitlesForm::SaveToTextFileMIClick()
         ShowWarningMessage(QStringLiteral("The data table is empty"));
         return;
     }
-    FileDialogRequest request;
-    request.directory = WorkingDir;
-    request.fileName = QStringLiteral("saved-titles.txt");
-    request.filters = textFileFilters();
-    const QString chosen = Desktop::current().saveFileName(request);
-    if (chosen.isEmpty())
-        return;
-    const QString name = ForceExtension(chosen, QStringLiteral("txt"));
-    // The dialog asked about the name as chosen; a different forced name gets its own question.
-    if (name != chosen && QFileInfo::exists(name)
-        && !ConfirmMessage(QStringLiteral("The file \"%1\" already exists. Do you want to replace it?").arg(name)))
+    const QString name = TextFileDialogs::chooseSaveName(WorkingDir, QStringLiteral("saved-titles.txt"));
+    if (name.isEmpty())
         return;
     const QStringList lines = grid().exportLines();
     if (!lines.isEmpty()) {
@@ -565,10 +551,7 @@ void TTitlesForm::SaveToTextFileMIClick()
 
 void TTitlesForm::LoadFromTextFileMIClick()
 {
-    FileDialogRequest request;
-    request.directory = WorkingDir;
-    request.filters = textFileFilters();
-    const QString f = Desktop::current().openFileName(request);
+    const QString f = TextFileDialogs::chooseOpenName(WorkingDir);
     if (f.isEmpty())
         return;
     if (!CheckFileExtention(f, QStringLiteral("txt")))

@@ -4,7 +4,7 @@
 #include "common/SettingsStore.h"
 #include "common/header.h"
 #include "common/SafeFile.h"
-#include "common/Desktop.h"
+#include "common/TextFileDialogs.h"
 #include "embed/EmbedGenerator.h"
 #include "embed/EmbedOutput.h"
 #include "embed/SoundCatalog.h"
@@ -877,16 +877,8 @@ void TMainForm::SaveToTextFileMIClick()
         ShowWarningMessage(EmbedOutput::generateFirstWarning());
         return;
     }
-    FileDialogRequest request;
-    request.directory = WorkingDir;
-    request.fileName = EmbedOutput::defaultSaveName();
-    request.filters = EmbedOutput::fileFilters();
-    const QString chosen = Desktop::current().saveFileName(request);
-    if (chosen.isEmpty())
-        return;
-    const QString name = ForceExtension(chosen, QStringLiteral("txt"));
-    if (name != chosen && QFileInfo::exists(name)
-        && !ConfirmMessage(QStringLiteral("The file \"%1\" already exists. Do you want to replace it?").arg(name)))
+    const QString name = TextFileDialogs::chooseSaveName(WorkingDir, EmbedOutput::defaultSaveName());
+    if (name.isEmpty())
         return;
     QString error;
     if (!writeFileAtomically(name, EmbedOutput::savedCodeFile(EmbedMemo->toPlainText()), &error)) {
