@@ -24,13 +24,14 @@ if [ "${QUORBLE_SKIP_SANITIZE:-0}" != 1 ]; then
     asan="$root/build-asan"
     cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORBLE_SANITIZE=ON -DQUORBLE_WERROR=ON
     ninja -C "$asan" -j2
-    cd "$asan"
-    ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0" \
-    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 --timeout 900 -LE nosanitize
 
     # The committed fuzz inputs, replayed once each (new fuzzing is scripts/fuzz.sh's job).
     if command -v clang++ >/dev/null 2>&1; then
         "$root/scripts/fuzz.sh" --regress
     fi
+
+    cd "$asan"
+    ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0" \
+    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 --timeout 900 -LE nosanitize
 fi
