@@ -1,4 +1,5 @@
 #include "FakeDesktop.h"
+#include "TestFiles.h"
 #include "app/globals.h"
 #include "messages/DataFileCodec.h"
 #include "messages/MessageGrid.h"
@@ -22,12 +23,6 @@
 
 namespace {
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QStringList messagesOf(const MessageGrid &g)
 {
     QStringList out;
@@ -40,7 +35,7 @@ QStringList dataFileMessages()
 {
     MessageGrid g;
     QString error;
-    if (!DataFileCodec::decode(readFile(TitlesDataFile), TitlesDataFile, &g, &error))
+    if (!DataFileCodec::decode(readBytes(TitlesDataFile), TitlesDataFile, &g, &error))
         return {error};
     return messagesOf(g);
 }
@@ -306,7 +301,7 @@ void TestKeyboard::escapeClosesDialogs()
     QVERIFY(dialog);
     m_main->MessageEdit->setText(QStringLiteral("before"));
     m_titles->WordEdit->setText(QStringLiteral("typed, never added"));
-    const QByteArray dataFile = readFile(TitlesDataFile);
+    const QByteArray dataFile = readBytes(TitlesDataFile);
     dialog->open();
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Escape);
@@ -314,7 +309,7 @@ void TestKeyboard::escapeClosesDialogs()
     // Escape is Cancel/Close: nothing chosen, nothing written, nothing opened.
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
     QCOMPARE(m_main->MessageEdit->text(), QStringLiteral("before"));
-    QCOMPARE(readFile(TitlesDataFile), dataFile);
+    QCOMPARE(readBytes(TitlesDataFile), dataFile);
     QVERIFY(m_desktop->openedUrls.isEmpty());
 }
 

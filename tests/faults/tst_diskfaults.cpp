@@ -1,4 +1,5 @@
 #include "FakeDesktop.h"
+#include "TestFiles.h"
 #include "ScratchMount.h"
 #include "app/globals.h"
 #include "messages/TTitlesForm.h"
@@ -27,12 +28,6 @@ struct Forms
 };
 
 using Command = std::function<void(Forms, FakeDesktop &, const QString &folder)>;
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Every file in the folder with its bytes, the filler of a full disk left out.
 QMap<QString, QByteArray> snapshot(const QString &folder)

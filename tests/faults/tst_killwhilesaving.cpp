@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "SaverContent.h"
 #include "common/SettingsStore.h"
 
@@ -7,16 +8,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
 
 // The program killed (SIGKILL) in the middle of saving, many times: the file on disk is always the
 // old content or the new one, never a mix, never empty.

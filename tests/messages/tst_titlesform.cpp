@@ -1,4 +1,5 @@
 #include "FakeDesktop.h"
+#include "TestFiles.h"
 #include "app/globals.h"
 #include "messages/DataFileCodec.h"
 #include "messages/DefaultMessages.h"
@@ -23,19 +24,6 @@
 
 namespace {
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 QStringList messagesOf(const MessageGrid &g)
 {
     QStringList out;
@@ -51,7 +39,7 @@ QStringList dataFileMessages()
         return {"<none>"};
     MessageGrid g;
     QString error;
-    if (!DataFileCodec::decode(readFile(TitlesDataFile), TitlesDataFile, &g, &error))
+    if (!DataFileCodec::decode(readBytes(TitlesDataFile), TitlesDataFile, &g, &error))
         return {error};
     return messagesOf(g);
 }
@@ -135,7 +123,7 @@ void TestTitlesForm::setMessages(const QStringList &list)
     m_desktop->confirmAnswers << true;
     m_form->ClearAllMIClick();
     const QString file = m_dir->filePath("setup.txt");
-    writeFile(file, (list.join("\n") + "\n").toUtf8());
+    writeBytes(file, (list.join("\n") + "\n").toUtf8());
     m_desktop->openAnswers << file;
     m_form->LoadFromTextFileMIClick();
     QCOMPARE(messages(), list);
@@ -150,7 +138,7 @@ void TestTitlesForm::firstStartWritesTheDefaults()
     QCOMPARE(m_form->DataGrid->model()->headerData(0, Qt::Horizontal), QVariant("Saved Titles"));
     QFile golden(QStringLiteral(MESSAGES_FIXTURES "/first-start.spbd"));
     QVERIFY(golden.open(QIODevice::ReadOnly));
-    QCOMPARE(readFile(TitlesDataFile), golden.readAll());
+    QCOMPARE(readBytes(TitlesDataFile), golden.readAll());
     QVERIFY(m_desktop->errors.isEmpty());
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Saved Messages"));
     QCOMPARE(m_form->minimumSize(), QSize(350, 400));
@@ -161,12 +149,12 @@ void TestTitlesForm::restartReadsTheFileWithoutWriting()
     QFile special(QStringLiteral(MESSAGES_FIXTURES "/special-texts.spbd"));
     QVERIFY(special.open(QIODevice::ReadOnly));
     const QByteArray bytes = special.readAll();
-    writeFile(TitlesDataFile, bytes);
+    writeBytes(TitlesDataFile, bytes);
     createForm();
     QCOMPARE(messages().value(0), QStringLiteral("Hey, LOOK HERE"));
     QCOMPARE(messages().value(1), QStringLiteral("one\r\ntwo"));
     QCOMPARE(m_form->TotalSavedLabel->text(), QStringLiteral("Total: 5"));
-    QCOMPARE(readFile(TitlesDataFile), bytes);
+    QCOMPARE(readBytes(TitlesDataFile), bytes);
     QVERIFY(m_desktop->errors.isEmpty());
 }
 
@@ -183,8 +171,8 @@ void TestTitlesForm::corruptFileAtStartup()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
-    writeFile(TitlesDataFile, bytes);
-    writeFile(TitlesDataFile + ".bad", "an older bad file");
+    writeBytes(TitlesDataFile, bytes);
+    writeBytes(TitlesDataFile + ".bad", "an older bad file");
     createForm();
 
     QCOMPARE(m_desktop->errors.size(), 1);
@@ -192,8 +180,8 @@ void TestTitlesForm::corruptFileAtStartup()
              qPrintable(m_desktop->errors.first()));
     QVERIFY(m_desktop->errors.first().contains(TitlesDataFile + ".bad.2"));
     // The user's file is kept aside, untouched, and so is the older one.
-    QCOMPARE(readFile(TitlesDataFile + ".bad.2"), bytes);
-    QCOMPARE(readFile(TitlesDataFile + ".bad"), QByteArray("an older bad file"));
+    QCOMPARE(readBytes(TitlesDataFile + ".bad.2"), bytes);
+    QCOMPARE(readBytes(TitlesDataFile + ".bad"), QByteArray("an older bad file"));
     QCOMPARE(messages(), defaultMessages());
     QCOMPARE(dataFileMessages(), defaultMessages());
 }
@@ -360,7 +348,7 @@ void TestTitlesForm::clearAll()
         setMessages(start);
     }
     m_desktop->clear();
-    const QByteArray before = readFile(TitlesDataFile);
+    const QByteArray before = readBytes(TitlesDataFile);
 
     for (QAction *item : {m_form->ClearAllMI, m_form->ClearAll2MI}) {
         m_desktop->confirmAnswers << answer;
@@ -370,7 +358,7 @@ void TestTitlesForm::clearAll()
     const QString question = "Clear and delete all saved searches, this cannot be undone?";
     QCOMPARE(m_desktop->confirmations, asked ? (answer ? QStringList{question} : QStringList{question, question})
                                               : QStringList{});
-    QCOMPARE(readFile(TitlesDataFile), before);
+    QCOMPARE(readBytes(TitlesDataFile), before);
 }
 
 void TestTitlesForm::headerSortTwiceThenAddWrites()
@@ -445,7 +433,7 @@ void TestTitlesForm::loadDefaultsKeepsTheFile()
 {
     createForm();
     setMessages({"mine", "MUST See!"});
-    const QByteArray before = readFile(TitlesDataFile);
+    const QByteArray before = readBytes(TitlesDataFile);
     m_form->LoadDefaultsMI->trigger();
     QStringList expected = defaultMessages();
     expected.removeAll("MUST See!");
@@ -453,7 +441,7 @@ void TestTitlesForm::loadDefaultsKeepsTheFile()
     expected.prepend("mine");
     QCOMPARE(messages(), expected);
     QCOMPARE(m_form->TotalSavedLabel->text(), QStringLiteral("Total: 22"));
-    QCOMPARE(readFile(TitlesDataFile), before);
+    QCOMPARE(readBytes(TitlesDataFile), before);
 }
 
 void TestTitlesForm::failedWrite_data()
@@ -498,9 +486,9 @@ void TestTitlesForm::exportList()
     QCOMPARE(request.fileName, QStringLiteral("saved-titles.txt"));
     QCOMPARE(request.filters, (QStringList{"Text Files (*.txt *.TXT)", "All Files (*)"}));
     QVERIFY(!QFile::exists(chosen));
-    QCOMPARE(readFile(m_dir->filePath("out/titles.txt")), QByteArray("\xEF\xBB\xBFSale\r\nCaf\xC3\xA9 \xE2\x82\xAC\r\n"));
+    QCOMPARE(readBytes(m_dir->filePath("out/titles.txt")), QByteArray("\xEF\xBB\xBFSale\r\nCaf\xC3\xA9 \xE2\x82\xAC\r\n"));
     QCOMPARE(WorkingDir, m_dir->filePath("out/"));
-    QVERIFY(readFile(SoftIniFile).contains(("WorkingDir=" + WorkingDir).toUtf8()));
+    QVERIFY(readBytes(SoftIniFile).contains(("WorkingDir=" + WorkingDir).toUtf8()));
 
     // The next dialog opens where the last file went.
     m_desktop->saveAnswers << QString();
@@ -512,19 +500,19 @@ void TestTitlesForm::exportAsksBeforeReplacingTheForcedName()
 {
     createForm();
     const QString existing = m_dir->filePath("titles.txt");
-    writeFile(existing, "keep me");
+    writeBytes(existing, "keep me");
     m_desktop->saveAnswers << m_dir->filePath("titles.csv");
     m_desktop->confirmAnswers << false;
     m_form->SaveToTextFileMIClick();
     QCOMPARE(m_desktop->confirmations.size(), 1);
     QVERIFY(m_desktop->confirmations.first().contains(existing));
-    QCOMPARE(readFile(existing), QByteArray("keep me"));
+    QCOMPARE(readBytes(existing), QByteArray("keep me"));
     QCOMPARE(WorkingDir, CurDir);
 
     m_desktop->saveAnswers << m_dir->filePath("titles.csv");
     m_desktop->confirmAnswers << true;
     m_form->SaveToTextFileMIClick();
-    QVERIFY(readFile(existing).startsWith("\xEF\xBB\xBF(1) FLASH Sale Discount\r\n"));
+    QVERIFY(readBytes(existing).startsWith("\xEF\xBB\xBF(1) FLASH Sale Discount\r\n"));
 }
 
 void TestTitlesForm::exportEmptyList()
@@ -541,10 +529,10 @@ void TestTitlesForm::importList()
 {
     createForm();
     setMessages({"A"});
-    const QByteArray before = readFile(TitlesDataFile);
+    const QByteArray before = readBytes(TitlesDataFile);
     QVERIFY(QDir(m_dir->path()).mkdir("in"));
     const QString file = m_dir->filePath("in/list.TXT");
-    writeFile(file, "\xFF\xFE" + QByteArray("B\0\r\0A\0\n\0 \0A\0\r\0\n\0\r\0\n\0B\0", 22));
+    writeBytes(file, "\xFF\xFE" + QByteArray("B\0\r\0A\0\n\0 \0A\0\r\0\n\0\r\0\n\0B\0", 22));
     m_desktop->openAnswers << file;
     m_form->LoadFromTextFileMI->trigger();
 
@@ -552,15 +540,15 @@ void TestTitlesForm::importList()
     QCOMPARE(m_form->TotalSavedLabel->text(), QStringLiteral("Total: 3"));
     QCOMPARE(m_desktop->openRequests.first().directory, CurDir);
     QCOMPARE(WorkingDir, m_dir->filePath("in/"));
-    QVERIFY(readFile(SoftIniFile).contains(("WorkingDir=" + WorkingDir).toUtf8()));
-    QCOMPARE(readFile(TitlesDataFile), before); // the list reaches the file at the next Add or Ok
+    QVERIFY(readBytes(SoftIniFile).contains(("WorkingDir=" + WorkingDir).toUtf8()));
+    QCOMPARE(readBytes(TitlesDataFile), before); // the list reaches the file at the next Add or Ok
 }
 
 void TestTitlesForm::importRefusesOtherExtensions()
 {
     createForm();
     const QString file = m_dir->filePath("titles.csv");
-    writeFile(file, "X\r\n");
+    writeBytes(file, "X\r\n");
     m_desktop->openAnswers << file;
     m_form->LoadFromTextFileMIClick();
     QCOMPARE(m_desktop->warnings,

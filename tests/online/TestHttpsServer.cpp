@@ -161,3 +161,9 @@ void TestHttpsServer::handle(QSslSocket *socket)
     socket->write(out);
     socket->disconnectFromHost();
 }
+
+void TestHttpsServer::clearProxyEnvironment()
+{
+    for (const char *name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        qunsetenv(name);
+}

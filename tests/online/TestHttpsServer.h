@@ -57,6 +57,8 @@ public:
     QList<TestRequest> requests;
 
     static QList<QSslCertificate> testAuthority();
+    // The clients must reach the loopback server directly, whatever proxy the machine names.
+    static void clearProxyEnvironment();
 
 protected:
     void incomingConnection(qintptr socketDescriptor) override;

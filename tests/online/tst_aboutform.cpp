@@ -36,8 +36,7 @@ private:
 
 void TestAboutForm::initTestCase()
 {
-    for (const char *name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
-        qunsetenv(name);
+    TestHttpsServer::clearProxyEnvironment();
 }
 
 void TestAboutForm::init()

@@ -29,9 +29,7 @@ private:
 
 void TestFernwickConnect::initTestCase()
 {
-    // The clients must reach the loopback server directly, whatever proxy the machine names.
-    for (const char *name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
-        qunsetenv(name);
+    TestHttpsServer::clearProxyEnvironment();
 }
 
 void TestFernwickConnect::init()

@@ -46,8 +46,7 @@ const QString kPending = QStringLiteral("<pending>");
 
 void TestVersionCheck::initTestCase()
 {
-    for (const char *name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
-        qunsetenv(name);
+    TestHttpsServer::clearProxyEnvironment();
 }
 
 void TestVersionCheck::init()

@@ -64,8 +64,7 @@ bool welcomeFinished(const TMainForm &form)
 
 void TestWelcomeContent::initTestCase()
 {
-    for (const char *name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
-        qunsetenv(name);
+    TestHttpsServer::clearProxyEnvironment();
 }
 
 void TestWelcomeContent::init()

@@ -1,4 +1,5 @@
 #include "FakeDesktop.h"
+#include "TestFiles.h"
 #include "app/globals.h"
 #include "common/IniFile.h"
 #include "common/header.h"
@@ -31,19 +32,6 @@ using FormTweak = std::function<void(TMainForm &)>;
 Q_DECLARE_METATYPE(FormTweak)
 
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(bytes);
-}
 
 const QString kCloseQuestion = QStringLiteral(
     "Do you want to save your data? Click \"YES\" and use the Save button to save the data, or click \"NO\" to close "
