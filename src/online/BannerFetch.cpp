@@ -36,12 +36,24 @@ void BannerFetch::start(const QString &address)
     m_reply = m_manager->get(request);
     // The transfer time-out only notices silence; a server dripping a byte at a time needs a deadline.
     QTimer::singleShot(FetchSettings::bannerTimeoutMs(), m_reply, [reply = m_reply.data()] { reply->abort(); });
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        if (received > FetchRules::kMaxBannerBytes || total > FetchRules::kMaxBannerBytes) {
-            m_oversized = true;
-            if (m_reply)
-                m_reply->abort();
-        }
+    // Counted as it arrives: progress reports come only now and then, and a flood would pile up in
+    // the reply's own buffer before one of them showed the size.
+    const auto tooLarge = [this] {
+        m_oversized = true;
+        m_data.clear();
+        if (m_reply)
+            m_reply->abort();
+    };
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this, tooLarge] {
+        if (m_reply && m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > FetchRules::kMaxBannerBytes)
+            tooLarge();
+    });
+    connect(m_reply, &QNetworkReply::readyRead, this, [this, tooLarge] {
+        if (!m_reply)
+            return;
+        m_data += m_reply->readAll();
+        if (m_data.size() > FetchRules::kMaxBannerBytes)
+            tooLarge();
     });
     connect(m_reply, &QNetworkReply::finished, this, &BannerFetch::replyFinished);
 }
@@ -63,7 +75,7 @@ void BannerFetch::replyFinished()
         emit finished(true, {});
         return;
     }
-    const QByteArray data = reply->readAll();
+    const QByteArray data = std::exchange(m_data, {}) + reply->readAll();
     if (data.size() > FetchRules::kMaxBannerBytes) {
         emit finished(false, {});
         return;

@@ -29,4 +29,5 @@ private:
     QNetworkAccessManager *m_manager = nullptr;
     QPointer<QNetworkReply> m_reply;
     bool m_oversized = false;
+    QByteArray m_data; // the answer as it arrives
 };

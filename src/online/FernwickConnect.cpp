@@ -67,12 +67,18 @@ void FernwickConnect::start(const QString &curl)
     m_reply = m_manager->get(request);
     // The transfer time-out only notices silence; a server dripping a byte at a time needs a deadline.
     QTimer::singleShot(FetchSettings::firstClientTimeoutMs(), m_reply, [reply = m_reply.data()] { reply->abort(); });
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        if (received > FetchRules::kMaxTextBytes || total > FetchRules::kMaxTextBytes) {
-            m_oversized = true;
-            if (m_reply)
-                m_reply->abort();
-        }
+    // The body is taken as it arrives and counted here: progress reports come only now and then, and
+    // a flood would pile up in the reply's own buffer before one of them showed the size.
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        if (m_reply && m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > FetchRules::kMaxTextBytes)
+            tooLarge();
+    });
+    connect(m_reply, &QNetworkReply::readyRead, this, [this] {
+        if (!m_reply)
+            return;
+        m_body += m_reply->readAll();
+        if (m_body.size() > FetchRules::kMaxTextBytes)
+            tooLarge();
     });
     connect(m_reply, &QNetworkReply::finished, this, &FernwickConnect::firstClientFinished);
 }
@@ -86,7 +92,7 @@ void FernwickConnect::firstClientFinished()
     reply->deleteLater();
     QString result = FetchRules::kErrorResult;
     if (!m_oversized && isServerAnswer(reply)) {
-        const QByteArray body = reply->readAll();
+        const QByteArray body = std::exchange(m_body, {}) + reply->readAll();
         if (body.size() <= FetchRules::kMaxTextBytes)
             result = FetchRules::decodeBody(body, reply->rawHeader("Content-Type"));
     }
@@ -96,6 +102,14 @@ void FernwickConnect::firstClientFinished()
         startSecondClient();
     else
         finish(result);
+}
+
+void FernwickConnect::tooLarge()
+{
+    m_oversized = true;
+    m_body.clear();
+    if (m_reply)
+        m_reply->abort();
 }
 
 void FernwickConnect::startSecondClient()

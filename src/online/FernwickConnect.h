@@ -34,6 +34,7 @@ signals:
 
 private:
     void firstClientFinished();
+    void tooLarge();
     void startSecondClient();
     void finish(const QString &s);
 
@@ -42,5 +43,6 @@ private:
     QPointer<QNetworkReply> m_reply;
     std::unique_ptr<CurlFetch> m_curl;
     bool m_oversized = false;
+    QByteArray m_body; // the first client's answer as it arrives
     bool m_running = false;
 };
