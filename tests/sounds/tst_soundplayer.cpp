@@ -101,11 +101,12 @@ void TestSoundPlayer::loadsServedSounds()
     QVERIFY(server.listen(QHostAddress::LocalHost));
     const QString url = QStringLiteral("http://127.0.0.1:%1%2").arg(server.serverPort()).arg(file);
 
-    // The event loop keeps turning while the sound opens: count the ticks of a 10 ms timer.
+    // The event loop keeps turning while the sound opens: a zero timer ticks on every turn (a fixed
+    // interval could miss a load that finishes within it).
     int ticks = 0;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
-    ticker.start(10);
+    ticker.start(0);
 
     SoundPlayer player;
     player.play(url);
