@@ -6,15 +6,13 @@
 //
 // With the program's own time-outs only the first client waits during the first seconds; a short
 // --first-client-timeout brings the second client (a worker thread) into the measured span as well.
+#include "AppWindows.h"
 #include "FakeDesktop.h"
 #include "StallServer.h"
-#include "app/globals.h"
-#include "messages/TTitlesForm.h"
+#include "program/ProgramContext.h"
 #include "online/FetchSettings.h"
-#include "online/TVersionForm.h"
-#include "ui/DarkStyle.h"
-#include "ui/TAboutForm.h"
-#include "ui/TMainForm.h"
+#include "widgets/DarkStyle.h"
+#include "mainwindow/TMainForm.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -68,7 +66,6 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    initGlobals(dir.path());
 
     StallServer server;
     quint16 port = 0;
@@ -81,22 +78,17 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "no loopback port\n");
         return 1;
     }
-    setMakerUrl(QStringLiteral("https://127.0.0.1:%1").arg(port));
+    const ProgramContext context =
+        ProgramContext::forExecutableDir(dir.path(), QStringLiteral("https://127.0.0.1:%1").arg(port));
     if (options.firstClientTimeoutMs > 0)
         FetchSettings::setTimeouts(options.firstClientTimeoutMs, FetchSettings::connectTimeoutMs(),
                                    FetchSettings::stallTimeoutMs(), FetchSettings::bannerTimeoutMs());
 
     QElapsedTimer clock;
     clock.start();
-    auto mainForm = std::make_unique<TMainForm>();
-    auto titlesForm = std::make_unique<TTitlesForm>(mainForm.get());
-    TitlesForm = titlesForm.get();
-    auto versionForm = std::make_unique<TVersionForm>(mainForm.get());
-    VersionForm = versionForm.get();
-    auto aboutForm = std::make_unique<TAboutForm>(mainForm.get());
-    AboutForm = aboutForm.get();
+    auto windows = std::make_unique<AppWindows>(context, desktop);
     const double createMs = double(clock.nsecsElapsed()) / 1e6;
-    mainForm->show();
+    windows->mainWindow().show();
 
     // The ticks start with the event loop, so the first paint and the start of every request count.
     qint64 last = clock.nsecsElapsed();
@@ -129,14 +121,8 @@ int main(int argc, char *argv[])
 
     // Closing while the requests still wait must not freeze either.
     clock.restart();
-    mainForm->close();
-    AboutForm = nullptr;
-    VersionForm = nullptr;
-    TitlesForm = nullptr;
-    aboutForm.reset();
-    versionForm.reset();
-    titlesForm.reset();
-    mainForm.reset();
+    windows->mainWindow().close();
+    windows.reset();
     const double closeMs = double(clock.nsecsElapsed()) / 1e6;
 
     std::printf("server=%s duration_ms=%d create_ms=%.1f ticks=%d max_gap_ms=%.1f max_gap_at_ms=%.0f "

@@ -1,7 +1,8 @@
 #include "FakeDesktop.h"
-#include "app/globals.h"
+#include "program/ProgramContext.h"
+#include "settings/WorkingFolder.h"
 #include "embed/EmbedGenerator.h"
-#include "ui/TMainForm.h"
+#include "mainwindow/TMainForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +37,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FakeDesktop> m_desktop;
+    std::unique_ptr<WorkingFolder> m_workingFolder;
     std::unique_ptr<TMainForm> m_form;
 };
 
@@ -43,15 +45,17 @@ void BenchGenerate::initTestCase()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    initGlobals(m_dir->path());
-    setMakerUrl("http://127.0.0.1:9"); // the window's requests go nowhere
+    // The window's requests go nowhere.
+    const ProgramContext context = ProgramContext::forExecutableDir(m_dir->path(), "http://127.0.0.1:9");
     m_desktop = std::make_unique<FakeDesktop>();
-    m_form = std::make_unique<TMainForm>();
+    m_workingFolder = std::make_unique<WorkingFolder>(context.paths.settingsFile, context.paths.defaultWorkingDir);
+    m_form = std::make_unique<TMainForm>(context, *m_desktop, *m_workingFolder);
 }
 
 void BenchGenerate::cleanupTestCase()
 {
     m_form.reset();
+    m_workingFolder.reset();
     m_desktop.reset();
     m_dir.reset();
 }

@@ -1,10 +1,11 @@
 #include "FakeDesktop.h"
-#include "app/globals.h"
+#include "program/ProgramContext.h"
+#include "settings/WorkingFolder.h"
 #include "messages/DataFileCodec.h"
 #include "messages/MessageGrid.h"
 #include "messages/TTitlesForm.h"
 #include "messages/TextFileCodec.h"
-#include "ui/TMainForm.h"
+#include "mainwindow/TMainForm.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -35,7 +36,9 @@ private:
     QByteArray m_dataFile;
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    ProgramContext m_context;
     std::unique_ptr<FakeDesktop> m_desktop;
+    std::unique_ptr<WorkingFolder> m_workingFolder;
     std::unique_ptr<TMainForm> m_main;
     QString m_textPath;
 };
@@ -52,10 +55,11 @@ void BenchMessageFiles::initTestCase()
 
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    initGlobals(m_dir->path());
-    setMakerUrl("http://127.0.0.1:9"); // the main window's requests go nowhere
+    // The main window's requests go nowhere.
+    m_context = ProgramContext::forExecutableDir(m_dir->path(), "http://127.0.0.1:9");
     m_desktop = std::make_unique<FakeDesktop>();
-    m_main = std::make_unique<TMainForm>();
+    m_workingFolder = std::make_unique<WorkingFolder>(m_context.paths.settingsFile, m_context.paths.defaultWorkingDir);
+    m_main = std::make_unique<TMainForm>(m_context, *m_desktop, *m_workingFolder);
     m_textPath = m_dir->filePath("messages.txt");
     QFile f(m_textPath);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -65,6 +69,7 @@ void BenchMessageFiles::initTestCase()
 void BenchMessageFiles::cleanupTestCase()
 {
     m_main.reset();
+    m_workingFolder.reset();
     m_desktop.reset();
     m_dir.reset();
 }
@@ -88,8 +93,7 @@ void BenchMessageFiles::importIntoDialog_data()
 void BenchMessageFiles::importIntoDialog()
 {
     QFETCH(bool, listHoldsThemAlready);
-    TTitlesForm form(m_main.get());
-    TitlesForm = &form;
+    TTitlesForm form(m_context, *m_desktop, *m_workingFolder, m_main.get());
     form.SetDataGrid();
     if (listHoldsThemAlready) {
         m_desktop->openAnswers = QStringList{m_textPath};
@@ -101,7 +105,6 @@ void BenchMessageFiles::importIntoDialog()
         m_desktop->openAnswers = QStringList{m_textPath};
         form.LoadFromTextFileMIClick();
     }
-    TitlesForm = nullptr;
     QVERIFY(m_desktop->errors.isEmpty());
     QCOMPARE(form.grid().messageCount(), 10000);
     QCOMPARE(form.grid().text(1), m_lines.first());

@@ -1,6 +1,6 @@
 // The generated code stays one script element whose string literals hold exactly the user's texts.
 #include "FuzzCheck.h"
-#include "common/header.h"
+#include "text/TextRules.h"
 #include "embed/EmbedGenerator.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The version answer: trimming and cutting, the dotted compare and the cache-buster text.
 #include "FuzzCheck.h"
-#include "common/WholeNumber.h"
+#include "text/WholeNumber.h"
 #include "online/VersionRules.h"
 
 #include <QLocale>

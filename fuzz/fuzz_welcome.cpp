@@ -1,6 +1,6 @@
 // The welcome record: the four fields put back together give the answer, the height stays usable.
 #include "FuzzCheck.h"
-#include "common/WholeNumber.h"
+#include "text/WholeNumber.h"
 #include "online/WelcomeRecord.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -1,6 +1,6 @@
 // parseWholeNumber against a reference written the slow, obvious way.
 #include "FuzzCheck.h"
-#include "common/WholeNumber.h"
+#include "text/WholeNumber.h"
 
 #include <optional>
 #include <string>

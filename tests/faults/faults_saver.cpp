@@ -1,8 +1,8 @@
 // Saves one of the program's files over and over, switching between two contents, and reports each
 // finished save on stdout. tst_killwhilesaving kills it with SIGKILL at random moments.
 // Usage: faults_saver settings|datafile|textfile <path>
-#include "common/SafeFile.h"
-#include "common/SettingsStore.h"
+#include "files/SafeFile.h"
+#include "settings/SettingsStore.h"
 #include "messages/DataFileCodec.h"
 #include "messages/MessageGrid.h"
 #include "messages/TextFileCodec.h"

@@ -1,9 +1,10 @@
+#include "AppWindows.h"
 #include "FakeDesktop.h"
 #include "TestFiles.h"
 #include "ScratchMount.h"
-#include "app/globals.h"
+#include "program/ProgramContext.h"
 #include "messages/TTitlesForm.h"
-#include "ui/TMainForm.h"
+#include "mainwindow/TMainForm.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,23 +63,18 @@ private slots:
 private:
     std::unique_ptr<ScratchMount> m_mount;
     std::unique_ptr<FakeDesktop> m_desktop;
-    std::unique_ptr<TMainForm> m_main;
+    std::unique_ptr<AppWindows> m_windows;
 };
 
 void TestDiskFaults::init()
 {
-    setMakerUrl(QStringLiteral("https://127.0.0.1:9")); // a port that refuses: nothing leaves the machine
     m_mount = std::make_unique<ScratchMount>(512);
     m_desktop = std::make_unique<FakeDesktop>();
 }
 
 void TestDiskFaults::cleanup()
 {
-    if (TitlesForm) {
-        delete TitlesForm;
-        TitlesForm = nullptr;
-    }
-    m_main.reset();
+    m_windows.reset();
     m_desktop.reset();
     m_mount.reset(); // unmounts
 }
@@ -136,25 +132,27 @@ void TestDiskFaults::savesSurvive()
     const QString folder = m_mount->path();
 
     // A working install: settings, saved list, preview page and both text files exist.
-    initGlobals(folder);
-    QCOMPARE(CurDir, folder + QLatin1Char('/'));
-    m_main = std::make_unique<TMainForm>();
-    TitlesForm = new TTitlesForm(m_main.get());
-    const Forms forms{m_main.get(), TitlesForm};
-    m_main->MessageEdit->setText(QStringLiteral("Before the fault"));
-    m_main->GenerateBtn->click();
-    m_main->PreviewBtnClick();
+    // The maker's address is a port that refuses: nothing leaves the machine.
+    const ProgramContext context = ProgramContext::forExecutableDir(folder, QStringLiteral("https://127.0.0.1:9"));
+    QCOMPARE(context.paths.programDir, folder + QLatin1Char('/'));
+    m_windows = std::make_unique<AppWindows>(context, *m_desktop);
+    TMainForm *const main = &m_windows->mainWindow();
+    TTitlesForm *const titles = &m_windows->savedMessages();
+    const Forms forms{main, titles};
+    main->MessageEdit->setText(QStringLiteral("Before the fault"));
+    main->GenerateBtn->click();
+    main->PreviewBtnClick();
     m_desktop->saveAnswers << QDir(folder).filePath(QStringLiteral("code.txt"));
-    m_main->SaveToTextFileMIClick();
+    main->SaveToTextFileMIClick();
     m_desktop->saveAnswers << QDir(folder).filePath(QStringLiteral("titles.txt"));
-    TitlesForm->SaveToTextFileMIClick();
-    TitlesForm->open();
+    titles->SaveToTextFileMIClick();
+    titles->open();
     QVERIFY2(m_desktop->errors.isEmpty(), qPrintable(m_desktop->errors.join('\n')));
     const QMap<QString, QByteArray> before = snapshot(folder);
     QVERIFY(before.contains(target));
     QVERIFY(before.contains("quorble.ini") && before.contains("searchesdata.spbd"));
     // The command must have something new to write, or a failure could not show.
-    m_main->EmbedMemo->setPlainText(m_main->EmbedMemo->toPlainText() + QStringLiteral("<!-- changed -->"));
+    main->EmbedMemo->setPlainText(main->EmbedMemo->toPlainText() + QStringLiteral("<!-- changed -->"));
     m_desktop->clear();
 
     if (fault == Fault::ReadOnly)
@@ -176,8 +174,8 @@ void TestDiskFaults::savesSurvive()
     else
         m_mount->unfill();
     m_desktop->clear();
-    if (TitlesForm->isHidden())
-        TitlesForm->open();
+    if (titles->isHidden())
+        titles->open();
     command(forms, *m_desktop, folder);
     QVERIFY2(m_desktop->errors.isEmpty(), qPrintable(m_desktop->errors.join('\n')));
     // The export writes the same list again; every other command has something new to write.

@@ -1,6 +1,6 @@
 #include "TestFiles.h"
 #include "SaverContent.h"
-#include "common/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,5 @@
 #include "FakeDesktop.h"
 
-FakeDesktop::FakeDesktop()
-{
-    Desktop::install(this);
-}
-
-FakeDesktop::~FakeDesktop()
-{
-    Desktop::install(nullptr);
-}
-
 void FakeDesktop::warning(const QString &text)
 {
     warnings << text;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Desktop.h"
+#include "desktop/Desktop.h"
 
 #include <QList>
 #include <QString>
@@ -8,13 +8,9 @@
 #include <QUrl>
 
 // A desktop seam that records what the program shows and answers from a script.
-// Installs itself on construction and uninstalls on destruction.
 class FakeDesktop final : public Desktop
 {
 public:
-    FakeDesktop();
-    ~FakeDesktop() override;
-
     void warning(const QString &text) override;
     bool confirm(const QString &text) override;
     void error(const QString &text) override;

@@ -1,0 +1,200 @@
+#include "embed/EmbedGenerator.h"
+
+#include "embed/EmbedTemplate.h"
+#include "embed/SoundCatalog.h"
+#include "text/WholeNumber.h"
+#include "text/TextRules.h"
+
+#include <array>
+#include <limits>
+#include <optional>
+#include <utility>
+
+namespace {
+
+// A delay in seconds as milliseconds, or nothing when the text is no whole number or the product
+// leaves the 32-bit range.
+std::optional<qint32> delayMilliseconds(const QString &text)
+{
+    const std::optional<qint32> seconds = parseWholeNumber(Trim(text));
+    if (!seconds)
+        return std::nullopt;
+    const qint64 ms = qint64(*seconds) * 1000;
+    if (ms > std::numeric_limits<qint32>::max() || ms < std::numeric_limits<qint32>::min())
+        return std::nullopt;
+    return qint32(ms);
+}
+
+QString hex2(char16_t c)
+{
+    return QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'));
+}
+
+QString hex4(char16_t c)
+{
+    return QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+}
+
+// Fills every placeholder in one pass: text put in for one placeholder is never searched again.
+QString fillPlaceholders(const QString &text, const std::array<std::pair<QString, QString>, 11> &values)
+{
+    QString out;
+    out.reserve(text.size() + 512);
+    qsizetype i = 0;
+    while (i < text.size()) {
+        // Plain text up to the next '%' is copied in one piece.
+        const qsizetype mark = text.indexOf(QLatin1Char('%'), i);
+        if (mark < 0) {
+            out += QStringView(text).mid(i);
+            break;
+        }
+        out += QStringView(text).mid(i, mark - i);
+        i = mark;
+        bool replaced = false;
+        for (const auto &[name, value] : values) {
+            if (QStringView(text).mid(i, name.size()).compare(name, Qt::CaseInsensitive) == 0) {
+                out += value;
+                i += name.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            out += text.at(i++);
+    }
+    return out;
+}
+
+} // namespace
+
+namespace EmbedGenerator {
+
+QStringList volumeItems()
+{
+    QStringList items;
+    for (int i = 0; i <= 10; ++i)
+        items << QStringLiteral("%1%").arg(i * 10);
+    return items;
+}
+
+QStringList repeatItems()
+{
+    return {QStringLiteral("forever"),  QStringLiteral("1 time"),   QStringLiteral("2 times"),
+            QStringLiteral("3 times"),  QStringLiteral("5 times"),  QStringLiteral("10 times"),
+            QStringLiteral("20 times"), QStringLiteral("30 times"), QStringLiteral("50 times")};
+}
+
+QString warningText(EmbedFailure failure)
+{
+    switch (failure) {
+    case EmbedFailure::ActivationDelay:
+        return QStringLiteral("The activation delay value is invalid. Enter a number value. Example: 3");
+    case EmbedFailure::PulseDelay:
+        return QStringLiteral("The Pulsating delay value is invalid. Enter a number value. Example: 1");
+    case EmbedFailure::SoundDelay:
+        return QStringLiteral("The sound delay value is invalid. Enter a number value. Example: 30");
+    case EmbedFailure::Message:
+        return QStringLiteral("You must enter a page title message");
+    case EmbedFailure::None:
+        break;
+    }
+    return {};
+}
+
+bool failureShowsMainSettings(EmbedFailure failure)
+{
+    return failure == EmbedFailure::ActivationDelay || failure == EmbedFailure::PulseDelay
+        || failure == EmbedFailure::Message;
+}
+
+QString soundTotal(int repeatIndex)
+{
+    const QStringList items = repeatItems();
+    if (repeatIndex <= 0 || repeatIndex >= items.size())
+        return QStringLiteral("0");
+    const QString &item = items.at(repeatIndex);
+    return item.left(item.indexOf(QLatin1Char(' ')));
+}
+
+QString escapeScriptString(const QString &value)
+{
+    QString out;
+    out.reserve(value.size() + 8);
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char16_t c = value.at(i).unicode();
+        switch (c) {
+        case u'\\': out += QStringLiteral("\\\\"); continue;
+        case u'\'': out += QStringLiteral("\\'"); continue;
+        case u'<': out += QStringLiteral("\\x3C"); continue; // keeps </script> and <!-- out of the page
+        case u'\r': out += QStringLiteral("\\r"); continue;
+        case u'\n': out += QStringLiteral("\\n"); continue;
+        case u'\t': out += QStringLiteral("\\t"); continue;
+        case 0x2028:
+        case 0x2029: out += hex4(c); continue;
+        default: break;
+        }
+        if (c < 0x20 || c == 0x7F) {
+            out += hex2(c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < value.size() && value.at(i + 1).isLowSurrogate()) {
+            out += value.at(i);
+            out += value.at(++i);
+        } else if (QChar::isSurrogate(c)) {
+            out += hex4(c); // a lone half of a pair would not survive UTF-8
+        } else {
+            out += value.at(i);
+        }
+    }
+    return out;
+}
+
+EmbedResult generate(const EmbedSettings &s)
+{
+    EmbedResult result;
+    const std::optional<qint32> start = delayMilliseconds(s.activationDelay);
+    if (!start) {
+        result.failure = EmbedFailure::ActivationDelay;
+        return result;
+    }
+    const std::optional<qint32> pulse = delayMilliseconds(s.pulseDelay);
+    if (!pulse) {
+        result.failure = EmbedFailure::PulseDelay;
+        return result;
+    }
+    const std::optional<qint32> soundPulse = delayMilliseconds(s.soundDelay);
+    if (!soundPulse) {
+        result.failure = EmbedFailure::SoundDelay;
+        return result;
+    }
+    const QString message = Trim(s.message);
+    if (message.isEmpty()) {
+        result.failure = EmbedFailure::Message;
+        return result;
+    }
+
+    const QString custom = Trim(s.customSound);
+    const QString soundFile = custom.isEmpty() ? SoundCatalog::fileUrl(s.soundIndex) : custom;
+    const int volume = (s.volumeIndex >= 0 && s.volumeIndex <= 10) ? s.volumeIndex : 8;
+    const auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+
+    const std::array<std::pair<QString, QString>, 11> values = {{
+        {QStringLiteral("%QB_START%"), QString::number(*start)},
+        {QStringLiteral("%QB_DOONCE%"), flag(s.once)},
+        {QStringLiteral("%QB_DOPULSE%"), flag(s.pulsate)},
+        {QStringLiteral("%QB_PULSEDELAY%"), QString::number(*pulse)},
+        {QStringLiteral("%QB_DOSOUND%"), flag(s.enableSound)},
+        {QStringLiteral("%QB_SOUNDTOTAL%"), soundTotal(s.repeatIndex)},
+        {QStringLiteral("%QB_SOUNDPULSEDELAY%"), QString::number(*soundPulse)},
+        {QStringLiteral("%QB_SOUNDVOLUME%"), QString::number(volume)},
+        {QStringLiteral("%QB_MESSAGE%"), escapeScriptString(message)},
+        {QStringLiteral("%QB_REDIRECTURL%"), escapeScriptString(Trim(s.redirectUrl))},
+        {QStringLiteral("%QB_SOUNDFILE%"), escapeScriptString(soundFile)},
+    }};
+
+    const QString filled = fillPlaceholders(embedTemplateLines().join(QStringLiteral("\r\n")), values);
+    QString code = RemoveNewLines(filled);
+    code.remove(QLatin1Char('\t'));
+    result.code = code;
+    return result;
+}
+
+} // namespace EmbedGenerator

@@ -1,0 +1,173 @@
+#include "online/CurlFetch.h"
+
+#include "online/CurlApi.h"
+
+#include "online/FetchRules.h"
+#include "online/FetchSettings.h"
+
+#include <QByteArray>
+#include <chrono>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void initCurlOnce()
+{
+    CurlApi::load(); // without the library every call fails and the fetch ends with "ERROR"
+}
+
+} // namespace
+
+// Everything the worker thread touches while curl runs; created and freed outside the thread.
+struct CurlFetch::Transfer
+{
+    CURLM *multi = nullptr;
+    CURL *easy = nullptr;
+    curl_slist *headers = nullptr;
+    QByteArray url;
+    QByteArray caPem;
+    QByteArray body;
+    bool oversized = false;
+    bool requestSent = false;
+    Clock::time_point lastActivity = Clock::now();
+
+    ~Transfer()
+    {
+        if (multi && easy)
+            CurlApi::multi_remove_handle(multi, easy);
+        if (easy)
+            CurlApi::easy_cleanup(easy);
+        if (multi)
+            CurlApi::multi_cleanup(multi);
+        CurlApi::slist_free_all(headers);
+    }
+
+    static size_t write(char *data, size_t size, size_t count, void *user)
+    {
+        auto *t = static_cast<Transfer *>(user);
+        const size_t n = size * count;
+        t->lastActivity = Clock::now();
+        if (t->body.size() + qint64(n) > FetchRules::kMaxTextBytes) {
+            t->oversized = true;
+            return 0; // aborts the transfer
+        }
+        t->body.append(data, qsizetype(n));
+        return n;
+    }
+
+    // Called once a connection stands, right before each request (every redirect hop included):
+    // the silence allowed after it is the read time-out.
+    static int prerequest(void *user, char *, char *, int, int)
+    {
+        auto *t = static_cast<Transfer *>(user);
+        t->requestSent = true;
+        t->lastActivity = Clock::now();
+        return CURL_PREREQFUNC_OK;
+    }
+
+    static int progress(void *user, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t ulnow)
+    {
+        auto *t = static_cast<Transfer *>(user);
+        if (dlnow > 0 || ulnow > 0)
+            t->lastActivity = Clock::now();
+        return 0;
+    }
+};
+
+CurlFetch::CurlFetch(const QString &address, QObject *context, Done done)
+    : m_transfer(std::make_unique<Transfer>())
+    , m_context(context)
+    , m_done(std::move(done))
+{
+    initCurlOnce();
+    Transfer &t = *m_transfer;
+    t.url = address.toUtf8();
+    t.caPem = FetchSettings::extraCaPem();
+    t.multi = CurlApi::multi_init();
+    t.easy = CurlApi::easy_init();
+    if (t.multi && t.easy) {
+        CURL *e = t.easy;
+        CurlApi::easy_setopt(e, CURLOPT_URL, t.url.constData());
+        CurlApi::easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        CurlApi::easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        // Never let a redirect step down from TLS to plain text.
+        CurlApi::easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR,
+                         t.url.toLower().startsWith("https:") ? "https" : "http,https");
+        CurlApi::easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        CurlApi::easy_setopt(e, CURLOPT_MAXREDIRS, 20L);
+        CurlApi::easy_setopt(e, CURLOPT_COOKIEFILE, ""); // a fresh cookie engine for this call only
+        CurlApi::easy_setopt(e, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+        CurlApi::easy_setopt(e, CURLOPT_USERAGENT, FetchRules::kBrowserUserAgent);
+        t.headers = CurlApi::slist_append(nullptr, (QByteArray("Accept: ") + FetchRules::kAcceptHeader).constData());
+        CurlApi::easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+        CurlApi::easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(FetchSettings::connectTimeoutMs()));
+        // A server that sends a byte now and then never stalls; the whole call still has an end.
+        CurlApi::easy_setopt(e, CURLOPT_TIMEOUT_MS, long(FetchSettings::secondClientDeadlineMs()));
+        CurlApi::easy_setopt(e, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+        CurlApi::easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        CurlApi::easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!t.caPem.isEmpty()) {
+            curl_blob blob{t.caPem.data(), size_t(t.caPem.size()), CURL_BLOB_NOCOPY};
+            CurlApi::easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
+        }
+        CurlApi::easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::write);
+        CurlApi::easy_setopt(e, CURLOPT_WRITEDATA, &t);
+        CurlApi::easy_setopt(e, CURLOPT_PREREQFUNCTION, &Transfer::prerequest);
+        CurlApi::easy_setopt(e, CURLOPT_PREREQDATA, &t);
+        CurlApi::easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Transfer::progress);
+        CurlApi::easy_setopt(e, CURLOPT_XFERINFODATA, &t);
+        CurlApi::easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        CurlApi::multi_add_handle(t.multi, e);
+    }
+    m_thread = std::thread([this] { run(); });
+}
+
+CurlFetch::~CurlFetch()
+{
+    m_cancel = true;
+    if (m_transfer->multi)
+        CurlApi::multi_wakeup(m_transfer->multi);
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void CurlFetch::run()
+{
+    Transfer &t = *m_transfer;
+    QString result = FetchRules::kErrorResult;
+    if (t.multi && t.easy) {
+        const auto stall = std::chrono::milliseconds(FetchSettings::stallTimeoutMs());
+        bool stalled = false;
+        int running = 1;
+        while (!m_cancel) {
+            if (CurlApi::multi_perform(t.multi, &running) != CURLM_OK || running == 0)
+                break;
+            if (t.requestSent && Clock::now() - t.lastActivity > stall) {
+                stalled = true;
+                break;
+            }
+            CurlApi::multi_poll(t.multi, nullptr, 0, 50, nullptr);
+        }
+        if (!m_cancel && !stalled && running == 0) {
+            int left = 0;
+            while (CURLMsg *msg = CurlApi::multi_info_read(t.multi, &left)) {
+                if (msg->msg != CURLMSG_DONE || msg->easy_handle != t.easy)
+                    continue;
+                long status = 0;
+                CurlApi::easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+                // An error status counts as a failed call, like a broken connection.
+                if (msg->data.result == CURLE_OK && !t.oversized && status > 0 && status < 400) {
+                    const char *type = nullptr;
+                    CurlApi::easy_getinfo(t.easy, CURLINFO_CONTENT_TYPE, &type);
+                    result = FetchRules::decodeBody(t.body, QByteArray(type ? type : ""));
+                }
+            }
+        }
+    }
+    if (m_cancel)
+        return;
+    // Hand the answer to the context's thread; Qt drops it when the context is gone by then.
+    Done done = m_done;
+    QMetaObject::invokeMethod(m_context, [done, result] { done(result); }, Qt::QueuedConnection);
+}

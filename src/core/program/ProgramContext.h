@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+// The maker's addresses, all under one base ("https://host" without a trailing slash).
+struct MakerAddresses
+{
+    QString base;
+
+    static MakerAddresses forBase(QString base);
+    // The base the program was built with (QUORBLE_MAKER_URL).
+    static QString builtInBase();
+
+    QString resources() const;
+    QString help() const;
+    QString download() const;
+    QString version() const;
+    QString home() const;
+    QString welcome() const;
+    QString previewBanner() const;
+};
+
+// Where the program keeps its files. A copy in a system folder, or in a folder it cannot write,
+// keeps them in the user's data folder instead of beside the executable.
+struct ProgramPaths
+{
+    QString programDir;        // folder of the executable, with a trailing separator
+    QString settingsFile;      // quorble.ini
+    QString messagesFile;      // searchesdata.spbd
+    QString previewFile;       // previewpage.html
+    QString defaultWorkingDir; // where the file dialogs start: programDir, or the documents of an installed copy
+
+    static ProgramPaths forExecutableDir(const QString &executableDir);
+};
+
+// What every window needs to know about the running program. Built once in main() and passed in.
+struct ProgramContext
+{
+    QString version = QStringLiteral("1.0.0.9");
+    // Sent with the version and welcome requests; this build has no registration, so they stay empty.
+    QString appId;
+    QString registeredEmail;
+    ProgramPaths paths;
+    MakerAddresses maker;
+
+    static ProgramContext forExecutableDir(const QString &executableDir,
+                                           const QString &makerBase = MakerAddresses::builtInBase());
+};
+
+// True for folders of system-wide installs (/usr/bin, /usr/local/bin, /opt/..., ...): a copy there is
+// shared by every user, so it must not keep one user's files beside itself, even when run as root.
+bool isSystemInstallDir(const QString &executableDir);

@@ -1,0 +1,30 @@
+#include "settings/WorkingFolder.h"
+
+#include "settings/SettingsStore.h"
+#include "text/TextRules.h"
+
+WorkingFolder::WorkingFolder(QString settingsFile, QString folder, QObject *parent)
+    : QObject(parent)
+    , m_settingsFile(std::move(settingsFile))
+    , m_path(std::move(folder))
+{
+}
+
+bool WorkingFolder::rememberFileOf(const QString &fileName, QString *error)
+{
+    setPath(FolderPart(fileName));
+    return SettingsStore::saveWorkingDir(m_settingsFile, m_path, error);
+}
+
+void WorkingFolder::setPath(const QString &folder)
+{
+    if (folder == m_path)
+        return;
+    m_path = folder;
+    emit changed(m_path);
+}
+
+QString WorkingFolder::lastStored() const
+{
+    return SettingsStore::lastWorkingFolder(m_settingsFile, m_path);
+}

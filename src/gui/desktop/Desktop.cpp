@@ -1,0 +1,15 @@
+#include "desktop/Desktop.h"
+
+#include "text/TextRules.h"
+
+void Desktop::openExternally(const QString &pathOrAddress)
+{
+    const QUrl url = ToOpenableUrl(pathOrAddress);
+    if (url.isValid() && !url.isEmpty())
+        openUrl(url);
+}
+
+void Desktop::copyText(const QString &text)
+{
+    setClipboardText(Trim(text));
+}

@@ -1,0 +1,64 @@
+#include "online/WelcomeLoader.h"
+
+#include "online/BannerFetch.h"
+#include "online/FernwickConnect.h"
+
+WelcomeLoader::WelcomeLoader(QObject *parent, QString welcomeAddress, QString registeredEmail)
+    : QObject(parent)
+    , m_address(std::move(welcomeAddress))
+    , m_email(std::move(registeredEmail))
+{
+    setObjectName(QStringLiteral("WelcomeLoader"));
+}
+
+void WelcomeLoader::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    FernwickConnect::get(m_address + QStringLiteral("?action=data&e=") + m_email, this,
+                         [this](const QString &s) { recordArrived(s); });
+}
+
+void WelcomeLoader::recordArrived(const QString &answer)
+{
+    m_record = WelcomeRecord::parse(answer);
+    bool bannerPending = false;
+    if (!answer.isEmpty()) {
+        if (!m_record.image.isEmpty()) {
+            auto *banner = new BannerFetch(this);
+            connect(banner, &BannerFetch::finished, this, [this, banner](bool ok, const QByteArray &data) {
+                banner->deleteLater();
+                bannerDownloaded(ok, data);
+            });
+            banner->start(m_record.image);
+            bannerPending = true;
+        } else {
+            emit noBanner();
+        }
+        emit newsArrived(m_record.content);
+    }
+    if (answer.isEmpty() || m_record.content.isEmpty())
+        emit nothingToShow();
+    if (!bannerPending)
+        done();
+}
+
+void WelcomeLoader::bannerDownloaded(bool ok, const QByteArray &data)
+{
+    QImage image;
+    // No data is an empty picture; data that is no picture leaves the banner as it was.
+    if (ok && !data.isEmpty() && !image.loadFromData(data))
+        ok = false;
+    if (ok) {
+        m_imageLink = m_record.link;
+        emit bannerArrived(image, WelcomeRecord::bannerHeight(m_record.height));
+    }
+    done();
+}
+
+void WelcomeLoader::done()
+{
+    m_finished = true;
+    emit finished();
+}

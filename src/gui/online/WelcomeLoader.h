@@ -1,0 +1,45 @@
+#pragma once
+
+#include "online/WelcomeRecord.h"
+
+#include <QImage>
+#include <QObject>
+
+#include <optional>
+
+// Fetches the maker's Welcome record, then its banner picture, in the background, and reports what
+// the Welcome tab should show. finished() follows the last step.
+class WelcomeLoader : public QObject
+{
+    Q_OBJECT
+
+public:
+    WelcomeLoader(QObject *parent, QString welcomeAddress, QString registeredEmail);
+
+    void start();
+    bool isFinished() const { return m_finished; }
+    // Where a click on the banner leads; empty until a banner has arrived.
+    QString imageLink() const { return m_imageLink; }
+
+signals:
+    void newsArrived(const QString &content);
+    // The record names no banner picture.
+    void noBanner();
+    // A banner arrived: a null image stands for an empty download; `height` is the record's.
+    void bannerArrived(const QImage &image, std::optional<int> height);
+    // No record or no news: the Welcome tab has nothing to show.
+    void nothingToShow();
+    void finished();
+
+private:
+    void recordArrived(const QString &answer);
+    void bannerDownloaded(bool ok, const QByteArray &data);
+    void done();
+
+    QString m_address;
+    QString m_email;
+    WelcomeRecord m_record;
+    QString m_imageLink;
+    bool m_started = false;
+    bool m_finished = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "sounds/SoundBackend.h"
+
+#include <QPointer>
+
+class QMediaPlayer;
+
+// The sound plugin: Qt Multimedia with one player per sound.
+class MediaSoundBackend : public QObject, public SoundBackend
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QuorbleSoundBackend_iid)
+    Q_INTERFACES(SoundBackend)
+
+public:
+    void play(const QUrl &source) override;
+    QObject *currentPlayer() const override;
+
+private:
+    QPointer<QMediaPlayer> m_player;
+};

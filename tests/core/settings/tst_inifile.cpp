@@ -1,0 +1,224 @@
+#include "TestFiles.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsStore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestIniFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void readString_data();
+    void readString();
+    void readNumbers_data();
+    void readNumbers();
+    void writeKeepsForeignLines_data();
+    void writeKeepsForeignLines();
+    void settingsRoundTrip();
+    void settingsDefaultsAndRanges_data();
+    void settingsDefaultsAndRanges();
+    void lastWorkingFolder();
+    void failedWriteKeepsFileAndSaysWhy();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+void TestIniFile::init()
+{
+    QVERIFY(m_dir.isValid());
+    m_path = m_dir.filePath(QStringLiteral("quorble.ini"));
+    QFile::remove(m_path);
+}
+
+void TestIniFile::readString_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+    const QString dflt = QStringLiteral("<default>");
+    QTest::newRow("plain") << QByteArray("[SETTINGS]\nMessageEdit=Hello\n") << "MessageEdit" << "Hello";
+    QTest::newRow("names ignore case") << QByteArray("[settings]\nmessageedit=Hi\n") << "MessageEdit" << "Hi";
+    QTest::newRow("blanks trimmed") << QByteArray("[SETTINGS]\nMessageEdit =   Hi there  \n") << "MessageEdit"
+                                    << "Hi there";
+    QTest::newRow("single quotes dropped") << QByteArray("[SETTINGS]\nMessageEdit='Hi'\n") << "MessageEdit" << "Hi";
+    QTest::newRow("double quotes dropped") << QByteArray("[SETTINGS]\nMessageEdit=\"Hi\"\n") << "MessageEdit" << "Hi";
+    QTest::newRow("only one pair") << QByteArray("[SETTINGS]\nMessageEdit=''Hi''\n") << "MessageEdit" << "'Hi'";
+    QTest::newRow("unmatched quotes kept") << QByteArray("[SETTINGS]\nMessageEdit='Hi\"\n") << "MessageEdit"
+                                           << "'Hi\"";
+    QTest::newRow("lone quote kept") << QByteArray("[SETTINGS]\nMessageEdit='\n") << "MessageEdit" << "'";
+    QTest::newRow("equals inside value") << QByteArray("[SETTINGS]\nRedirectEdit=https://a.b/?x=1&y=2\n")
+                                         << "RedirectEdit" << "https://a.b/?x=1&y=2";
+    QTest::newRow("missing key") << QByteArray("[SETTINGS]\nOther=1\n") << "MessageEdit" << dflt;
+    QTest::newRow("other section") << QByteArray("[OTHER]\nMessageEdit=x\n") << "MessageEdit" << dflt;
+    QTest::newRow("CR LF file") << QByteArray("[SETTINGS]\r\nMessageEdit=Hi\r\n") << "MessageEdit" << "Hi";
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF[SETTINGS]\nMessageEdit=Gr\xC3\xBC\xC3\x9F" "e\n")
+                                     << "MessageEdit" << QStringLiteral("Gr\u00fc\u00dfe");
+    QTest::newRow("cut at 2047") << QByteArray("[SETTINGS]\nRedirectEdit=" + QByteArray(3000, 'a') + "\n")
+                                 << "RedirectEdit" << QString(2047, QLatin1Char('a'));
+    QTest::newRow("empty file") << QByteArray() << "MessageEdit" << dflt;
+    QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe[\x01]=\n", 9) << "MessageEdit" << dflt;
+}
+
+void TestIniFile::readString()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    writeBytes(m_path, file);
+    QCOMPARE(IniFile(m_path).readString(QStringLiteral("SETTINGS"), key, QStringLiteral("<default>")), expected);
+}
+
+void TestIniFile::readNumbers_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("asInteger"); // default 8
+    QTest::addColumn<bool>("asBoolTrueDefault");
+    QTest::addColumn<bool>("asBoolFalseDefault");
+    QTest::newRow("yes") << QByteArray("yes") << 8 << true << false;
+    QTest::newRow("2") << QByteArray("2") << 2 << true << true;
+    QTest::newRow("0") << QByteArray("0") << 0 << false << false;
+    QTest::newRow("0x5") << QByteArray("0x5") << 5 << true << true;
+    QTest::newRow("abc") << QByteArray("abc") << 8 << true << false;
+    QTest::newRow("quoted 3") << QByteArray("'3'") << 3 << true << true;
+    QTest::newRow("blank") << QByteArray("") << 8 << true << false;
+    QTest::newRow("-1") << QByteArray("-1") << -1 << true << true;
+}
+
+void TestIniFile::readNumbers()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(int, asInteger);
+    QFETCH(bool, asBoolTrueDefault);
+    QFETCH(bool, asBoolFalseDefault);
+    writeBytes(m_path, "[SETTINGS]\nK=" + value + "\n");
+    const IniFile ini(m_path);
+    const QString s = QStringLiteral("SETTINGS");
+    const QString k = QStringLiteral("K");
+    QCOMPARE(ini.readInteger(s, k, 8), asInteger);
+    QCOMPARE(ini.readBool(s, k, true), asBoolTrueDefault);
+    QCOMPARE(ini.readBool(s, k, false), asBoolFalseDefault);
+}
+
+void TestIniFile::writeKeepsForeignLines_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("new file") << QByteArray() << QByteArray("[SETTINGS]\nA=1\nB=two\n");
+    QTest::newRow("replaced in place, any case")
+        << QByteArray("; my notes\n[Settings]\nb=old\nX=keep\n\n[Other]\nA=9\n")
+        << QByteArray("; my notes\n[Settings]\nB=two\nX=keep\nA=1\n\n[Other]\nA=9\n");
+    QTest::newRow("appended to its section")
+        << QByteArray("[SETTINGS]\nX=1\n\n[OTHER]\nY=2\n") << QByteArray("[SETTINGS]\nX=1\nA=1\nB=two\n\n[OTHER]\nY=2\n");
+    QTest::newRow("section added") << QByteArray("[OTHER]\nY=2\n") << QByteArray("[OTHER]\nY=2\n[SETTINGS]\nA=1\nB=two\n");
+    QTest::newRow("CR LF kept") << QByteArray("[SETTINGS]\r\nA=0\r\n") << QByteArray("[SETTINGS]\r\nA=1\r\nB=two\r\n");
+}
+
+void TestIniFile::writeKeepsForeignLines()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    if (!before.isEmpty())
+        writeBytes(m_path, before);
+    QString error;
+    QVERIFY(IniFile(m_path).writeStrings(QStringLiteral("SETTINGS"),
+                                         {{QStringLiteral("A"), QStringLiteral("1")},
+                                          {QStringLiteral("B"), QStringLiteral("two")}},
+                                         &error));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(readBytes(m_path), after);
+}
+
+void TestIniFile::settingsRoundTrip()
+{
+    EmbedSettings s;
+    s.activationDelay = QStringLiteral(" 12 ");
+    s.once = true;
+    s.pulsate = false;
+    s.pulseDelay = QStringLiteral("abc");
+    s.message = QStringLiteral("Don't go \u00e9\u4e2d\U0001F600 = ; [x]");
+    s.redirectUrl = QStringLiteral("https://shop.example/?a=1&b='2'");
+    s.enableSound = false;
+    s.volumeIndex = 10;
+    s.soundIndex = 19;
+    s.repeatIndex = 0;
+    s.soundDelay = QStringLiteral("-4");
+    s.customSound = QStringLiteral("https://my.example/s.mp3");
+    QString error;
+    QVERIFY(SettingsStore::save(m_path, s, &error));
+    QVERIFY(SettingsStore::saveWorkingDir(m_path, QStringLiteral("/home/u/out/"), &error));
+    const SettingsStore::Loaded l = SettingsStore::load(m_path, QStringLiteral("/install/"));
+    QCOMPARE(l.workingDir, QStringLiteral("/home/u/out/"));
+    // Text values come back trimmed; everything else as written.
+    QCOMPARE(l.settings.activationDelay, QStringLiteral("12"));
+    QCOMPARE(l.settings.once, true);
+    QCOMPARE(l.settings.pulsate, false);
+    QCOMPARE(l.settings.pulseDelay, s.pulseDelay);
+    QCOMPARE(l.settings.message, s.message);
+    QCOMPARE(l.settings.redirectUrl, s.redirectUrl);
+    QCOMPARE(l.settings.enableSound, false);
+    QCOMPARE(l.settings.volumeIndex, 10);
+    QCOMPARE(l.settings.soundIndex, 19);
+    QCOMPARE(l.settings.repeatIndex, 0);
+    QCOMPARE(l.settings.soundDelay, s.soundDelay);
+    QCOMPARE(l.settings.customSound, s.customSound);
+    // The keys stand in their usual order.
+    const QByteArray bytes = readBytes(m_path);
+    QVERIFY(bytes.startsWith("[SETTINGS]\nActivationDelayEdit= 12 \nOnceCBX=1\nPulsateCBX=0\n"));
+    QVERIFY(bytes.endsWith("CustomSoundEdit=https://my.example/s.mp3\nWorkingDir=/home/u/out/\n"));
+}
+
+void TestIniFile::settingsDefaultsAndRanges_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("volume");
+    QTest::addColumn<int>("sound");
+    QTest::addColumn<int>("repeat");
+    QTest::newRow("no keys") << QByteArray("[SETTINGS]\n") << 8 << 0 << 3;
+    QTest::newRow("in range") << QByteArray("[SETTINGS]\nVolumeCB=0\nSoundCB=19\nRepeatCB=8\n") << 0 << 19 << 8;
+    QTest::newRow("above range") << QByteArray("[SETTINGS]\nVolumeCB=11\nSoundCB=20\nRepeatCB=9\n") << 8 << 0 << 3;
+    QTest::newRow("negative") << QByteArray("[SETTINGS]\nVolumeCB=-1\nSoundCB=-5\nRepeatCB=-1\n") << 8 << 0 << 3;
+    QTest::newRow("hex and junk") << QByteArray("[SETTINGS]\nVolumeCB=0x5\nSoundCB=abc\nRepeatCB=$2\n") << 5 << 0 << 2;
+}
+
+void TestIniFile::settingsDefaultsAndRanges()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, volume);
+    QFETCH(int, sound);
+    QFETCH(int, repeat);
+    writeBytes(m_path, file);
+    const SettingsStore::Loaded l = SettingsStore::load(m_path, QStringLiteral("/install/"));
+    QCOMPARE(l.settings.volumeIndex, volume);
+    QCOMPARE(l.settings.soundIndex, sound);
+    QCOMPARE(l.settings.repeatIndex, repeat);
+    QCOMPARE(l.workingDir, QStringLiteral("/install/"));
+    QCOMPARE(l.settings.activationDelay, QStringLiteral("3"));
+    QCOMPARE(l.settings.pulsate, true);
+}
+
+void TestIniFile::lastWorkingFolder()
+{
+    QCOMPARE(SettingsStore::lastWorkingFolder(m_path, QStringLiteral("/install/")), QStringLiteral("/install/"));
+    writeBytes(m_path, "[SETTINGS]\nWorkingDir=none\n");
+    QCOMPARE(SettingsStore::lastWorkingFolder(m_path, QStringLiteral("/install/")), QStringLiteral("none"));
+    writeBytes(m_path, "[SETTINGS]\nWorkingDir=/data/lists/\n");
+    QCOMPARE(SettingsStore::lastWorkingFolder(m_path, QStringLiteral("/install/")), QStringLiteral("/data/lists/"));
+}
+
+void TestIniFile::failedWriteKeepsFileAndSaysWhy()
+{
+    const QString path = m_dir.filePath(QStringLiteral("no-such-folder/quorble.ini"));
+    QString error;
+    QVERIFY(!IniFile(path).writeString(QStringLiteral("SETTINGS"), QStringLiteral("A"), QStringLiteral("1"), &error));
+    QVERIFY2(error.contains(path), qPrintable(error));
+    QVERIFY2(error.startsWith(QStringLiteral("Unable to write to ")), qPrintable(error));
+}
+
+QTEST_GUILESS_MAIN(TestIniFile)
+#include "tst_inifile.moc"

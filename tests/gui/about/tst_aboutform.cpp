@@ -1,0 +1,141 @@
+#include "FakeDesktop.h"
+#include "TestHttpsServer.h"
+#include "program/ProgramContext.h"
+#include "settings/WorkingFolder.h"
+#include "online/FetchSettings.h"
+#include "about/TAboutForm.h"
+#include "mainwindow/TMainForm.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+class TestAboutForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void versionLineAndLook();
+    void links_data();
+    void links();
+    void resourcesKeepsTheDialogOpen();
+    void centredOverTheMainWindowEachTime();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    ProgramContext m_context;
+    std::unique_ptr<FakeDesktop> m_desktop;
+    std::unique_ptr<WorkingFolder> m_workingFolder;
+    std::unique_ptr<TestHttpsServer> m_server;
+    std::unique_ptr<TMainForm> m_form;
+    std::unique_ptr<TAboutForm> m_about;
+};
+
+void TestAboutForm::initTestCase()
+{
+    TestHttpsServer::clearProxyEnvironment();
+}
+
+void TestAboutForm::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_desktop = std::make_unique<FakeDesktop>();
+    // The main window asks for its Welcome content; answer it here rather than anywhere else.
+    m_server = std::make_unique<TestHttpsServer>();
+    m_server->setRoute("/apps/quorble/welcome.php", {TestResponse::text("Hello")});
+    m_server->setRoute("/apps/quorble/version.php", {TestResponse::text("1.0.0.9")});
+    m_context = ProgramContext::forExecutableDir(m_dir->path(), m_server->baseUrl());
+    FetchSettings::setExtraCaCertificates(TestHttpsServer::testAuthority());
+    m_workingFolder = std::make_unique<WorkingFolder>(m_context.paths.settingsFile, m_context.paths.defaultWorkingDir);
+    m_form = std::make_unique<TMainForm>(m_context, *m_desktop, *m_workingFolder);
+    m_about = std::make_unique<TAboutForm>(m_context, *m_desktop, m_form.get());
+}
+
+void TestAboutForm::cleanup()
+{
+    m_about.reset();
+    m_form.reset();
+    m_workingFolder.reset();
+    m_server.reset();
+    m_desktop.reset();
+    FetchSettings::reset();
+}
+
+void TestAboutForm::versionLineAndLook()
+{
+    QCOMPARE(m_about->VersionLabel->text(), QStringLiteral("Version: 1.0.0.0"));
+    m_about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_about.get()));
+    QCOMPARE(m_about->VersionLabel->text(), QStringLiteral("Version: 1.0.0.9"));
+    QCOMPARE(m_about->size(), QSize(338, 531));
+    QVERIFY(m_about->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(!m_about->Image1->pixmap().isNull());
+    QCOMPARE(m_about->Label1->text(), QStringLiteral("Software Title: Quorble"));
+}
+
+void TestAboutForm::links_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("product 1") << "TMSFMXHTMLText2" << QPoint(16, 395);
+    QTest::newRow("product 2") << "TMSFMXHTMLText3" << QPoint(16, 412);
+    QTest::newRow("product 3") << "TMSFMXHTMLText4" << QPoint(16, 429);
+    QTest::newRow("product 4 shares the handler of product 3") << "TMSFMXHTMLText8" << QPoint(16, 446);
+    QTest::newRow("home page") << "TMSFMXHTMLText5" << QPoint(127, 489);
+    QTest::newRow("icon site") << "TMSFMXHTMLText7" << QPoint(176, 422);
+}
+
+void TestAboutForm::links()
+{
+    QFETCH(QString, label);
+    QFETCH(QPoint, position);
+    m_about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_about.get()));
+    auto *link = m_about->findChild<QLabel *>(label);
+    QVERIFY(link);
+    QCOMPARE(link->pos(), position);
+    const QString href = QRegularExpression(QStringLiteral("href=\"([^\"]+)\"")).match(link->text()).captured(1);
+    QVERIFY(!href.isEmpty());
+
+    // A real click on the anchor opens this label's own address and leaves the dialog open.
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(4, link->height() / 2));
+    QCOMPARE(m_desktop->openedUrls, QList<QUrl>{QUrl(href)});
+    QVERIFY(m_about->isVisible());
+}
+
+void TestAboutForm::resourcesKeepsTheDialogOpen()
+{
+    m_about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_about.get()));
+    QTest::mouseClick(m_about->Button1, Qt::LeftButton);
+    QCOMPARE(m_desktop->openedUrls, QList<QUrl>{QUrl(m_server->baseUrl() + "/resources.php")});
+    QVERIFY(m_about->isVisible());
+    QTest::mouseClick(m_about->Button2, Qt::LeftButton);
+    QVERIFY(!m_about->isVisible());
+}
+
+void TestAboutForm::centredOverTheMainWindowEachTime()
+{
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    for (const QPoint &at : {QPoint(100, 50), QPoint(260, 140)}) {
+        m_form->move(at);
+        QTRY_COMPARE(m_form->frameGeometry().topLeft(), at);
+        m_about->show();
+        const QRect m = m_form->frameGeometry();
+        const QRect a = m_about->frameGeometry();
+        const QPoint centred(m.width() / 2 - a.width() / 2 + m.left(), m.height() / 2 - a.height() / 2 + m.top());
+        QCOMPARE(a.topLeft(), centred);
+        m_about->close();
+    }
+}
+
+QTEST_MAIN(TestAboutForm)
+#include "tst_aboutform.moc"

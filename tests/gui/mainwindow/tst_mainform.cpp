@@ -1,0 +1,741 @@
+#include "FakeDesktop.h"
+#include "TestFiles.h"
+#include "program/ProgramContext.h"
+#include "settings/WorkingFolder.h"
+#include "widgets/WindowPlacement.h"
+#include "settings/IniFile.h"
+#include "text/TextRules.h"
+#include "embed/EmbedGenerator.h"
+#include "embed/SoundCatalog.h"
+#include "sounds/SoundPlayer.h"
+#include "mainwindow/TMainForm.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+using FormTweak = std::function<void(TMainForm &)>;
+Q_DECLARE_METATYPE(FormTweak)
+
+namespace {
+
+const QString kCloseQuestion = QStringLiteral(
+    "Do you want to save your data? Click \"YES\" and use the Save button to save the data, or click \"NO\" to close "
+    "the software.");
+
+} // namespace
+
+class TestMainForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void designValues();
+    void accessibleNames_data();
+    void accessibleNames();
+    void generate_data();
+    void generate();
+    void generateFillsMemoAndSavesSettings();
+    void closeQuestion_data();
+    void closeQuestion();
+    void closeWhenSettingsCannotBeSaved_data();
+    void closeWhenSettingsCannotBeSaved();
+    void fileMenuOnAnyMouseButton_data();
+    void fileMenuOnAnyMouseButton();
+    void statusNoteClearsWithItsTimer();
+    void showFormCenter();
+    void settingsRoundTrip();
+    void startsFromAnotherCurrentFolder();
+    void defaultsRestoreAndSave();
+    void openWorkingFolder();
+    void copyAndClear();
+    void saveToTextFile_data();
+    void saveToTextFile();
+    void saveAsksBeforeReplacingForcedName_data();
+    void saveAsksBeforeReplacingForcedName();
+    void saveIntoMissingFolderReportsError();
+    void preview();
+    void testRedirect_data();
+    void testRedirect();
+    void headerButtonsOpenTheirPages();
+    void soundGate_data();
+    void soundGate();
+    void playButtons_data();
+    void playButtons();
+
+private:
+    std::unique_ptr<TMainForm> newForm();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    ProgramContext m_context;
+    std::unique_ptr<FakeDesktop> m_desktop;
+    std::unique_ptr<WorkingFolder> m_workingFolder;
+    std::unique_ptr<TMainForm> m_form;
+};
+
+void TestMainForm::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    // The maker's server is a port on this machine that refuses, so nothing leaves it.
+    m_context = ProgramContext::forExecutableDir(m_dir->path(), QStringLiteral("https://127.0.0.1:9"));
+    m_desktop = std::make_unique<FakeDesktop>();
+    m_workingFolder = std::make_unique<WorkingFolder>(m_context.paths.settingsFile, m_context.paths.defaultWorkingDir);
+    m_form = newForm();
+}
+
+void TestMainForm::cleanup()
+{
+    m_form.reset();
+    m_workingFolder.reset();
+    m_desktop.reset();
+    m_dir.reset();
+}
+
+std::unique_ptr<TMainForm> TestMainForm::newForm()
+{
+    return std::make_unique<TMainForm>(m_context, *m_desktop, *m_workingFolder);
+}
+
+void TestMainForm::designValues()
+{
+    TMainForm &f = *m_form;
+    QCOMPARE(f.windowTitle(), QStringLiteral("Quorble - v1.0.0.9"));
+    QCOMPARE(f.minimumSize(), QSize(800, 600));
+    QCOMPARE(f.ActivationDelayEdit->text(), QStringLiteral("3"));
+    QVERIFY(!f.OnceCBX->isChecked());
+    QVERIFY(f.PulsateCBX->isChecked());
+    QCOMPARE(f.PulseDelayEdit->text(), QStringLiteral("1"));
+    QVERIFY(f.MessageEdit->text().isEmpty());
+    QVERIFY(f.RedirectEdit->text().isEmpty());
+    QVERIFY(f.EnableSoundCBX->isChecked());
+    QCOMPARE(f.VolumeCB->currentText(), QStringLiteral("80%"));
+    QCOMPARE(f.SoundCB->currentText(), QStringLiteral("Sound 1"));
+    QCOMPARE(f.SoundCB->count(), 20);
+    QCOMPARE(f.SoundCB->maxVisibleItems(), 10);
+    QCOMPARE(f.RepeatCB->currentText(), QStringLiteral("3 times"));
+    QCOMPARE(f.RepeatCB->count(), 9);
+    QCOMPARE(f.SoundDelayEdit->text(), QStringLiteral("30"));
+    QVERIFY(f.CustomSoundEdit->text().isEmpty());
+    QCOMPARE(f.TabControl1->currentIndex(), 0);
+    QCOMPARE(f.TabControl1->tabText(0), QStringLiteral("Step 1 - Main Settings"));
+    QCOMPARE(f.TabControl1->tabText(1), QStringLiteral("Step 2 - Sound Settings"));
+    QCOMPARE(f.MainTabControl->tabText(0), QStringLiteral("Welcome"));
+    QCOMPARE(f.MainTabControl->tabText(1), QStringLiteral("Code Generator"));
+    QVERIFY(f.StatusLabel1->text().isEmpty());
+    QCOMPARE(f.HintTimer->interval(), 3000);
+    QVERIFY(!f.HintTimer->isActive());
+    QCOMPARE(m_workingFolder->path(), m_context.paths.programDir);
+    QVERIFY(!QFile::exists(m_context.paths.settingsFile)); // nothing is written by merely starting
+
+    QStringList menu;
+    for (QAction *a : f.FilePopup->actions()) {
+        menu << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        if (!a->isSeparator())
+            QVERIFY2(!a->icon().isNull(), qPrintable(a->text()));
+    }
+    QCOMPARE(menu, (QStringList{"Copy to clipboard", "Save to txt file", "-", "Open last working folder",
+                                "Open install folder", "-", "Clear"}));
+}
+
+void TestMainForm::accessibleNames_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("activation") << "ActivationDelayEdit" << "Activation delay:";
+    QTest::newRow("once") << "OnceCBX" << "Activate only once";
+    QTest::newRow("pulsate") << "PulsateCBX" << "Pulsate page title";
+    QTest::newRow("pulse delay") << "PulseDelayEdit" << "Pulsating delay:";
+    QTest::newRow("message") << "MessageEdit" << "Page title message:";
+    QTest::newRow("redirect") << "RedirectEdit" << "Redirect URL:";
+    QTest::newRow("enable sound") << "EnableSoundCBX" << "Enable notification sound";
+    QTest::newRow("volume") << "VolumeCB" << "Notifcation sound volume:";
+    QTest::newRow("sound") << "SoundCB" << "Play";
+    QTest::newRow("repeat") << "RepeatCB" << "and repeat";
+    QTest::newRow("sound delay") << "SoundDelayEdit" << "delayed every";
+    QTest::newRow("custom sound") << "CustomSoundEdit" << "Custom sound file link:";
+    QTest::newRow("embed code") << "EmbedMemo" << "Embed code:";
+    QTest::newRow("close") << "CloseBtn" << "Close the software";
+    QTest::newRow("about") << "AboutBtn" << "Software information && Settings";
+    QTest::newRow("help") << "HelpBtn" << "Help videos && support";
+    QTest::newRow("home") << "FernwickBtn" << "Help videos && support";
+}
+
+void TestMainForm::accessibleNames()
+{
+    QFETCH(QString, objectName);
+    QFETCH(QString, name);
+    auto *w = m_form->findChild<QWidget *>(objectName);
+    QVERIFY(w);
+    QCOMPARE(w->accessibleName(), name);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(iface);
+    if (qobject_cast<QComboBox *>(w)) {
+        // Lists report their value as the name on this desktop; the caption reaches screen readers through the
+        // label relation.
+        const auto labels = iface->relations(QAccessible::Label);
+        QVERIFY(!labels.isEmpty());
+        QCOMPARE(labels.first().first->text(QAccessible::Name), name);
+    } else {
+        QCOMPARE(iface->text(QAccessible::Name), name);
+    }
+}
+
+void TestMainForm::generate_data()
+{
+    QTest::addColumn<FormTweak>("tweak");
+    QTest::addColumn<QString>("warning"); // empty: code is generated
+    QTest::addColumn<int>("pageAfter");    // the page shown, starting from Step 2
+    const QString act = QStringLiteral("The activation delay value is invalid. Enter a number value. Example: 3");
+    const QString pulse = QStringLiteral("The Pulsating delay value is invalid. Enter a number value. Example: 1");
+    const QString sound = QStringLiteral("The sound delay value is invalid. Enter a number value. Example: 30");
+    const QString msg = QStringLiteral("You must enter a page title message");
+    QTest::newRow("valid") << FormTweak([](TMainForm &) {}) << QString() << 1;
+    QTest::newRow("bad activation delay")
+        << FormTweak([](TMainForm &f) { f.ActivationDelayEdit->setText(QStringLiteral("1.5")); }) << act << 0;
+    QTest::newRow("bad pulsating delay")
+        << FormTweak([](TMainForm &f) { f.PulseDelayEdit->setText(QStringLiteral("5s")); }) << pulse << 0;
+    QTest::newRow("bad sound delay stays on step 2")
+        << FormTweak([](TMainForm &f) { f.SoundDelayEdit->setText(QString()); }) << sound << 1;
+    QTest::newRow("blank message") << FormTweak([](TMainForm &f) { f.MessageEdit->setText(QStringLiteral("   ")); })
+                                   << msg << 0;
+    QTest::newRow("delay past the range")
+        << FormTweak([](TMainForm &f) { f.ActivationDelayEdit->setText(QStringLiteral("2147484")); }) << act << 0;
+    QTest::newRow("first failure only") << FormTweak([](TMainForm &f) {
+        f.SoundDelayEdit->setText(QStringLiteral("x"));
+        f.MessageEdit->clear();
+    }) << sound << 1;
+}
+
+void TestMainForm::generate()
+{
+    QFETCH(FormTweak, tweak);
+    QFETCH(QString, warning);
+    QFETCH(int, pageAfter);
+    TMainForm &f = *m_form;
+    f.MessageEdit->setText(QStringLiteral("Come back!"));
+    f.EmbedMemo->setPlainText(QStringLiteral("old output"));
+    tweak(f);
+    f.TabControl1->setCurrentIndex(1);
+    QTest::mouseClick(f.GenerateBtn, Qt::LeftButton);
+    QCOMPARE(f.TabControl1->currentIndex(), pageAfter);
+    if (warning.isEmpty()) {
+        QVERIFY(m_desktop->warnings.isEmpty());
+        QVERIFY(f.EmbedMemo->toPlainText().startsWith(QStringLiteral("<script>")));
+        QVERIFY(QFile::exists(m_context.paths.settingsFile));
+    } else {
+        QCOMPARE(m_desktop->warnings, QStringList{warning});
+        QCOMPARE(f.EmbedMemo->toPlainText(), QStringLiteral("old output"));
+        QVERIFY(!QFile::exists(m_context.paths.settingsFile));
+    }
+}
+
+void TestMainForm::generateFillsMemoAndSavesSettings()
+{
+    TMainForm &f = *m_form;
+    f.MessageEdit->setText(QStringLiteral("  Don't miss out! "));
+    f.CustomSoundEdit->setText(QStringLiteral("/sounds/alert.mp3"));
+    f.RepeatCB->setCurrentIndex(0);
+    f.GenerateBtn->click();
+    EmbedSettings s;
+    s.message = QStringLiteral("Don't miss out!");
+    s.customSound = QStringLiteral("/sounds/alert.mp3");
+    s.repeatIndex = 0;
+    QCOMPARE(f.EmbedMemo->toPlainText(), EmbedGenerator::generate(s).code);
+    const IniFile ini(m_context.paths.settingsFile);
+    QCOMPARE(ini.readString(QStringLiteral("SETTINGS"), QStringLiteral("MessageEdit"), QString()),
+             QStringLiteral("Don't miss out!"));
+    QCOMPARE(ini.readInteger(QStringLiteral("SETTINGS"), QStringLiteral("RepeatCB"), -1), 0);
+    // The settings are written as typed, blanks included.
+    QVERIFY(readBytes(m_context.paths.settingsFile).contains("MessageEdit=  Don't miss out! \n"));
+}
+
+void TestMainForm::closeQuestion_data()
+{
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("empty output") << QString() << QList<bool>{} << false << true;
+    QTest::newRow("only blanks and breaks") << QStringLiteral("  \n\t\n ") << QList<bool>{} << false << true;
+    QTest::newRow("code, answer yes") << QStringLiteral("<script></script>") << QList<bool>{true} << true << false;
+    QTest::newRow("code, answer no") << QStringLiteral("<script></script>") << QList<bool>{false} << true << true;
+}
+
+void TestMainForm::closeQuestion()
+{
+    QFETCH(QString, memo);
+    QFETCH(QList<bool>, answers);
+    QFETCH(bool, asked);
+    QFETCH(bool, closed);
+    TMainForm &f = *m_form;
+    f.show();
+    f.EmbedMemo->setPlainText(memo);
+    f.MessageEdit->setText(QStringLiteral("typed"));
+    m_desktop->confirmAnswers = answers;
+    QCOMPARE(f.close(), closed);
+    QCOMPARE(m_desktop->confirmations, asked ? QStringList{kCloseQuestion} : QStringList{});
+    QCOMPARE(f.isVisible(), !closed);
+    // Only a close that goes ahead writes the settings.
+    QCOMPARE(QFile::exists(m_context.paths.settingsFile), closed);
+    if (closed)
+        QVERIFY(readBytes(m_context.paths.settingsFile).contains("MessageEdit=typed\n"));
+}
+
+void TestMainForm::closeWhenSettingsCannotBeSaved_data()
+{
+    QTest::addColumn<bool>("closeAnyway");
+    QTest::newRow("close anyway") << true;
+    QTest::newRow("stay open") << false;
+}
+
+void TestMainForm::closeWhenSettingsCannotBeSaved()
+{
+    QFETCH(bool, closeAnyway);
+    m_context.paths.settingsFile = m_dir->filePath(QStringLiteral("missing-folder/quorble.ini"));
+    m_form = newForm();
+    TMainForm &f = *m_form;
+    f.show();
+    m_desktop->confirmAnswers = {closeAnyway};
+    QCOMPARE(f.close(), closeAnyway);
+    QCOMPARE(m_desktop->errors.size(), 1);
+    QVERIFY(m_desktop->errors.first().contains(m_context.paths.settingsFile));
+    QCOMPARE(m_desktop->confirmations.size(), 1);
+}
+
+void TestMainForm::fileMenuOnAnyMouseButton_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void TestMainForm::fileMenuOnAnyMouseButton()
+{
+    QFETCH(Qt::MouseButton, button);
+    TMainForm &f = *m_form;
+    f.MainTabControl->setCurrentIndex(1);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QVERIFY(!f.FilePopup->isVisible());
+    QTest::mousePress(f.FileBtn, button);
+    QVERIFY(!f.FilePopup->isVisible()); // the press alone does nothing
+    QTest::mouseRelease(f.FileBtn, button);
+    QTRY_VERIFY(f.FilePopup->isVisible());
+    // Under the button, left edges aligned unless the screen's edge pushes the menu back.
+    const QPoint corner = f.FileBtn->mapToGlobal(QPoint(0, f.FileBtn->height()));
+    const int screenRight = f.screen()->geometry().right();
+    QCOMPARE(f.FilePopup->pos().y(), corner.y());
+    QCOMPARE(f.FilePopup->pos().x(), std::min(corner.x(), screenRight + 1 - f.FilePopup->width()));
+    f.FilePopup->hide();
+    // The keyboard opens the same menu, at the same place, with its first item highlighted.
+    f.FileBtn->setFocus();
+    QTest::keyClick(f.FileBtn, Qt::Key_Space);
+    QTRY_VERIFY(f.FilePopup->isVisible());
+    QCOMPARE(f.FilePopup->pos().y(), corner.y());
+    QCOMPARE(f.FilePopup->activeAction(), f.CopyMI);
+    f.FilePopup->hide();
+}
+
+void TestMainForm::statusNoteClearsWithItsTimer()
+{
+    TMainForm &f = *m_form;
+    f.EmbedMemo->setPlainText(QStringLiteral("\n  <script>x</script>  \n"));
+    f.CopyBtn->click();
+    QCOMPARE(f.StatusLabel1->text(), QStringLiteral("The embed code is copied to the clipboard"));
+    QCOMPARE(m_desktop->clipboard, QStringLiteral("<script>x</script>"));
+    QVERIFY(f.HintTimer->isActive());
+    QCOMPARE(f.HintTimer->interval(), 3000);
+    // A second copy while the note shows does not restart the timer.
+    const int timerId = f.HintTimer->timerId();
+    f.CopyMI->trigger();
+    QCOMPARE(f.HintTimer->timerId(), timerId);
+    QCOMPARE(m_desktop->clipboardWrites, 2);
+    // The timer's tick clears the line and stops the timer.
+    f.HintTimerTimer();
+    QVERIFY(f.StatusLabel1->text().isEmpty());
+    QVERIFY(!f.HintTimer->isActive());
+}
+
+void TestMainForm::showFormCenter()
+{
+    TMainForm &f = *m_form;
+    f.setGeometry(100, 50, 800, 600);
+    QWidget dialog(nullptr, Qt::Dialog);
+    dialog.resize(400, 300);
+    centerOver(&dialog, &f);
+    QCOMPARE(dialog.pos(), QPoint(300, 200));
+    f.setGeometry(100, 50, 801, 601);
+    centerOver(&dialog, &f);
+    QCOMPARE(dialog.pos(), QPoint(300, 200)); // 801 halves to 400
+    centerOver(nullptr, &f);
+    QWidget child(&dialog);
+    child.move(5, 5);
+    centerOver(&child, &f);
+    QCOMPARE(child.pos(), QPoint(5, 5));
+}
+
+void TestMainForm::settingsRoundTrip()
+{
+    TMainForm &f = *m_form;
+    f.show();
+    f.ActivationDelayEdit->setText(QStringLiteral("abc"));
+    f.OnceCBX->setChecked(true);
+    f.PulsateCBX->setChecked(false);
+    f.PulseDelayEdit->setText(QStringLiteral("7"));
+    f.MessageEdit->setText(QStringLiteral("It's \u00e9t\u00e9 \u4e2d \U0001F600"));
+    f.RedirectEdit->setText(QStringLiteral("https://shop.example/?a=1&b=2"));
+    f.EnableSoundCBX->setChecked(false);
+    f.VolumeCB->setCurrentIndex(3);
+    f.SoundCB->setCurrentIndex(12);
+    f.RepeatCB->setCurrentIndex(8);
+    f.SoundDelayEdit->setText(QStringLiteral("-1"));
+    f.CustomSoundEdit->setText(QStringLiteral("https://my.example/a.wav"));
+    QVERIFY(f.close());
+    m_form.reset();
+
+    auto again = newForm();
+    QCOMPARE(again->ActivationDelayEdit->text(), QStringLiteral("abc"));
+    QVERIFY(again->OnceCBX->isChecked());
+    QVERIFY(!again->PulsateCBX->isChecked());
+    QCOMPARE(again->PulseDelayEdit->text(), QStringLiteral("7"));
+    QCOMPARE(again->MessageEdit->text(), QStringLiteral("It's \u00e9t\u00e9 \u4e2d \U0001F600"));
+    QCOMPARE(again->RedirectEdit->text(), QStringLiteral("https://shop.example/?a=1&b=2"));
+    QVERIFY(!again->EnableSoundCBX->isChecked());
+    QCOMPARE(again->VolumeCB->currentIndex(), 3);
+    QCOMPARE(again->SoundCB->currentIndex(), 12);
+    QCOMPARE(again->RepeatCB->currentIndex(), 8);
+    QCOMPARE(again->SoundDelayEdit->text(), QStringLiteral("-1"));
+    QCOMPARE(again->CustomSoundEdit->text(), QStringLiteral("https://my.example/a.wav"));
+    // Restoring the saved sound played nothing.
+    QVERIFY(again->soundPlayer()->source().isEmpty());
+}
+
+void TestMainForm::startsFromAnotherCurrentFolder()
+{
+    writeBytes(m_context.paths.settingsFile, "[SETTINGS]\nMessageEdit=from the install folder\n");
+    QTemporaryDir elsewhere;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+    writeBytes(elsewhere.filePath(QStringLiteral("quorble.ini")), "[SETTINGS]\nMessageEdit=wrong one\n");
+    m_form.reset();
+    m_form = newForm();
+    QDir::setCurrent(before);
+    QCOMPARE(m_form->MessageEdit->text(), QStringLiteral("from the install folder"));
+}
+
+void TestMainForm::defaultsRestoreAndSave()
+{
+    writeBytes(m_context.paths.settingsFile, "[SETTINGS]\nWorkingDir=/data/lists/\nSoundCB=5\nVolumeCB=2\n");
+    m_form.reset();
+    m_form = newForm();
+    TMainForm &f = *m_form;
+    f.show(); // arms the sound preview
+    QCOMPARE(f.SoundCB->currentIndex(), 5);
+    f.ActivationDelayEdit->setText(QStringLiteral("9"));
+    f.OnceCBX->setChecked(true);
+    f.MessageEdit->setText(QStringLiteral("x"));
+    f.CustomSoundEdit->setText(QStringLiteral("y"));
+    f.EmbedMemo->setPlainText(QStringLiteral("<script>kept</script>"));
+    f.TabControl1->setCurrentIndex(1);
+    f.DefaultsBtn->click();
+
+    QCOMPARE(f.ActivationDelayEdit->text(), QStringLiteral("3"));
+    QVERIFY(!f.OnceCBX->isChecked());
+    QVERIFY(f.MessageEdit->text().isEmpty());
+    QVERIFY(f.CustomSoundEdit->text().isEmpty());
+    QCOMPARE(f.VolumeCB->currentIndex(), 8);
+    QCOMPARE(f.SoundCB->currentIndex(), 0);
+    QCOMPARE(f.RepeatCB->currentIndex(), 3);
+    QCOMPARE(f.EmbedMemo->toPlainText(), QStringLiteral("<script>kept</script>"));
+    QCOMPARE(f.TabControl1->currentIndex(), 1);
+    QVERIFY(m_desktop->warnings.isEmpty() && m_desktop->confirmations.isEmpty());
+    QVERIFY(f.soundPlayer()->source().isEmpty()); // no preview for the reset
+    f.SoundCB->setCurrentIndex(2); // and the user's next pick still plays
+    QCOMPARE(f.soundPlayer()->source(), QUrl(SoundCatalog::fileUrl(2)));
+    f.SoundCB->setCurrentIndex(0);
+    const QByteArray ini = readBytes(m_context.paths.settingsFile);
+    QVERIFY(ini.contains("WorkingDir=/data/lists/\n"));
+    QVERIFY(ini.contains("SoundCB=0\n"));
+    QVERIFY(ini.contains("VolumeCB=8\n"));
+    QVERIFY(ini.contains("ActivationDelayEdit=3\n"));
+}
+
+void TestMainForm::openWorkingFolder()
+{
+    TMainForm &f = *m_form;
+    f.OpenWorkingMI->trigger();
+    QCOMPARE(m_desktop->openedUrls, QList<QUrl>{QUrl::fromLocalFile(m_context.paths.programDir)});
+    writeBytes(m_context.paths.settingsFile, "[SETTINGS]\nWorkingDir=/data/lists/\n");
+    f.OpenWorkingMI->trigger();
+    QCOMPARE(m_desktop->openedUrls.last(), QUrl::fromLocalFile(QStringLiteral("/data/lists/")));
+    f.OpenInstallMI->trigger();
+    QCOMPARE(m_desktop->openedUrls.last(), QUrl::fromLocalFile(m_context.paths.programDir));
+}
+
+void TestMainForm::copyAndClear()
+{
+    TMainForm &f = *m_form;
+    f.EmbedMemo->setPlainText(QStringLiteral(" \n "));
+    f.CopyBtn->click();
+    QCOMPARE(m_desktop->clipboardWrites, 0);
+    QVERIFY(f.StatusLabel1->text().isEmpty());
+    QVERIFY(!f.HintTimer->isActive());
+    f.EmbedMemo->setPlainText(QStringLiteral("<script>a</script>"));
+    f.ClearBtn->click();
+    QVERIFY(f.EmbedMemo->toPlainText().isEmpty());
+    f.EmbedMemo->setPlainText(QStringLiteral("<script>a</script>"));
+    f.ClearAll2MI->trigger();
+    QVERIFY(f.EmbedMemo->toPlainText().isEmpty());
+    QVERIFY(m_desktop->warnings.isEmpty());
+    QVERIFY(!QFile::exists(m_context.paths.settingsFile));
+}
+
+void TestMainForm::saveToTextFile_data()
+{
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QString>("chosen"); // relative to a "out" folder; empty: the dialog is cancelled
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("first dot counts") << "<script>x</script>" << "embed.code.txt" << "embed.txt"
+                                      << QByteArray("\xEF\xBB\xBF<script>x</script>");
+    QTest::newRow("no extension") << "<script>x</script>" << "code" << "code.txt"
+                                  << QByteArray("\xEF\xBB\xBF<script>x</script>");
+    QTest::newRow("js becomes txt") << "a\n\nb\n" << "code.js" << "code.txt"
+                                    << QByteArray("\xEF\xBB\xBF" "a\r\n\r\nb\r\n");
+    QTest::newRow("non-Latin kept") << "<script>'\u4e2d\u00e9'</script>" << "t.txt" << "t.txt"
+                                    << QByteArray("\xEF\xBB\xBF<script>'\xE4\xB8\xAD\xC3\xA9'</script>");
+    QTest::newRow("cancelled") << "<script>x</script>" << "" << "" << QByteArray();
+    QTest::newRow("nothing to save") << " \n " << "never.txt" << "" << QByteArray();
+}
+
+void TestMainForm::saveToTextFile()
+{
+    QFETCH(QString, memo);
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, bytes);
+    TMainForm &f = *m_form;
+    const QString out = m_dir->filePath(QStringLiteral("out/"));
+    QVERIFY(QDir().mkpath(out));
+    f.EmbedMemo->setPlainText(memo);
+    if (!chosen.isEmpty())
+        m_desktop->saveAnswers = {out + chosen};
+    f.SaveToTextFileMI->trigger();
+
+    if (Trim(memo).isEmpty()) {
+        QCOMPARE(m_desktop->warnings,
+                 QStringList{"Click the \"Generate Code\" button to generate the embed code."});
+        QVERIFY(m_desktop->saveRequests.isEmpty());
+        return;
+    }
+    QCOMPARE(m_desktop->saveRequests.size(), 1);
+    const FileDialogRequest &r = m_desktop->saveRequests.first();
+    QCOMPARE(r.directory, m_context.paths.programDir);
+    QCOMPARE(r.fileName, QStringLiteral("embed-code.txt"));
+    QVERIFY(r.confirmOverwrite);
+    QCOMPARE(r.filters.size(), 2);
+    if (written.isEmpty()) {
+        QCOMPARE(QDir(out).entryList(QDir::Files), QStringList{});
+        QCOMPARE(m_workingFolder->path(), m_context.paths.programDir);
+        QVERIFY(!QFile::exists(m_context.paths.settingsFile));
+        return;
+    }
+    QCOMPARE(QDir(out).entryList(QDir::Files), QStringList{written});
+    QCOMPARE(readBytes(out + written), bytes);
+    QCOMPARE(m_workingFolder->path(), out);
+    QCOMPARE(IniFile(m_context.paths.settingsFile).readString(QStringLiteral("SETTINGS"), QStringLiteral("WorkingDir"), QString()),
+             out);
+    // The next dialog starts in that folder.
+    m_desktop->saveAnswers.clear();
+    f.SaveToTextFileMI->trigger();
+    QCOMPARE(m_desktop->saveRequests.last().directory, out);
+}
+
+void TestMainForm::saveAsksBeforeReplacingForcedName_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("replace") << true;
+    QTest::newRow("keep") << false;
+}
+
+void TestMainForm::saveAsksBeforeReplacingForcedName()
+{
+    QFETCH(bool, replace);
+    TMainForm &f = *m_form;
+    const QString existing = m_dir->filePath(QStringLiteral("code.txt"));
+    writeBytes(existing, "precious");
+    f.EmbedMemo->setPlainText(QStringLiteral("<script>new</script>"));
+    m_desktop->saveAnswers = {m_dir->filePath(QStringLiteral("code.js"))};
+    m_desktop->confirmAnswers = {replace};
+    f.SaveToTextFileMI->trigger();
+    QCOMPARE(m_desktop->confirmations.size(), 1);
+    QVERIFY(m_desktop->confirmations.first().contains(existing));
+    QCOMPARE(readBytes(existing), replace ? QByteArray("\xEF\xBB\xBF<script>new</script>") : QByteArray("precious"));
+}
+
+void TestMainForm::saveIntoMissingFolderReportsError()
+{
+    TMainForm &f = *m_form;
+    const QString target = m_dir->filePath(QStringLiteral("gone/code.txt"));
+    f.EmbedMemo->setPlainText(QStringLiteral("<script>x</script>"));
+    m_desktop->saveAnswers = {target};
+    f.SaveToTextFileMI->trigger();
+    QCOMPARE(m_desktop->errors.size(), 1);
+    QVERIFY2(m_desktop->errors.first().contains(QStringLiteral("gone")), qPrintable(m_desktop->errors.first()));
+    QCOMPARE(m_workingFolder->path(), m_context.paths.programDir);
+    QVERIFY(!QFile::exists(m_context.paths.settingsFile));
+}
+
+void TestMainForm::preview()
+{
+    TMainForm &f = *m_form;
+    f.PreviewBtn->click();
+    QCOMPARE(m_desktop->warnings, QStringList{"Click the \"Generate Code\" button to generate the embed code."});
+    QVERIFY(!QFile::exists(m_context.paths.previewFile));
+
+    f.EmbedMemo->setPlainText(QStringLiteral("\n<script>\nedited()</script>\n\n"));
+    f.PreviewBtn->click();
+    const QByteArray page = readBytes(m_context.paths.previewFile);
+    QVERIFY(page.contains("</style>\r\n<script>\r\nedited()</script>\r\n</head>\r\n"));
+    QVERIFY(page.endsWith("</html>\r\n\r\n"));
+    QCOMPARE(m_desktop->openedUrls, QList<QUrl>{QUrl::fromLocalFile(m_context.paths.previewFile)});
+
+    // A page that cannot be written opens nothing.
+    m_context.paths.previewFile = m_dir->filePath(QStringLiteral("gone/previewpage.html"));
+    const auto other = newForm();
+    other->EmbedMemo->setPlainText(QStringLiteral("<script>edited()</script>"));
+    other->PreviewBtn->click();
+    QCOMPARE(m_desktop->errors.size(), 1);
+    QCOMPARE(m_desktop->openedUrls.size(), 1);
+}
+
+void TestMainForm::testRedirect_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QUrl>("opened");
+    QTest::newRow("empty") << "" << QUrl();
+    QTest::newRow("blanks") << "  \t " << QUrl();
+    QTest::newRow("address trimmed") << "  https://shop.example/order  " << QUrl("https://shop.example/order");
+}
+
+void TestMainForm::testRedirect()
+{
+    QFETCH(QString, field);
+    QFETCH(QUrl, opened);
+    m_form->RedirectEdit->setText(field);
+    m_form->TestRedirectBtn->click();
+    if (opened.isEmpty()) {
+        QCOMPARE(m_desktop->warnings,
+                 QStringList{"The redirect link field is emptly. Enter your redirect link and try again."});
+        QVERIFY(m_desktop->openedUrls.isEmpty());
+    } else {
+        QVERIFY(m_desktop->warnings.isEmpty());
+        QCOMPARE(m_desktop->openedUrls, QList<QUrl>{opened});
+    }
+}
+
+void TestMainForm::headerButtonsOpenTheirPages()
+{
+    TMainForm &f = *m_form;
+    f.HelpBtn->click();
+    f.HelpBtn2->click();
+    f.FernwickBtn->click();
+    f.FreeSoundsBtn->click();
+    QCOMPARE(m_desktop->openedUrls,
+             (QList<QUrl>{QUrl(m_context.maker.help()), QUrl(m_context.maker.help()), QUrl(m_context.maker.home()),
+                          QUrl(QStringLiteral("https://notificationsounds.com/notification-sounds"))}));
+    QVERIFY(m_context.maker.help().endsWith(QStringLiteral("/apps/quorble/help.php")));
+    QVERIFY(m_context.maker.home().endsWith(QStringLiteral("/")));
+}
+
+void TestMainForm::soundGate_data()
+{
+    QTest::addColumn<FormTweak>("action");
+    QTest::addColumn<QString>("played"); // empty: nothing
+    QTest::newRow("user picks another sound") << FormTweak([](TMainForm &f) { f.SoundCB->setCurrentIndex(4); })
+                                              << SoundCatalog::fileUrl(4);
+    QTest::newRow("arrow key steps to the next") << FormTweak([](TMainForm &f) {
+        f.SoundCB->setFocus();
+        QTest::keyClick(f.SoundCB, Qt::Key_Down);
+    }) << SoundCatalog::fileUrl(1);
+    QTest::newRow("same entry again") << FormTweak([](TMainForm &f) { f.SoundCB->setCurrentIndex(0); }) << QString();
+    QTest::newRow("defaults") << FormTweak([](TMainForm &f) {
+        {
+            const QSignalBlocker quiet(f.SoundCB);
+            f.SoundCB->setCurrentIndex(7);
+        }
+        f.DefaultsBtn->click();
+    }) << QString();
+}
+
+void TestMainForm::soundGate()
+{
+    QFETCH(FormTweak, action);
+    QFETCH(QString, played);
+    TMainForm &f = *m_form;
+    f.MainTabControl->setCurrentIndex(1);
+    f.TabControl1->setCurrentIndex(1);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    action(f);
+    QCOMPARE(f.soundPlayer()->source(), played.isEmpty() ? QUrl() : QUrl(played));
+}
+
+void TestMainForm::playButtons_data()
+{
+    QTest::addColumn<QString>("custom");
+    QTest::addColumn<QString>("customPlays"); // empty: the warning
+    QTest::newRow("capital scheme") << "HTTPS://SITE.EXAMPLE/A.MP3" << "HTTPS://SITE.EXAMPLE/A.MP3";
+    QTest::newRow("http in the middle") << "site.example/http/a.mp3" << "site.example/http/a.mp3";
+    QTest::newRow("blanks around") << "  https://site.example/a.wav \t" << "https://site.example/a.wav";
+    QTest::newRow("no http") << "site.example/a.mp3" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestMainForm::playButtons()
+{
+    QFETCH(QString, custom);
+    QFETCH(QString, customPlays);
+    TMainForm &f = *m_form;
+    f.SoundCB->setCurrentIndex(2);
+    f.EnableSoundCBX->setChecked(false);
+    f.CustomSoundEdit->setText(custom);
+    // The button under the list plays the built-in sound whatever else is set.
+    f.PlayBtn->click();
+    QCOMPARE(f.soundPlayer()->source(), QUrl(SoundCatalog::fileUrl(2)));
+    f.PlayCustomSoundBtn->click();
+    if (customPlays.isEmpty()) {
+        QCOMPARE(m_desktop->warnings.size(), 1);
+        QVERIFY(m_desktop->warnings.first().startsWith(
+            QStringLiteral("You must enter the web link of your custom sound file. Example: ")));
+        QVERIFY(m_desktop->warnings.first().endsWith(QStringLiteral("my-sound-file.mp3")));
+        QCOMPARE(f.soundPlayer()->source(), QUrl(SoundCatalog::fileUrl(2)));
+    } else {
+        QVERIFY(m_desktop->warnings.isEmpty());
+        QCOMPARE(f.soundPlayer()->source(), QUrl(customPlays, QUrl::TolerantMode));
+    }
+}
+
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"

@@ -1,0 +1,567 @@
+#include "FakeDesktop.h"
+#include "TestFiles.h"
+#include "program/ProgramContext.h"
+#include "messages/DataFileCodec.h"
+#include "messages/DefaultMessages.h"
+#include "messages/MessageGrid.h"
+#include "messages/TTitlesForm.h"
+#include "mainwindow/TMainForm.h"
+#include "AppWindows.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QStringList messagesOf(const MessageGrid &g)
+{
+    QStringList out;
+    for (int r = 1; r < g.rowCount(); ++r)
+        out << g.text(r);
+    return out;
+}
+
+// The messages the data file holds now, or {"<none>"} when there is no file.
+QStringList dataFileMessages(const QString &dataFile)
+{
+    if (!QFile::exists(dataFile))
+        return {"<none>"};
+    MessageGrid g;
+    QString error;
+    if (!DataFileCodec::decode(readBytes(dataFile), dataFile, &g, &error))
+        return {error};
+    return messagesOf(g);
+}
+
+} // namespace
+
+class TestTitlesForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstStartWritesTheDefaults();
+    void restartReadsTheFileWithoutWriting();
+    void corruptFileAtStartup_data();
+    void corruptFileAtStartup();
+    void add_data();
+    void add();
+    void ok_data();
+    void ok();
+    void clickAndDoubleClick();
+    void deleteSelectedRange();
+    void clearAll_data();
+    void clearAll();
+    void headerSortTwiceThenAddWrites();
+    void copy();
+    void fileMenuOnAnyButton_data();
+    void fileMenuOnAnyButton();
+    void loadDefaultsKeepsTheFile();
+    void failedWrite_data();
+    void failedWrite();
+    void exportList();
+    void exportAsksBeforeReplacingTheForcedName();
+    void exportEmptyList();
+    void importList();
+    void importRefusesOtherExtensions();
+
+private:
+    TTitlesForm *createForm();
+    void setMessages(const QStringList &messages);
+    QStringList messages() const { return messagesOf(m_form->grid()); }
+
+    QStringList dataFileMessages() const { return ::dataFileMessages(m_context.paths.messagesFile); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    ProgramContext m_context;
+    std::unique_ptr<FakeDesktop> m_desktop;
+    std::unique_ptr<AppWindows> m_windows;
+    TMainForm *m_main = nullptr;
+    TTitlesForm *m_form = nullptr;
+};
+
+void TestTitlesForm::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    // Nothing in a test reaches the network.
+    m_context = ProgramContext::forExecutableDir(m_dir->path(), "http://127.0.0.1:9");
+    m_desktop = std::make_unique<FakeDesktop>();
+}
+
+void TestTitlesForm::cleanup()
+{
+    m_windows.reset();
+    m_form = nullptr;
+    m_main = nullptr;
+    m_desktop.reset();
+    m_dir.reset();
+}
+
+TTitlesForm *TestTitlesForm::createForm()
+{
+    // The dialog as the program wires it: Ok puts the message into the main window.
+    m_windows = std::make_unique<AppWindows>(m_context, *m_desktop);
+    m_main = &m_windows->mainWindow();
+    m_form = &m_windows->savedMessages();
+    return m_form;
+}
+
+// Replaces the list through the dialog's own commands: clear, then import a text file.
+void TestTitlesForm::setMessages(const QStringList &list)
+{
+    m_desktop->confirmAnswers << true;
+    m_form->ClearAllMIClick();
+    const QString file = m_dir->filePath("setup.txt");
+    writeBytes(file, (list.join("\n") + "\n").toUtf8());
+    m_desktop->openAnswers << file;
+    m_form->LoadFromTextFileMIClick();
+    QCOMPARE(messages(), list);
+    m_desktop->clear();
+}
+
+void TestTitlesForm::firstStartWritesTheDefaults()
+{
+    createForm();
+    QCOMPARE(messages(), defaultMessages());
+    QCOMPARE(m_form->TotalSavedLabel->text(), QStringLiteral("Total: 21"));
+    QCOMPARE(m_form->DataGrid->model()->headerData(0, Qt::Horizontal), QVariant("Saved Titles"));
+    QFile golden(QStringLiteral(MESSAGES_FIXTURES "/first-start.spbd"));
+    QVERIFY(golden.open(QIODevice::ReadOnly));
+    QCOMPARE(readBytes(m_context.paths.messagesFile), golden.readAll());
+    QVERIFY(m_desktop->errors.isEmpty());
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Saved Messages"));
+    QCOMPARE(m_form->minimumSize(), QSize(350, 400));
+}
+
+void TestTitlesForm::restartReadsTheFileWithoutWriting()
+{
+    QFile special(QStringLiteral(MESSAGES_FIXTURES "/special-texts.spbd"));
+    QVERIFY(special.open(QIODevice::ReadOnly));
+    const QByteArray bytes = special.readAll();
+    writeBytes(m_context.paths.messagesFile, bytes);
+    createForm();
+    QCOMPARE(messages().value(0), QStringLiteral("Hey, LOOK HERE"));
+    QCOMPARE(messages().value(1), QStringLiteral("one\r\ntwo"));
+    QCOMPARE(m_form->TotalSavedLabel->text(), QStringLiteral("Total: 5"));
+    QCOMPARE(readBytes(m_context.paths.messagesFile), bytes);
+    QVERIFY(m_desktop->errors.isEmpty());
+}
+
+void TestTitlesForm::corruptFileAtStartup_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("x,y") << QByteArray("\xFF\xFEx\0,\0y\0\r\0\n\0", 12)
+                         << QStringLiteral("File contains no data or corrupt file ");
+    QTest::newRow("zero bytes") << QByteArray() << QStringLiteral("File contains no data or corrupt file ");
+}
+
+void TestTitlesForm::corruptFileAtStartup()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    writeBytes(m_context.paths.messagesFile, bytes);
+    writeBytes(m_context.paths.messagesFile + ".bad", "an older bad file");
+    createForm();
+
+    QCOMPARE(m_desktop->errors.size(), 1);
+    QVERIFY2(m_desktop->errors.first().startsWith(reason + QDir::toNativeSeparators(m_context.paths.messagesFile)),
+             qPrintable(m_desktop->errors.first()));
+    QVERIFY(m_desktop->errors.first().contains(m_context.paths.messagesFile + ".bad.2"));
+    // The user's file is kept aside, untouched, and so is the older one.
+    QCOMPARE(readBytes(m_context.paths.messagesFile + ".bad.2"), bytes);
+    QCOMPARE(readBytes(m_context.paths.messagesFile + ".bad"), QByteArray("an older bad file"));
+    QCOMPARE(messages(), defaultMessages());
+    QCOMPARE(dataFileMessages(), defaultMessages());
+}
+
+void TestTitlesForm::add_data()
+{
+    QTest::addColumn<QStringList>("start");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("field"); // what the text field holds afterwards
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QStringList>("after");
+
+    QTest::newRow("trimmed into an empty list") << QStringList{} << "  Hello  " << "  Hello  " << QString()
+                                                << QStringList{"Hello"};
+    QTest::newRow("next one grows the list") << QStringList{"Hello"} << "Bye" << "Bye" << QString()
+                                             << QStringList{"Hello", "Bye"};
+    QTest::newRow("other case accepted") << QStringList{"Hello"} << "hello" << "hello" << QString()
+                                         << QStringList{"Hello", "hello"};
+    QTest::newRow("duplicate refused") << QStringList{"Hello"} << " Hello" << " Hello"
+                                       << "That search phrase has already been saved" << QStringList{"Hello"};
+    QTest::newRow("pasted line breaks become spaces") << QStringList{} << "two\r\nlines\rand\nmore "
+                                                      << "two lines and more " << QString()
+                                                      << QStringList{"two lines and more"};
+    QTest::newRow("blank refused") << QStringList{"Hello"} << " \t " << " \t " << "Enter a page title message"
+                                   << QStringList{"Hello"};
+}
+
+void TestTitlesForm::add()
+{
+    QFETCH(QStringList, start);
+    QFETCH(QString, typed);
+    QFETCH(QString, field);
+    QFETCH(QString, warning);
+    QFETCH(QStringList, after);
+
+    createForm();
+    if (start.isEmpty()) {
+        m_desktop->confirmAnswers << true;
+        m_form->ClearAllMIClick();
+    } else {
+        setMessages(start);
+    }
+    m_desktop->clear();
+    QFile::remove(m_context.paths.messagesFile);
+
+    m_form->WordEdit->setText(typed);
+    m_form->AddWordBtn->click();
+    QCOMPARE(m_desktop->warnings, warning.isEmpty() ? QStringList{} : QStringList{warning});
+    QCOMPARE(messages(), after);
+    QCOMPARE(m_form->WordEdit->text(), field);
+    QCOMPARE(m_form->TotalSavedLabel->text(), QStringLiteral("Total: %1").arg(after.size()));
+    // Only a successful Add writes the file.
+    QCOMPARE(dataFileMessages(), warning.isEmpty() ? after : QStringList{"<none>"});
+}
+
+void TestTitlesForm::ok_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("trimmed text chosen") << "  Buy now " << true;
+    QTest::newRow("blank text refused") << "   " << false;
+}
+
+void TestTitlesForm::ok()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, chosen);
+    createForm();
+    setMessages({"A", "B"});
+    m_main->MessageEdit->setText("old");
+    m_form->open();
+    QVERIFY(m_form->isVisible());
+    QFile::remove(m_context.paths.messagesFile);
+    m_form->DataGrid->selectRow(0);
+
+    m_form->WordEdit->setText(typed);
+    m_form->OkBtn->click();
+    if (chosen) {
+        QCOMPARE(m_main->MessageEdit->text(), QStringLiteral("Buy now"));
+        QVERIFY(!m_form->isVisible());
+        QVERIFY(m_desktop->warnings.isEmpty());
+        QCOMPARE(dataFileMessages(), (QStringList{"A", "B"})); // written, and without the chosen text
+    } else {
+        QCOMPARE(m_main->MessageEdit->text(), QStringLiteral("old"));
+        QVERIFY(m_form->isVisible());
+        QCOMPARE(m_desktop->warnings,
+                 QStringList{"Enter a page title message, or double-click one in the list"});
+        QCOMPARE(dataFileMessages(), QStringList{"<none>"});
+    }
+}
+
+void TestTitlesForm::clickAndDoubleClick()
+{
+    createForm();
+    setMessages({"A", " Sale "});
+    m_form->open();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QTableView *grid = m_form->DataGrid;
+    const QPoint sale = grid->visualRect(grid->model()->index(1, 0)).center();
+
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, sale);
+    QCOMPARE(m_form->WordEdit->text(), QStringLiteral("Sale"));
+
+    // On the header nothing is chosen.
+    QTest::mouseDClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(m_form->isVisible());
+
+    QFile::remove(m_context.paths.messagesFile);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, sale);
+    QCOMPARE(m_main->MessageEdit->text(), QStringLiteral("Sale"));
+    QTRY_VERIFY(!m_form->isVisible());
+    QCOMPARE(dataFileMessages(), (QStringList{"A", " Sale "}));
+}
+
+void TestTitlesForm::deleteSelectedRange()
+{
+    createForm();
+    setMessages({"1", "2", "3", "4", "5", "6"});
+    QFile::remove(m_context.paths.messagesFile);
+    QTableView *grid = m_form->DataGrid;
+    const QAbstractItemModel *model = grid->model();
+    grid->selectionModel()->select(QItemSelection(model->index(1, 0), model->index(3, 0)),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+
+    // The keys do nothing; only the menu deletes.
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QTest::keyClick(grid, Qt::Key_Insert);
+    QCOMPARE(messages().size(), 6);
+
+    m_form->WordDeleteSelectedMI->trigger();
+    QCOMPARE(messages(), (QStringList{"1", "5", "6"}));
+    QCOMPARE(m_form->TotalSavedLabel->text(), QStringLiteral("Total: 3"));
+
+    grid->selectAll();
+    m_form->WordDeleteSelectedMI->trigger();
+    QCOMPARE(messages(), QStringList{""});
+    QCOMPARE(m_form->TotalSavedLabel->text(), QStringLiteral("Total: 0"));
+    QCOMPARE(dataFileMessages(), QStringList{"<none>"});
+    QVERIFY(m_desktop->confirmations.isEmpty());
+}
+
+void TestTitlesForm::clearAll_data()
+{
+    QTest::addColumn<QStringList>("start");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("yes empties") << QStringList{"A", "B"} << true << true << QStringList{""};
+    QTest::newRow("no keeps") << QStringList{"A", "B"} << false << true << QStringList{"A", "B"};
+    QTest::newRow("empty list asks nothing") << QStringList{} << true << false << QStringList{""};
+}
+
+void TestTitlesForm::clearAll()
+{
+    QFETCH(QStringList, start);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(QStringList, after);
+    createForm();
+    if (start.isEmpty()) {
+        m_desktop->confirmAnswers << true;
+        m_form->ClearAllMIClick();
+    } else {
+        setMessages(start);
+    }
+    m_desktop->clear();
+    const QByteArray before = readBytes(m_context.paths.messagesFile);
+
+    for (QAction *item : {m_form->ClearAllMI, m_form->ClearAll2MI}) {
+        m_desktop->confirmAnswers << answer;
+        item->trigger();
+        QCOMPARE(messages(), after);
+    }
+    const QString question = "Clear and delete all saved searches, this cannot be undone?";
+    QCOMPARE(m_desktop->confirmations, asked ? (answer ? QStringList{question} : QStringList{question, question})
+                                              : QStringList{});
+    QCOMPARE(readBytes(m_context.paths.messagesFile), before);
+}
+
+void TestTitlesForm::headerSortTwiceThenAddWrites()
+{
+    createForm();
+    setMessages({"beta", "Alpha", "gamma"});
+    m_form->open();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QHeaderView *header = m_form->DataGrid->horizontalHeader();
+    const QPoint section(header->sectionViewportPosition(0) + 10, header->height() / 2);
+
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, section);
+    QCOMPARE(messages(), (QStringList{"Alpha", "beta", "gamma"}));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, section);
+    QCOMPARE(messages(), (QStringList{"gamma", "beta", "Alpha"}));
+    QCOMPARE(dataFileMessages(), defaultMessages()); // sorting alone writes nothing
+
+    m_form->WordEdit->setText("delta");
+    m_form->AddWordBtn->click();
+    QCOMPARE(dataFileMessages(), (QStringList{"gamma", "beta", "Alpha", "delta"}));
+}
+
+void TestTitlesForm::copy()
+{
+    createForm();
+    setMessages({" A", "B", "C "});
+    m_form->CopyAllMI->trigger();
+    QCOMPARE(m_desktop->clipboard, QStringLiteral("A\r\nB\r\nC"));
+
+    QTableView *grid = m_form->DataGrid;
+    grid->selectionModel()->select(QItemSelection(grid->model()->index(1, 0), grid->model()->index(2, 0)),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_form->CopySelectedMI->trigger();
+    QCOMPARE(m_desktop->clipboard, QStringLiteral("B\r\nC"));
+
+    m_desktop->confirmAnswers << true;
+    m_form->ClearAllMIClick();
+    m_desktop->clipboardWrites = 0;
+    m_form->CopyAllMI->trigger();
+    m_form->CopySelectedMI->trigger();
+    QCOMPARE(m_desktop->clipboardWrites, 0);
+}
+
+void TestTitlesForm::fileMenuOnAnyButton_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+}
+
+void TestTitlesForm::fileMenuOnAnyButton()
+{
+    QFETCH(Qt::MouseButton, button);
+    createForm();
+    m_form->open();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QTest::mouseClick(m_form->FileBtn, button, {}, QPoint(10, 10));
+    QTRY_VERIFY(m_form->FilePopup->isVisible());
+    const QPoint under = m_form->FileBtn->mapToGlobal(QPoint(0, m_form->FileBtn->height()));
+    QCOMPARE(m_form->FilePopup->pos(), under);
+    QStringList items;
+    for (const QAction *a : m_form->FilePopup->actions()) {
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QVERIFY(a->isSeparator() || !a->icon().pixmap(16).isNull());
+    }
+    QCOMPARE(items, (QStringList{"Save to txt file", "Import from txt file", "-", "Load defaults", "-",
+                                 "Open last working folder", "Open install folder", "-", "Clear all"}));
+    m_form->FilePopup->close();
+}
+
+void TestTitlesForm::loadDefaultsKeepsTheFile()
+{
+    createForm();
+    setMessages({"mine", "MUST See!"});
+    const QByteArray before = readBytes(m_context.paths.messagesFile);
+    m_form->LoadDefaultsMI->trigger();
+    QStringList expected = defaultMessages();
+    expected.removeAll("MUST See!");
+    expected.prepend("MUST See!");
+    expected.prepend("mine");
+    QCOMPARE(messages(), expected);
+    QCOMPARE(m_form->TotalSavedLabel->text(), QStringLiteral("Total: 22"));
+    QCOMPARE(readBytes(m_context.paths.messagesFile), before);
+}
+
+void TestTitlesForm::failedWrite_data()
+{
+    QTest::addColumn<bool>("viaOk");
+    QTest::newRow("Add") << false;
+    QTest::newRow("Ok") << true;
+}
+
+void TestTitlesForm::failedWrite()
+{
+    QFETCH(bool, viaOk);
+    createForm();
+    m_main->MessageEdit->setText("old");
+    m_form->open();
+    // A folder in the data file's place cannot be replaced by a file.
+    QVERIFY(QFile::remove(m_context.paths.messagesFile));
+    QVERIFY(QDir().mkdir(m_context.paths.messagesFile));
+
+    m_form->WordEdit->setText("Fresh");
+    (viaOk ? m_form->OkBtn : m_form->AddWordBtn)->click();
+    QCOMPARE(m_desktop->errors.size(), 1);
+    QVERIFY2(m_desktop->errors.first().contains(QDir::toNativeSeparators(m_context.paths.messagesFile)),
+             qPrintable(m_desktop->errors.first()));
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(m_main->MessageEdit->text(), QStringLiteral("old"));
+    QCOMPARE(messages().contains("Fresh"), !viaOk);
+}
+
+void TestTitlesForm::exportList()
+{
+    createForm();
+    setMessages({" Sale ", "   ", "Caf\u00e9 \u20ac"});
+    QVERIFY(QDir(m_dir->path()).mkdir("out"));
+    const QString chosen = m_dir->filePath("out/titles.csv");
+    m_desktop->saveAnswers << chosen;
+    m_form->SaveToTextFileMI->trigger();
+
+    QCOMPARE(m_desktop->saveRequests.size(), 1);
+    const FileDialogRequest request = m_desktop->saveRequests.first();
+    QCOMPARE(request.directory, m_context.paths.programDir);
+    QCOMPARE(request.fileName, QStringLiteral("saved-titles.txt"));
+    QCOMPARE(request.filters, (QStringList{"Text Files (*.txt *.TXT)", "All Files (*)"}));
+    QVERIFY(!QFile::exists(chosen));
+    QCOMPARE(readBytes(m_dir->filePath("out/titles.txt")), QByteArray("\xEF\xBB\xBFSale\r\nCaf\xC3\xA9 \xE2\x82\xAC\r\n"));
+    QCOMPARE(m_windows->workingFolder().path(), m_dir->filePath("out/"));
+    QVERIFY(readBytes(m_context.paths.settingsFile).contains(("WorkingDir=" + m_windows->workingFolder().path()).toUtf8()));
+
+    // The next dialog opens where the last file went.
+    m_desktop->saveAnswers << QString();
+    m_form->SaveToTextFileMIClick();
+    QCOMPARE(m_desktop->saveRequests.last().directory, m_dir->filePath("out/"));
+}
+
+void TestTitlesForm::exportAsksBeforeReplacingTheForcedName()
+{
+    createForm();
+    const QString existing = m_dir->filePath("titles.txt");
+    writeBytes(existing, "keep me");
+    m_desktop->saveAnswers << m_dir->filePath("titles.csv");
+    m_desktop->confirmAnswers << false;
+    m_form->SaveToTextFileMIClick();
+    QCOMPARE(m_desktop->confirmations.size(), 1);
+    QVERIFY(m_desktop->confirmations.first().contains(existing));
+    QCOMPARE(readBytes(existing), QByteArray("keep me"));
+    QCOMPARE(m_windows->workingFolder().path(), m_context.paths.programDir);
+
+    m_desktop->saveAnswers << m_dir->filePath("titles.csv");
+    m_desktop->confirmAnswers << true;
+    m_form->SaveToTextFileMIClick();
+    QVERIFY(readBytes(existing).startsWith("\xEF\xBB\xBF(1) FLASH Sale Discount\r\n"));
+}
+
+void TestTitlesForm::exportEmptyList()
+{
+    createForm();
+    m_desktop->confirmAnswers << true;
+    m_form->ClearAllMIClick();
+    m_form->SaveToTextFileMIClick();
+    QCOMPARE(m_desktop->warnings, QStringList{"The data table is empty"});
+    QVERIFY(m_desktop->saveRequests.isEmpty());
+}
+
+void TestTitlesForm::importList()
+{
+    createForm();
+    setMessages({"A"});
+    const QByteArray before = readBytes(m_context.paths.messagesFile);
+    QVERIFY(QDir(m_dir->path()).mkdir("in"));
+    const QString file = m_dir->filePath("in/list.TXT");
+    writeBytes(file, "\xFF\xFE" + QByteArray("B\0\r\0A\0\n\0 \0A\0\r\0\n\0\r\0\n\0B\0", 22));
+    m_desktop->openAnswers << file;
+    m_form->LoadFromTextFileMI->trigger();
+
+    QCOMPARE(messages(), (QStringList{"A", "B", " A"}));
+    QCOMPARE(m_form->TotalSavedLabel->text(), QStringLiteral("Total: 3"));
+    QCOMPARE(m_desktop->openRequests.first().directory, m_context.paths.programDir);
+    QCOMPARE(m_windows->workingFolder().path(), m_dir->filePath("in/"));
+    QVERIFY(readBytes(m_context.paths.settingsFile).contains(("WorkingDir=" + m_windows->workingFolder().path()).toUtf8()));
+    QCOMPARE(readBytes(m_context.paths.messagesFile), before); // the list reaches the file at the next Add or Ok
+}
+
+void TestTitlesForm::importRefusesOtherExtensions()
+{
+    createForm();
+    const QString file = m_dir->filePath("titles.csv");
+    writeBytes(file, "X\r\n");
+    m_desktop->openAnswers << file;
+    m_form->LoadFromTextFileMIClick();
+    QCOMPARE(m_desktop->warnings,
+             QStringList{"Unrecognized file. You must load a file with the following extention: txt"});
+    QCOMPARE(messages(), defaultMessages());
+    QCOMPARE(m_windows->workingFolder().path(), m_context.paths.programDir);
+    QVERIFY(!QFile::exists(m_context.paths.settingsFile));
+}
+
+QTEST_MAIN(TestTitlesForm)
+#include "tst_titlesform.moc"

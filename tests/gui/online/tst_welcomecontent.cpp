@@ -1,0 +1,242 @@
+#include "FakeDesktop.h"
+#include "TestHttpsServer.h"
+#include "program/ProgramContext.h"
+#include "settings/WorkingFolder.h"
+#include "online/FetchRules.h"
+#include "online/FetchSettings.h"
+#include "online/WelcomeLoader.h"
+#include "mainwindow/TMainForm.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+class TestWelcomeContent : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void record_data();
+    void record();
+    void networkLinks_data();
+    void networkLinks();
+
+private:
+    std::unique_ptr<TMainForm> newForm();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    ProgramContext m_context;
+    std::unique_ptr<FakeDesktop> m_desktop;
+    std::unique_ptr<WorkingFolder> m_workingFolder;
+    std::unique_ptr<TestHttpsServer> m_server;
+};
+
+namespace {
+
+QByteArray pngBytes()
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+TestResponse picture(const QByteArray &bytes, const QByteArray &type = "image/png")
+{
+    TestResponse r = TestResponse::text(bytes);
+    r.headers = {{"Content-Type", type}};
+    return r;
+}
+
+bool welcomeFinished(const TMainForm &form)
+{
+    const auto *loader = form.findChild<WelcomeLoader *>();
+    return loader && loader->isFinished();
+}
+
+QString bannerLinkOf(const TMainForm &form)
+{
+    const auto *loader = form.findChild<WelcomeLoader *>();
+    return loader ? loader->imageLink() : QStringLiteral("<no loader>");
+}
+
+} // namespace
+
+void TestWelcomeContent::initTestCase()
+{
+    TestHttpsServer::clearProxyEnvironment();
+}
+
+void TestWelcomeContent::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_desktop = std::make_unique<FakeDesktop>();
+    m_server = std::make_unique<TestHttpsServer>();
+    m_context = ProgramContext::forExecutableDir(m_dir->path(), m_server->baseUrl());
+    m_workingFolder = std::make_unique<WorkingFolder>(m_context.paths.settingsFile, m_context.paths.defaultWorkingDir);
+    FetchSettings::setExtraCaCertificates(TestHttpsServer::testAuthority());
+    FetchSettings::setTimeouts(2000, 2000, 2000, 2000);
+}
+
+void TestWelcomeContent::cleanup()
+{
+    m_workingFolder.reset();
+    m_server.reset();
+    m_desktop.reset();
+    FetchSettings::reset();
+}
+
+std::unique_ptr<TMainForm> TestWelcomeContent::newForm()
+{
+    return std::make_unique<TMainForm>(m_context, *m_desktop, *m_workingFolder);
+}
+
+void TestWelcomeContent::record_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<TestResponse>("banner");
+    QTest::addColumn<bool>("tabShown");
+    QTest::addColumn<bool>("imageShown");
+    QTest::addColumn<bool>("hasPicture");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("imageLink");
+    QTest::addColumn<QString>("text");
+
+    const TestResponse png = picture(pngBytes());
+    const QByteArray banner = "{base}/banner.png";
+    QTest::newRow("banner, link, height and news")
+        << banner + "|https://maker.example/offer|150|<b>News</b>" << png << true << true << true << 150
+        << "https://maker.example/offer" << "<b>News</b>";
+    QTest::newRow("no banner address") << QByteArray("|https://maker.example/offer|150|Hello") << png << true << false
+                                       << false << 121 << "" << "Hello";
+    QTest::newRow("no separator") << QByteArray("Hello") << png << true << false << false << 121 << "" << "Hello";
+    QTest::newRow("one separator: banner a cannot load") << QByteArray("a|b") << png << true << true << false << 121
+                                                         << "" << "b";
+    QTest::newRow("two separators") << QByteArray("a|b|c") << png << true << true << false << 121 << "" << "c";
+    QTest::newRow("text keeps further separators") << QByteArray("|l|1|x|y|z") << png << true << false << false << 121
+                                                   << "" << "x|y|z";
+    QTest::newRow("empty text hides the tab") << banner + "|https://maker.example/|150|" << png << false << true << true
+                                              << 150 << "https://maker.example/" << "";
+    QTest::newRow("height 12px") << banner + "|https://l.example/|12px|t" << png << true << true << true << 121
+                                 << "https://l.example/" << "t";
+    QTest::newRow("height 1.5") << banner + "|https://l.example/|1.5|t" << png << true << true << true << 121
+                                << "https://l.example/" << "t";
+    QTest::newRow("height empty") << banner + "|https://l.example/||t" << png << true << true << true << 121
+                                  << "https://l.example/" << "t";
+    QTest::newRow("height in hexadecimal") << banner + "|https://l.example/|$40|t" << png << true << true << true << 64
+                                           << "https://l.example/" << "t";
+    QTest::newRow("negative height ignored") << banner + "|https://l.example/|-5|t" << png << true << true << true
+                                             << 121 << "https://l.example/" << "t";
+    QTest::newRow("banner 404") << banner + "|https://l.example/|150|t" << picture("nope", "text/html")
+                                << true << true << false << 121 << "" << "t";
+    QTest::newRow("banner redirect is not followed") << banner + "|https://l.example/|150|t"
+                                                     << TestResponse::redirect("/elsewhere.png") << true << true
+                                                     << false << 150 << "https://l.example/" << "t";
+    QTest::newRow("banner empty") << banner + "|https://l.example/|150|t" << picture("") << true << true << false << 150
+                                  << "https://l.example/" << "t";
+    QTest::newRow("banner is no picture") << banner + "|https://l.example/|150|t" << picture("<html>hi</html>")
+                                          << true << true << false << 121 << "" << "t";
+    QTest::newRow("banner over 8 MiB")
+        << banner + "|https://l.example/|150|t"
+        << picture(pngBytes() + QByteArray(int(FetchRules::kMaxBannerBytes), '\0')) << true << true << false << 121
+        << "" << "t";
+    QTest::newRow("both clients fail") << QByteArray("ERROR") << png << true << false << false << 121 << "" << "ERROR";
+    QTest::newRow("empty answer") << QByteArray("") << png << false << true << false << 121 << ""
+                                  << "News and update content";
+}
+
+void TestWelcomeContent::record()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(TestResponse, banner);
+    QFETCH(bool, tabShown);
+    QFETCH(bool, imageShown);
+    QFETCH(bool, hasPicture);
+    QFETCH(int, height);
+    QFETCH(QString, imageLink);
+    QFETCH(QString, text);
+
+    if (QByteArray(QTest::currentDataTag()) == "banner 404")
+        banner.status = 404;
+    answer.replace("{base}", m_server->baseUrl().toLatin1());
+    m_server->setRoute("/apps/quorble/welcome.php", {TestResponse::text(answer)});
+    m_server->setRoute("/banner.png", {banner});
+
+    const auto form = newForm();
+    QTRY_VERIFY_WITH_TIMEOUT(welcomeFinished(*form), 10000);
+    QVERIFY(m_server->requests.value(0).target.endsWith("/apps/quorble/welcome.php?action=data&e="));
+    const int welcomeIndex = form->MainTabControl->indexOf(form->WelcomeTabItem);
+    QCOMPARE(form->MainTabControl->isTabVisible(welcomeIndex), tabShown);
+    QCOMPARE(form->MainTabControl->currentIndex(), tabShown ? 0 : 1);
+    QCOMPARE(!form->WelcomeImage->isHidden(), imageShown);
+    QCOMPARE(!form->WelcomeImage->pixmap().isNull(), hasPicture);
+    QCOMPARE(form->WelcomeImage->height(), height);
+    QCOMPARE(bannerLinkOf(*form), imageLink);
+    QCOMPARE(form->WelcomeText->text(), text);
+    QVERIFY(m_desktop->warnings.isEmpty() && m_desktop->errors.isEmpty());
+
+    // A click on the banner opens its link once the banner has arrived, and does nothing before.
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->MainTabControl->setCurrentIndex(welcomeIndex);
+    if (imageShown && tabShown) {
+        QTest::mouseClick(form->WelcomeImage, Qt::LeftButton);
+        const QList<QUrl> expected = imageLink.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(imageLink)};
+        QCOMPARE(m_desktop->openedUrls, expected);
+    }
+}
+
+void TestWelcomeContent::networkLinks_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("web page") << "https://maker.example/news" << true;
+    QTest::newRow("mail") << "mailto:news@maker.example" << true;
+    QTest::newRow("local file") << "file:///etc/passwd" << false;
+    QTest::newRow("program path") << "/usr/bin/xterm" << false;
+}
+
+void TestWelcomeContent::networkLinks()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, opens);
+    // The record names the link but no banner, so the banner link stays empty until set below.
+    const QByteArray href = link.toUtf8();
+    m_server->setRoute("/apps/quorble/welcome.php",
+                       {TestResponse::text("|" + href + "|121|<a href=\"" + href + "\">go</a>")});
+    const auto form = newForm();
+    QTRY_VERIFY_WITH_TIMEOUT(welcomeFinished(*form), 10000);
+    QCOMPARE(bannerLinkOf(*form), QString());
+
+    const QList<QUrl> expected = opens ? QList<QUrl>{QUrl(link)} : QList<QUrl>{};
+    emit form->WelcomeText->linkActivated(link);
+    QCOMPARE(m_desktop->openedUrls, expected);
+
+    // With a banner the record's link becomes the banner's; a click follows only network links.
+    m_desktop->clear();
+    m_server->setRoute("/apps/quorble/welcome.php",
+                       {TestResponse::text(m_server->baseUrl().toUtf8() + "/banner.png|" + href + "|121|news")});
+    m_server->setRoute("/banner.png", {picture(pngBytes())});
+    const auto withBanner = newForm();
+    QTRY_VERIFY_WITH_TIMEOUT(welcomeFinished(*withBanner), 10000);
+    QCOMPARE(bannerLinkOf(*withBanner), link);
+    withBanner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(withBanner.get()));
+    QVERIFY(!withBanner->WelcomeImage->isHidden());
+    QTest::mouseClick(withBanner->WelcomeImage, Qt::LeftButton);
+    QCOMPARE(m_desktop->openedUrls, expected);
+}
+
+QTEST_MAIN(TestWelcomeContent)
+#include "tst_welcomecontent.moc"
