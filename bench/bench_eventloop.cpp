@@ -12,7 +12,7 @@
 #include "program/ProgramContext.h"
 #include "online/FetchSettings.h"
 #include "widgets/DarkStyle.h"
-#include "mainwindow/TMainForm.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 #include "program/ProgramContext.h"
 #include "settings/WorkingFolder.h"
 #include "embed/EmbedGenerator.h"
-#include "mainwindow/TMainForm.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,7 +38,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FakeDesktop> m_desktop;
     std::unique_ptr<WorkingFolder> m_workingFolder;
-    std::unique_ptr<TMainForm> m_form;
+    std::unique_ptr<MainWindow> m_form;
 };
 
 void BenchGenerate::initTestCase()
@@ -49,7 +49,7 @@ void BenchGenerate::initTestCase()
     const ProgramContext context = ProgramContext::forExecutableDir(m_dir->path(), "http://127.0.0.1:9");
     m_desktop = std::make_unique<FakeDesktop>();
     m_workingFolder = std::make_unique<WorkingFolder>(context.paths.settingsFile, context.paths.defaultWorkingDir);
-    m_form = std::make_unique<TMainForm>(context, *m_desktop, *m_workingFolder);
+    m_form = std::make_unique<MainWindow>(context, *m_desktop, *m_workingFolder);
 }
 
 void BenchGenerate::cleanupTestCase()
@@ -111,7 +111,7 @@ void BenchGenerate::generateToMemo_data()
 void BenchGenerate::generateToMemo()
 {
     fillControls();
-    const TMainForm &f = *m_form;
+    const MainWindow &f = *m_form;
     QBENCHMARK {
         EmbedSettings s;
         s.activationDelay = f.ActivationDelayEdit->text();

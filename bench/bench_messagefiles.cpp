@@ -3,9 +3,9 @@
 #include "settings/WorkingFolder.h"
 #include "messages/DataFileCodec.h"
 #include "messages/MessageGrid.h"
-#include "messages/TTitlesForm.h"
+#include "messages/SavedMessagesDialog.h"
 #include "messages/TextFileCodec.h"
-#include "mainwindow/TMainForm.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,7 +39,7 @@ private:
     ProgramContext m_context;
     std::unique_ptr<FakeDesktop> m_desktop;
     std::unique_ptr<WorkingFolder> m_workingFolder;
-    std::unique_ptr<TMainForm> m_main;
+    std::unique_ptr<MainWindow> m_main;
     QString m_textPath;
 };
 
@@ -59,7 +59,7 @@ void BenchMessageFiles::initTestCase()
     m_context = ProgramContext::forExecutableDir(m_dir->path(), "http://127.0.0.1:9");
     m_desktop = std::make_unique<FakeDesktop>();
     m_workingFolder = std::make_unique<WorkingFolder>(m_context.paths.settingsFile, m_context.paths.defaultWorkingDir);
-    m_main = std::make_unique<TMainForm>(m_context, *m_desktop, *m_workingFolder);
+    m_main = std::make_unique<MainWindow>(m_context, *m_desktop, *m_workingFolder);
     m_textPath = m_dir->filePath("messages.txt");
     QFile f(m_textPath);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -93,7 +93,7 @@ void BenchMessageFiles::importIntoDialog_data()
 void BenchMessageFiles::importIntoDialog()
 {
     QFETCH(bool, listHoldsThemAlready);
-    TTitlesForm form(m_context, *m_desktop, *m_workingFolder, m_main.get());
+    SavedMessagesDialog form(m_context, *m_desktop, *m_workingFolder, m_main.get());
     form.SetDataGrid();
     if (listHoldsThemAlready) {
         m_desktop->openAnswers = QStringList{m_textPath};

@@ -1,22 +1,22 @@
 #include "AppWindows.h"
 
-#include "about/TAboutForm.h"
-#include "mainwindow/TMainForm.h"
-#include "messages/TTitlesForm.h"
-#include "online/TVersionForm.h"
+#include "about/AboutDialog.h"
+#include "mainwindow/MainWindow.h"
+#include "messages/SavedMessagesDialog.h"
+#include "online/UpdateNotice.h"
 
 AppWindows::AppWindows(const ProgramContext &context, Desktop &desktop)
     : m_workingFolder(context.paths.settingsFile, context.paths.defaultWorkingDir)
-    , m_main(std::make_unique<TMainForm>(context, desktop, m_workingFolder))
+    , m_main(std::make_unique<MainWindow>(context, desktop, m_workingFolder))
 {
-    m_savedMessages = new TTitlesForm(context, desktop, m_workingFolder, m_main.get());
-    m_versionNotice = new TVersionForm(context, desktop, m_main.get());
-    m_about = new TAboutForm(context, desktop, m_main.get());
+    m_savedMessages = new SavedMessagesDialog(context, desktop, m_workingFolder, m_main.get());
+    m_versionNotice = new UpdateNotice(context, desktop, m_main.get());
+    m_about = new AboutDialog(context, desktop, m_main.get());
 
-    QObject::connect(m_main.get(), &TMainForm::aboutRequested, m_about, &QDialog::exec);
-    QObject::connect(m_main.get(), &TMainForm::savedMessagesRequested, m_savedMessages, &QDialog::exec);
-    QObject::connect(m_savedMessages, &TTitlesForm::messageChosen, m_main.get(), &TMainForm::setMessage);
-    QObject::connect(m_main.get(), &TMainForm::newerVersionFound, m_versionNotice, &TVersionForm::showAvailable);
+    QObject::connect(m_main.get(), &MainWindow::aboutRequested, m_about, &QDialog::exec);
+    QObject::connect(m_main.get(), &MainWindow::savedMessagesRequested, m_savedMessages, &QDialog::exec);
+    QObject::connect(m_savedMessages, &SavedMessagesDialog::messageChosen, m_main.get(), &MainWindow::setMessage);
+    QObject::connect(m_main.get(), &MainWindow::newerVersionFound, m_versionNotice, &UpdateNotice::showAvailable);
 }
 
 AppWindows::~AppWindows() = default;

@@ -6,10 +6,10 @@
 #include <memory>
 
 class Desktop;
-class TAboutForm;
-class TMainForm;
-class TTitlesForm;
-class TVersionForm;
+class AboutDialog;
+class MainWindow;
+class SavedMessagesDialog;
+class UpdateNotice;
 
 // The program's four windows, created in the order the program depends on (the main window reads the
 // settings, the dialogs take over its look and the Saved Messages dialog reads its data file), and
@@ -20,16 +20,16 @@ public:
     AppWindows(const ProgramContext &context, Desktop &desktop);
     ~AppWindows();
 
-    TMainForm &mainWindow() const { return *m_main; }
-    TTitlesForm &savedMessages() const { return *m_savedMessages; }
-    TAboutForm &about() const { return *m_about; }
-    TVersionForm &versionNotice() const { return *m_versionNotice; }
+    MainWindow &mainWindow() const { return *m_main; }
+    SavedMessagesDialog &savedMessages() const { return *m_savedMessages; }
+    AboutDialog &about() const { return *m_about; }
+    UpdateNotice &versionNotice() const { return *m_versionNotice; }
     WorkingFolder &workingFolder() { return m_workingFolder; }
 
 private:
     WorkingFolder m_workingFolder;
-    std::unique_ptr<TMainForm> m_main;
-    TTitlesForm *m_savedMessages = nullptr;
-    TVersionForm *m_versionNotice = nullptr;
-    TAboutForm *m_about = nullptr;
+    std::unique_ptr<MainWindow> m_main;
+    SavedMessagesDialog *m_savedMessages = nullptr;
+    UpdateNotice *m_versionNotice = nullptr;
+    AboutDialog *m_about = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "AppWindows.h"
 #include "desktop/WidgetDesktop.h"
-#include "mainwindow/TMainForm.h"
+#include "mainwindow/MainWindow.h"
 #include "program/ProgramContext.h"
 #include "widgets/DarkStyle.h"
 

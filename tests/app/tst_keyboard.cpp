@@ -4,10 +4,10 @@
 #include "program/ProgramContext.h"
 #include "messages/DataFileCodec.h"
 #include "messages/MessageGrid.h"
-#include "messages/TTitlesForm.h"
-#include "online/TVersionForm.h"
-#include "about/TAboutForm.h"
-#include "mainwindow/TMainForm.h"
+#include "messages/SavedMessagesDialog.h"
+#include "online/UpdateNotice.h"
+#include "about/AboutDialog.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -79,10 +79,10 @@ private:
     ProgramContext m_context;
     std::unique_ptr<FakeDesktop> m_desktop;
     std::unique_ptr<AppWindows> m_windows;
-    TMainForm *m_main = nullptr;
-    TTitlesForm *m_titles = nullptr;
-    TAboutForm *m_about = nullptr;
-    TVersionForm *m_version = nullptr;
+    MainWindow *m_main = nullptr;
+    SavedMessagesDialog *m_titles = nullptr;
+    AboutDialog *m_about = nullptr;
+    UpdateNotice *m_version = nullptr;
 };
 
 void TestKeyboard::init()

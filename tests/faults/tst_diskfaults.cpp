@@ -3,8 +3,8 @@
 #include "TestFiles.h"
 #include "ScratchMount.h"
 #include "program/ProgramContext.h"
-#include "messages/TTitlesForm.h"
-#include "mainwindow/TMainForm.h"
+#include "messages/SavedMessagesDialog.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +24,8 @@ enum class Fault { ReadOnly, Full };
 
 struct Forms
 {
-    TMainForm *main;
-    TTitlesForm *titles;
+    MainWindow *main;
+    SavedMessagesDialog *titles;
 };
 
 using Command = std::function<void(Forms, FakeDesktop &, const QString &folder)>;
@@ -136,8 +136,8 @@ void TestDiskFaults::savesSurvive()
     const ProgramContext context = ProgramContext::forExecutableDir(folder, QStringLiteral("https://127.0.0.1:9"));
     QCOMPARE(context.paths.programDir, folder + QLatin1Char('/'));
     m_windows = std::make_unique<AppWindows>(context, *m_desktop);
-    TMainForm *const main = &m_windows->mainWindow();
-    TTitlesForm *const titles = &m_windows->savedMessages();
+    MainWindow *const main = &m_windows->mainWindow();
+    SavedMessagesDialog *const titles = &m_windows->savedMessages();
     const Forms forms{main, titles};
     main->MessageEdit->setText(QStringLiteral("Before the fault"));
     main->GenerateBtn->click();

@@ -3,8 +3,8 @@
 #include "program/ProgramContext.h"
 #include "settings/WorkingFolder.h"
 #include "online/FetchSettings.h"
-#include "online/TVersionForm.h"
-#include "mainwindow/TMainForm.h"
+#include "online/UpdateNotice.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -39,8 +39,8 @@ private:
     std::unique_ptr<WorkingFolder> m_workingFolder;
     QString m_checked; // what the last check read, or kPending
     std::unique_ptr<TestHttpsServer> m_server;
-    std::unique_ptr<TMainForm> m_form;
-    std::unique_ptr<TVersionForm> m_notice;
+    std::unique_ptr<MainWindow> m_form;
+    std::unique_ptr<UpdateNotice> m_notice;
     int m_quits = 0;
 };
 
@@ -64,11 +64,11 @@ void TestVersionCheck::init()
     FetchSettings::setExtraCaCertificates(TestHttpsServer::testAuthority());
     FetchSettings::setTimeouts(2000, 2000, 2000, 2000);
     m_server->setRoute("/apps/quorble/welcome.php", {TestResponse::text("Hello")});
-    m_form = std::make_unique<TMainForm>(m_context, *m_desktop, *m_workingFolder);
-    m_notice = std::make_unique<TVersionForm>(m_context, *m_desktop);
-    connect(m_form.get(), &TMainForm::newerVersionFound, m_notice.get(), &TVersionForm::showAvailable);
+    m_form = std::make_unique<MainWindow>(m_context, *m_desktop, *m_workingFolder);
+    m_notice = std::make_unique<UpdateNotice>(m_context, *m_desktop);
+    connect(m_form.get(), &MainWindow::newerVersionFound, m_notice.get(), &UpdateNotice::showAvailable);
     m_checked = kPending;
-    connect(m_form.get(), &TMainForm::versionChecked, this, [this](const QString &v) { m_checked = v; });
+    connect(m_form.get(), &MainWindow::versionChecked, this, [this](const QString &v) { m_checked = v; });
     m_quits = 0;
     m_notice->quitApplication = [this] { ++m_quits; };
 }

@@ -5,7 +5,7 @@
 #include "online/FetchRules.h"
 #include "online/FetchSettings.h"
 #include "online/WelcomeLoader.h"
-#include "mainwindow/TMainForm.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -29,7 +29,7 @@ private slots:
     void networkLinks();
 
 private:
-    std::unique_ptr<TMainForm> newForm();
+    std::unique_ptr<MainWindow> newForm();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     ProgramContext m_context;
@@ -58,13 +58,13 @@ TestResponse picture(const QByteArray &bytes, const QByteArray &type = "image/pn
     return r;
 }
 
-bool welcomeFinished(const TMainForm &form)
+bool welcomeFinished(const MainWindow &form)
 {
     const auto *loader = form.findChild<WelcomeLoader *>();
     return loader && loader->isFinished();
 }
 
-QString bannerLinkOf(const TMainForm &form)
+QString bannerLinkOf(const MainWindow &form)
 {
     const auto *loader = form.findChild<WelcomeLoader *>();
     return loader ? loader->imageLink() : QStringLiteral("<no loader>");
@@ -97,9 +97,9 @@ void TestWelcomeContent::cleanup()
     FetchSettings::reset();
 }
 
-std::unique_ptr<TMainForm> TestWelcomeContent::newForm()
+std::unique_ptr<MainWindow> TestWelcomeContent::newForm()
 {
-    return std::make_unique<TMainForm>(m_context, *m_desktop, *m_workingFolder);
+    return std::make_unique<MainWindow>(m_context, *m_desktop, *m_workingFolder);
 }
 
 void TestWelcomeContent::record_data()

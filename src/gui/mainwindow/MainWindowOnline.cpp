@@ -1,5 +1,5 @@
 // The main window's online parts: the Welcome content and the version check.
-#include "mainwindow/TMainForm.h"
+#include "mainwindow/MainWindow.h"
 
 #include "desktop/Desktop.h"
 #include "online/FernwickConnect.h"
@@ -13,19 +13,19 @@
 #include <QTabWidget>
 #include <QTime>
 
-void TMainForm::LoadWelcomeContent()
+void MainWindow::LoadWelcomeContent()
 {
     if (!m_welcome) {
         m_welcome = new WelcomeLoader(this, m_context.maker.welcome(), m_context.registeredEmail);
         connect(m_welcome, &WelcomeLoader::newsArrived, WelcomeText, &QLabel::setText);
         connect(m_welcome, &WelcomeLoader::noBanner, WelcomeImage, &QWidget::hide);
-        connect(m_welcome, &WelcomeLoader::bannerArrived, this, &TMainForm::showWelcomeBanner);
-        connect(m_welcome, &WelcomeLoader::nothingToShow, this, &TMainForm::hideWelcomeTab);
+        connect(m_welcome, &WelcomeLoader::bannerArrived, this, &MainWindow::showWelcomeBanner);
+        connect(m_welcome, &WelcomeLoader::nothingToShow, this, &MainWindow::hideWelcomeTab);
     }
     m_welcome->start();
 }
 
-void TMainForm::showWelcomeBanner(const QImage &image, std::optional<int> height)
+void MainWindow::showWelcomeBanner(const QImage &image, std::optional<int> height)
 {
     QLabel *banner = WelcomeImage;
     banner->show();
@@ -44,7 +44,7 @@ void TMainForm::showWelcomeBanner(const QImage &image, std::optional<int> height
     banner->update();
 }
 
-void TMainForm::hideWelcomeTab()
+void MainWindow::hideWelcomeTab()
 {
     const int index = MainTabControl->indexOf(WelcomeTabItem);
     if (index >= 0)
@@ -52,7 +52,7 @@ void TMainForm::hideWelcomeTab()
     MainTabControl->setCurrentIndex(1);
 }
 
-void TMainForm::CheckVersion()
+void MainWindow::CheckVersion()
 {
     const QString address =
         m_context.maker.version() + QStringLiteral("?v=") + VersionRules::cacheBuster(QTime::currentTime(), QLocale());
@@ -68,14 +68,14 @@ void TMainForm::CheckVersion()
     });
 }
 
-void TMainForm::WelcomeImageClick()
+void MainWindow::WelcomeImageClick()
 {
     const QString link = m_welcome ? m_welcome->imageLink() : QString();
     if (!link.isEmpty() && FetchRules::isOpenableNetworkLink(link))
         m_desktop.openExternally(link);
 }
 
-void TMainForm::WelcomeTextAnchorClick(const QString &link)
+void MainWindow::WelcomeTextAnchorClick(const QString &link)
 {
     if (FetchRules::isOpenableNetworkLink(link))
         m_desktop.openExternally(link);

@@ -9,12 +9,12 @@ class QLabel;
 class QPushButton;
 
 // The frameless About dialog: product picture, title, running version, the maker and its links.
-class TAboutForm : public QDialog
+class AboutDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    TAboutForm(const ProgramContext &context, Desktop &desktop, QWidget *parent = nullptr);
+    AboutDialog(const ProgramContext &context, Desktop &desktop, QWidget *parent = nullptr);
 
     QLabel *Image1 = nullptr;
     QLabel *Label1 = nullptr;

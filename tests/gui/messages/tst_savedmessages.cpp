@@ -4,8 +4,8 @@
 #include "messages/DataFileCodec.h"
 #include "messages/DefaultMessages.h"
 #include "messages/MessageGrid.h"
-#include "messages/TTitlesForm.h"
-#include "mainwindow/TMainForm.h"
+#include "messages/SavedMessagesDialog.h"
+#include "mainwindow/MainWindow.h"
 #include "AppWindows.h"
 
 #include <QAction>
@@ -47,7 +47,7 @@ QStringList dataFileMessages(const QString &dataFile)
 
 } // namespace
 
-class TestTitlesForm : public QObject
+class TestSavedMessages : public QObject
 {
     Q_OBJECT
 
@@ -81,7 +81,7 @@ private slots:
     void importRefusesOtherExtensions();
 
 private:
-    TTitlesForm *createForm();
+    SavedMessagesDialog *createForm();
     void setMessages(const QStringList &messages);
     QStringList messages() const { return messagesOf(m_form->grid()); }
 
@@ -91,11 +91,11 @@ private:
     ProgramContext m_context;
     std::unique_ptr<FakeDesktop> m_desktop;
     std::unique_ptr<AppWindows> m_windows;
-    TMainForm *m_main = nullptr;
-    TTitlesForm *m_form = nullptr;
+    MainWindow *m_main = nullptr;
+    SavedMessagesDialog *m_form = nullptr;
 };
 
-void TestTitlesForm::init()
+void TestSavedMessages::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
@@ -104,7 +104,7 @@ void TestTitlesForm::init()
     m_desktop = std::make_unique<FakeDesktop>();
 }
 
-void TestTitlesForm::cleanup()
+void TestSavedMessages::cleanup()
 {
     m_windows.reset();
     m_form = nullptr;
@@ -113,7 +113,7 @@ void TestTitlesForm::cleanup()
     m_dir.reset();
 }
 
-TTitlesForm *TestTitlesForm::createForm()
+SavedMessagesDialog *TestSavedMessages::createForm()
 {
     // The dialog as the program wires it: Ok puts the message into the main window.
     m_windows = std::make_unique<AppWindows>(m_context, *m_desktop);
@@ -123,7 +123,7 @@ TTitlesForm *TestTitlesForm::createForm()
 }
 
 // Replaces the list through the dialog's own commands: clear, then import a text file.
-void TestTitlesForm::setMessages(const QStringList &list)
+void TestSavedMessages::setMessages(const QStringList &list)
 {
     m_desktop->confirmAnswers << true;
     m_form->ClearAllMIClick();
@@ -135,7 +135,7 @@ void TestTitlesForm::setMessages(const QStringList &list)
     m_desktop->clear();
 }
 
-void TestTitlesForm::firstStartWritesTheDefaults()
+void TestSavedMessages::firstStartWritesTheDefaults()
 {
     createForm();
     QCOMPARE(messages(), defaultMessages());
@@ -149,7 +149,7 @@ void TestTitlesForm::firstStartWritesTheDefaults()
     QCOMPARE(m_form->minimumSize(), QSize(350, 400));
 }
 
-void TestTitlesForm::restartReadsTheFileWithoutWriting()
+void TestSavedMessages::restartReadsTheFileWithoutWriting()
 {
     QFile special(QStringLiteral(MESSAGES_FIXTURES "/special-texts.spbd"));
     QVERIFY(special.open(QIODevice::ReadOnly));
@@ -163,7 +163,7 @@ void TestTitlesForm::restartReadsTheFileWithoutWriting()
     QVERIFY(m_desktop->errors.isEmpty());
 }
 
-void TestTitlesForm::corruptFileAtStartup_data()
+void TestSavedMessages::corruptFileAtStartup_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
@@ -172,7 +172,7 @@ void TestTitlesForm::corruptFileAtStartup_data()
     QTest::newRow("zero bytes") << QByteArray() << QStringLiteral("File contains no data or corrupt file ");
 }
 
-void TestTitlesForm::corruptFileAtStartup()
+void TestSavedMessages::corruptFileAtStartup()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
@@ -191,7 +191,7 @@ void TestTitlesForm::corruptFileAtStartup()
     QCOMPARE(dataFileMessages(), defaultMessages());
 }
 
-void TestTitlesForm::add_data()
+void TestSavedMessages::add_data()
 {
     QTest::addColumn<QStringList>("start");
     QTest::addColumn<QString>("typed");
@@ -214,7 +214,7 @@ void TestTitlesForm::add_data()
                                    << QStringList{"Hello"};
 }
 
-void TestTitlesForm::add()
+void TestSavedMessages::add()
 {
     QFETCH(QStringList, start);
     QFETCH(QString, typed);
@@ -242,7 +242,7 @@ void TestTitlesForm::add()
     QCOMPARE(dataFileMessages(), warning.isEmpty() ? after : QStringList{"<none>"});
 }
 
-void TestTitlesForm::ok_data()
+void TestSavedMessages::ok_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("chosen");
@@ -250,7 +250,7 @@ void TestTitlesForm::ok_data()
     QTest::newRow("blank text refused") << "   " << false;
 }
 
-void TestTitlesForm::ok()
+void TestSavedMessages::ok()
 {
     QFETCH(QString, typed);
     QFETCH(bool, chosen);
@@ -278,7 +278,7 @@ void TestTitlesForm::ok()
     }
 }
 
-void TestTitlesForm::clickAndDoubleClick()
+void TestSavedMessages::clickAndDoubleClick()
 {
     createForm();
     setMessages({"A", " Sale "});
@@ -301,7 +301,7 @@ void TestTitlesForm::clickAndDoubleClick()
     QCOMPARE(dataFileMessages(), (QStringList{"A", " Sale "}));
 }
 
-void TestTitlesForm::deleteSelectedRange()
+void TestSavedMessages::deleteSelectedRange()
 {
     createForm();
     setMessages({"1", "2", "3", "4", "5", "6"});
@@ -328,7 +328,7 @@ void TestTitlesForm::deleteSelectedRange()
     QVERIFY(m_desktop->confirmations.isEmpty());
 }
 
-void TestTitlesForm::clearAll_data()
+void TestSavedMessages::clearAll_data()
 {
     QTest::addColumn<QStringList>("start");
     QTest::addColumn<bool>("answer");
@@ -339,7 +339,7 @@ void TestTitlesForm::clearAll_data()
     QTest::newRow("empty list asks nothing") << QStringList{} << true << false << QStringList{""};
 }
 
-void TestTitlesForm::clearAll()
+void TestSavedMessages::clearAll()
 {
     QFETCH(QStringList, start);
     QFETCH(bool, answer);
@@ -366,7 +366,7 @@ void TestTitlesForm::clearAll()
     QCOMPARE(readBytes(m_context.paths.messagesFile), before);
 }
 
-void TestTitlesForm::headerSortTwiceThenAddWrites()
+void TestSavedMessages::headerSortTwiceThenAddWrites()
 {
     createForm();
     setMessages({"beta", "Alpha", "gamma"});
@@ -386,7 +386,7 @@ void TestTitlesForm::headerSortTwiceThenAddWrites()
     QCOMPARE(dataFileMessages(), (QStringList{"gamma", "beta", "Alpha", "delta"}));
 }
 
-void TestTitlesForm::copy()
+void TestSavedMessages::copy()
 {
     createForm();
     setMessages({" A", "B", "C "});
@@ -407,14 +407,14 @@ void TestTitlesForm::copy()
     QCOMPARE(m_desktop->clipboardWrites, 0);
 }
 
-void TestTitlesForm::fileMenuOnAnyButton_data()
+void TestSavedMessages::fileMenuOnAnyButton_data()
 {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::newRow("left") << Qt::LeftButton;
     QTest::newRow("right") << Qt::RightButton;
 }
 
-void TestTitlesForm::fileMenuOnAnyButton()
+void TestSavedMessages::fileMenuOnAnyButton()
 {
     QFETCH(Qt::MouseButton, button);
     createForm();
@@ -434,7 +434,7 @@ void TestTitlesForm::fileMenuOnAnyButton()
     m_form->FilePopup->close();
 }
 
-void TestTitlesForm::loadDefaultsKeepsTheFile()
+void TestSavedMessages::loadDefaultsKeepsTheFile()
 {
     createForm();
     setMessages({"mine", "MUST See!"});
@@ -449,14 +449,14 @@ void TestTitlesForm::loadDefaultsKeepsTheFile()
     QCOMPARE(readBytes(m_context.paths.messagesFile), before);
 }
 
-void TestTitlesForm::failedWrite_data()
+void TestSavedMessages::failedWrite_data()
 {
     QTest::addColumn<bool>("viaOk");
     QTest::newRow("Add") << false;
     QTest::newRow("Ok") << true;
 }
 
-void TestTitlesForm::failedWrite()
+void TestSavedMessages::failedWrite()
 {
     QFETCH(bool, viaOk);
     createForm();
@@ -476,7 +476,7 @@ void TestTitlesForm::failedWrite()
     QCOMPARE(messages().contains("Fresh"), !viaOk);
 }
 
-void TestTitlesForm::exportList()
+void TestSavedMessages::exportList()
 {
     createForm();
     setMessages({" Sale ", "   ", "Caf\u00e9 \u20ac"});
@@ -501,7 +501,7 @@ void TestTitlesForm::exportList()
     QCOMPARE(m_desktop->saveRequests.last().directory, m_dir->filePath("out/"));
 }
 
-void TestTitlesForm::exportAsksBeforeReplacingTheForcedName()
+void TestSavedMessages::exportAsksBeforeReplacingTheForcedName()
 {
     createForm();
     const QString existing = m_dir->filePath("titles.txt");
@@ -520,7 +520,7 @@ void TestTitlesForm::exportAsksBeforeReplacingTheForcedName()
     QVERIFY(readBytes(existing).startsWith("\xEF\xBB\xBF(1) FLASH Sale Discount\r\n"));
 }
 
-void TestTitlesForm::exportEmptyList()
+void TestSavedMessages::exportEmptyList()
 {
     createForm();
     m_desktop->confirmAnswers << true;
@@ -530,7 +530,7 @@ void TestTitlesForm::exportEmptyList()
     QVERIFY(m_desktop->saveRequests.isEmpty());
 }
 
-void TestTitlesForm::importList()
+void TestSavedMessages::importList()
 {
     createForm();
     setMessages({"A"});
@@ -549,7 +549,7 @@ void TestTitlesForm::importList()
     QCOMPARE(readBytes(m_context.paths.messagesFile), before); // the list reaches the file at the next Add or Ok
 }
 
-void TestTitlesForm::importRefusesOtherExtensions()
+void TestSavedMessages::importRefusesOtherExtensions()
 {
     createForm();
     const QString file = m_dir->filePath("titles.csv");
@@ -563,5 +563,5 @@ void TestTitlesForm::importRefusesOtherExtensions()
     QVERIFY(!QFile::exists(m_context.paths.settingsFile));
 }
 
-QTEST_MAIN(TestTitlesForm)
-#include "tst_titlesform.moc"
+QTEST_MAIN(TestSavedMessages)
+#include "tst_savedmessages.moc"

@@ -1,4 +1,4 @@
-#include "online/TVersionForm.h"
+#include "online/UpdateNotice.h"
 
 #include "online/VersionRules.h"
 #include "desktop/Desktop.h"
@@ -42,7 +42,7 @@ QLabel *label(const QString &name, const QString &text, const QRect &geometry, Q
 
 } // namespace
 
-TVersionForm::TVersionForm(const ProgramContext &context, Desktop &desktop, QWidget *parent)
+UpdateNotice::UpdateNotice(const ProgramContext &context, Desktop &desktop, QWidget *parent)
     : QDialog(parent)
     , quitApplication([] { QCoreApplication::quit(); })
     , m_context(context)
@@ -92,19 +92,19 @@ TVersionForm::TVersionForm(const ProgramContext &context, Desktop &desktop, QWid
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setFont(verdana(11));
     Button1->setGeometry((443 - 96) / 2, (50 - 30) / 2, 96, 30);
-    connect(Button1, &QPushButton::clicked, this, &TVersionForm::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &UpdateNotice::Button1Click);
     // Enter means "Close": ending the program must be asked for on purpose. Escape closes too.
     Button1->setDefault(true);
     setTabOrder(LinkLabel, Button1);
 }
 
-void TVersionForm::showEvent(QShowEvent *event)
+void UpdateNotice::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     FormShow();
 }
 
-void TVersionForm::FormShow()
+void UpdateNotice::FormShow()
 {
     centerOver(this, parentWidget());
     InstalledLabel->setText(QStringLiteral("Installed Version: ") + m_context.version);
@@ -112,7 +112,7 @@ void TVersionForm::FormShow()
     Button1->setFocus(Qt::OtherFocusReason);
 }
 
-bool TVersionForm::eventFilter(QObject *watched, QEvent *event)
+bool UpdateNotice::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == LinkLabel && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -131,7 +131,7 @@ bool TVersionForm::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TVersionForm::LinkLabelClick()
+void UpdateNotice::LinkLabelClick()
 {
     m_desktop.openExternally(VersionRules::downloadAddress(m_context.maker.download(), m_context.appId,
                                                         m_context.version, m_context.registeredEmail));
@@ -140,12 +140,12 @@ void TVersionForm::LinkLabelClick()
         quitApplication();
 }
 
-void TVersionForm::Button1Click()
+void UpdateNotice::Button1Click()
 {
     close();
 }
 
-void TVersionForm::showAvailable(const QString &available)
+void UpdateNotice::showAvailable(const QString &available)
 {
     m_available = available;
     show();

@@ -1,4 +1,4 @@
-#include "about/TAboutForm.h"
+#include "about/AboutDialog.h"
 
 #include "desktop/Desktop.h"
 #include "widgets/WindowPlacement.h"
@@ -57,7 +57,7 @@ QLabel *linkLabel(const QString &name, const QString &caption, const QString &ad
 
 } // namespace
 
-TAboutForm::TAboutForm(const ProgramContext &context, Desktop &desktop, QWidget *parent)
+AboutDialog::AboutDialog(const ProgramContext &context, Desktop &desktop, QWidget *parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
     , m_context(context)
     , m_desktop(desktop)
@@ -110,20 +110,20 @@ TAboutForm::TAboutForm(const ProgramContext &context, Desktop &desktop, QWidget 
     // Enter closes unless a link or "Resources" has the focus; Escape closes too (the dialog's reject).
     Button2->setDefault(true);
 
-    connect(Button1, &QPushButton::clicked, this, &TAboutForm::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TAboutForm::Button2Click);
-    connect(TMSFMXHTMLText2, &QLabel::linkActivated, this, &TAboutForm::TMSFMXHTMLText2AnchorClick);
-    connect(TMSFMXHTMLText3, &QLabel::linkActivated, this, &TAboutForm::TMSFMXHTMLText3AnchorClick);
-    connect(TMSFMXHTMLText4, &QLabel::linkActivated, this, &TAboutForm::TMSFMXHTMLText4AnchorClick);
-    connect(TMSFMXHTMLText8, &QLabel::linkActivated, this, &TAboutForm::TMSFMXHTMLText4AnchorClick);
-    connect(TMSFMXHTMLText5, &QLabel::linkActivated, this, &TAboutForm::TMSFMXHTMLText5AnchorClick);
-    connect(TMSFMXHTMLText7, &QLabel::linkActivated, this, &TAboutForm::TMSFMXHTMLText7AnchorClick);
+    connect(Button1, &QPushButton::clicked, this, &AboutDialog::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &AboutDialog::Button2Click);
+    connect(TMSFMXHTMLText2, &QLabel::linkActivated, this, &AboutDialog::TMSFMXHTMLText2AnchorClick);
+    connect(TMSFMXHTMLText3, &QLabel::linkActivated, this, &AboutDialog::TMSFMXHTMLText3AnchorClick);
+    connect(TMSFMXHTMLText4, &QLabel::linkActivated, this, &AboutDialog::TMSFMXHTMLText4AnchorClick);
+    connect(TMSFMXHTMLText8, &QLabel::linkActivated, this, &AboutDialog::TMSFMXHTMLText4AnchorClick);
+    connect(TMSFMXHTMLText5, &QLabel::linkActivated, this, &AboutDialog::TMSFMXHTMLText5AnchorClick);
+    connect(TMSFMXHTMLText7, &QLabel::linkActivated, this, &AboutDialog::TMSFMXHTMLText7AnchorClick);
     for (QLabel *l : {TMSFMXHTMLText2, TMSFMXHTMLText3, TMSFMXHTMLText4, TMSFMXHTMLText8, TMSFMXHTMLText7,
                       TMSFMXHTMLText5})
         l->installEventFilter(this);
 }
 
-bool TAboutForm::eventFilter(QObject *watched, QEvent *event)
+bool AboutDialog::eventFilter(QObject *watched, QEvent *event)
 {
     // Enter or Space on a focused link label activates its link as a click would.
     if (event->type() == QEvent::KeyPress) {
@@ -137,7 +137,7 @@ bool TAboutForm::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TAboutForm::paintEvent(QPaintEvent *event)
+void AboutDialog::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
     // White card with the maker's blue edge; the pen straddles the outline, so inset by half its width.
@@ -147,13 +147,13 @@ void TAboutForm::paintEvent(QPaintEvent *event)
     p.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
 }
 
-void TAboutForm::showEvent(QShowEvent *event)
+void AboutDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     FormShow();
 }
 
-void TAboutForm::FormShow()
+void AboutDialog::FormShow()
 {
     centerOver(this, parentWidget());
     VersionLabel->setText(QStringLiteral("Version: ") + m_context.version);
@@ -162,37 +162,37 @@ void TAboutForm::FormShow()
     Button2->setFocus(Qt::OtherFocusReason);
 }
 
-void TAboutForm::Button1Click()
+void AboutDialog::Button1Click()
 {
     m_desktop.openExternally(m_context.maker.resources());
 }
 
-void TAboutForm::Button2Click()
+void AboutDialog::Button2Click()
 {
     close();
 }
 
-void TAboutForm::TMSFMXHTMLText2AnchorClick(const QString &link)
+void AboutDialog::TMSFMXHTMLText2AnchorClick(const QString &link)
 {
     m_desktop.openExternally(link);
 }
 
-void TAboutForm::TMSFMXHTMLText3AnchorClick(const QString &link)
+void AboutDialog::TMSFMXHTMLText3AnchorClick(const QString &link)
 {
     m_desktop.openExternally(link);
 }
 
-void TAboutForm::TMSFMXHTMLText4AnchorClick(const QString &link)
+void AboutDialog::TMSFMXHTMLText4AnchorClick(const QString &link)
 {
     m_desktop.openExternally(link);
 }
 
-void TAboutForm::TMSFMXHTMLText5AnchorClick(const QString &link)
+void AboutDialog::TMSFMXHTMLText5AnchorClick(const QString &link)
 {
     m_desktop.openExternally(link);
 }
 
-void TAboutForm::TMSFMXHTMLText7AnchorClick(const QString &link)
+void AboutDialog::TMSFMXHTMLText7AnchorClick(const QString &link)
 {
     m_desktop.openExternally(link);
 }

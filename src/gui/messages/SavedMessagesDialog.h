@@ -18,12 +18,12 @@ class QTableView;
 // The "Saved Messages" dialog: a reusable list of page-title messages kept in the data file next
 // to the program. Created once at start-up, shown modally, hidden again on close, so the list
 // and the text field keep their contents between openings.
-class TTitlesForm : public QDialog
+class SavedMessagesDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    TTitlesForm(const ProgramContext &context, Desktop &desktop, WorkingFolder &workingFolder,
+    SavedMessagesDialog(const ProgramContext &context, Desktop &desktop, WorkingFolder &workingFolder,
                 QWidget *parent = nullptr);
 
     QLabel *TitleLabel = nullptr;

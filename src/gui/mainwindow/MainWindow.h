@@ -27,14 +27,14 @@ class WelcomeLoader;
 
 // The main window: header bar, Welcome and Code Generator tabs, the output pane and the status line.
 // Controls are public members named as the rest of the program refers to them.
-class TMainForm : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    TMainForm(const ProgramContext &context, Desktop &desktop, WorkingFolder &workingFolder,
+    MainWindow(const ProgramContext &context, Desktop &desktop, WorkingFolder &workingFolder,
               QWidget *parent = nullptr);
-    ~TMainForm() override;
+    ~MainWindow() override;
 
     // Header bar
     QToolButton *CloseBtn = nullptr;
@@ -150,7 +150,7 @@ protected:
 private:
     void FormCreate();
     void FormShow();
-    void runWhenOnScreen(void (TMainForm::*step)());
+    void runWhenOnScreen(void (MainWindow::*step)());
     void buildHeader(QWidget *parent);
     QWidget *buildWelcomeTab();
     QWidget *buildCodeGeneratorTab();
@@ -171,5 +171,5 @@ private:
     bool m_previewSoundChanges = false;
     WelcomeLoader *m_welcome = nullptr;
     bool m_shownOnce = false;
-    QList<void (TMainForm::*)()> m_afterExpose; // steps waiting for the window to be on screen
+    QList<void (MainWindow::*)()> m_afterExpose; // steps waiting for the window to be on screen
 };

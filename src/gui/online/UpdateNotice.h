@@ -10,12 +10,12 @@ class QLabel;
 class QPushButton;
 
 // The update notice, shown modally when a newer version is published.
-class TVersionForm : public QDialog
+class UpdateNotice : public QDialog
 {
     Q_OBJECT
 
 public:
-    TVersionForm(const ProgramContext &context, Desktop &desktop, QWidget *parent = nullptr);
+    UpdateNotice(const ProgramContext &context, Desktop &desktop, QWidget *parent = nullptr);
 
     // Shows the notice for the published version `available`.
     void showAvailable(const QString &available);

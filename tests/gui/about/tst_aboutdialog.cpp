@@ -3,8 +3,8 @@
 #include "program/ProgramContext.h"
 #include "settings/WorkingFolder.h"
 #include "online/FetchSettings.h"
-#include "about/TAboutForm.h"
-#include "mainwindow/TMainForm.h"
+#include "about/AboutDialog.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +13,7 @@
 #include <QTest>
 #include <memory>
 
-class TestAboutForm : public QObject
+class TestAboutDialog : public QObject
 {
     Q_OBJECT
 
@@ -33,16 +33,16 @@ private:
     std::unique_ptr<FakeDesktop> m_desktop;
     std::unique_ptr<WorkingFolder> m_workingFolder;
     std::unique_ptr<TestHttpsServer> m_server;
-    std::unique_ptr<TMainForm> m_form;
-    std::unique_ptr<TAboutForm> m_about;
+    std::unique_ptr<MainWindow> m_form;
+    std::unique_ptr<AboutDialog> m_about;
 };
 
-void TestAboutForm::initTestCase()
+void TestAboutDialog::initTestCase()
 {
     TestHttpsServer::clearProxyEnvironment();
 }
 
-void TestAboutForm::init()
+void TestAboutDialog::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
@@ -54,11 +54,11 @@ void TestAboutForm::init()
     m_context = ProgramContext::forExecutableDir(m_dir->path(), m_server->baseUrl());
     FetchSettings::setExtraCaCertificates(TestHttpsServer::testAuthority());
     m_workingFolder = std::make_unique<WorkingFolder>(m_context.paths.settingsFile, m_context.paths.defaultWorkingDir);
-    m_form = std::make_unique<TMainForm>(m_context, *m_desktop, *m_workingFolder);
-    m_about = std::make_unique<TAboutForm>(m_context, *m_desktop, m_form.get());
+    m_form = std::make_unique<MainWindow>(m_context, *m_desktop, *m_workingFolder);
+    m_about = std::make_unique<AboutDialog>(m_context, *m_desktop, m_form.get());
 }
 
-void TestAboutForm::cleanup()
+void TestAboutDialog::cleanup()
 {
     m_about.reset();
     m_form.reset();
@@ -68,7 +68,7 @@ void TestAboutForm::cleanup()
     FetchSettings::reset();
 }
 
-void TestAboutForm::versionLineAndLook()
+void TestAboutDialog::versionLineAndLook()
 {
     QCOMPARE(m_about->VersionLabel->text(), QStringLiteral("Version: 1.0.0.0"));
     m_about->show();
@@ -80,7 +80,7 @@ void TestAboutForm::versionLineAndLook()
     QCOMPARE(m_about->Label1->text(), QStringLiteral("Software Title: Quorble"));
 }
 
-void TestAboutForm::links_data()
+void TestAboutDialog::links_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QPoint>("position");
@@ -92,7 +92,7 @@ void TestAboutForm::links_data()
     QTest::newRow("icon site") << "TMSFMXHTMLText7" << QPoint(176, 422);
 }
 
-void TestAboutForm::links()
+void TestAboutDialog::links()
 {
     QFETCH(QString, label);
     QFETCH(QPoint, position);
@@ -110,7 +110,7 @@ void TestAboutForm::links()
     QVERIFY(m_about->isVisible());
 }
 
-void TestAboutForm::resourcesKeepsTheDialogOpen()
+void TestAboutDialog::resourcesKeepsTheDialogOpen()
 {
     m_about->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_about.get()));
@@ -121,7 +121,7 @@ void TestAboutForm::resourcesKeepsTheDialogOpen()
     QVERIFY(!m_about->isVisible());
 }
 
-void TestAboutForm::centredOverTheMainWindowEachTime()
+void TestAboutDialog::centredOverTheMainWindowEachTime()
 {
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -137,5 +137,5 @@ void TestAboutForm::centredOverTheMainWindowEachTime()
     }
 }
 
-QTEST_MAIN(TestAboutForm)
-#include "tst_aboutform.moc"
+QTEST_MAIN(TestAboutDialog)
+#include "tst_aboutdialog.moc"

@@ -1,4 +1,4 @@
-#include "mainwindow/TMainForm.h"
+#include "mainwindow/MainWindow.h"
 
 #include "desktop/Desktop.h"
 #include "settings/SettingsStore.h"
@@ -123,7 +123,7 @@ void chainTabOrder(std::initializer_list<QWidget *> widgets)
 
 } // namespace
 
-TMainForm::TMainForm(const ProgramContext &context, Desktop &desktop, WorkingFolder &workingFolder, QWidget *parent)
+MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingFolder &workingFolder, QWidget *parent)
     : QMainWindow(parent)
     , m_context(context)
     , m_desktop(desktop)
@@ -133,9 +133,9 @@ TMainForm::TMainForm(const ProgramContext &context, Desktop &desktop, WorkingFol
     FormCreate();
 }
 
-TMainForm::~TMainForm() = default;
+MainWindow::~MainWindow() = default;
 
-void TMainForm::FormCreate()
+void MainWindow::FormCreate()
 {
     setMinimumSize(800, 600);
 
@@ -168,7 +168,7 @@ void TMainForm::FormCreate()
 
     HintTimer = named(new QTimer(this), QStringLiteral("HintTimer"));
     HintTimer->setInterval(3000);
-    connect(HintTimer, &QTimer::timeout, this, &TMainForm::HintTimerTimer);
+    connect(HintTimer, &QTimer::timeout, this, &MainWindow::HintTimerTimer);
 
     m_player = new SoundPlayer(this);
 
@@ -194,10 +194,10 @@ void TMainForm::FormCreate()
 
     // Last step of the start, but from the event loop: setting up the first web request loads the
     // TLS back-end and its certificate store, which would otherwise hold up the first paint.
-    QTimer::singleShot(0, this, [this] { runWhenOnScreen(&TMainForm::LoadWelcomeContent); });
+    QTimer::singleShot(0, this, [this] { runWhenOnScreen(&MainWindow::LoadWelcomeContent); });
 }
 
-void TMainForm::runWhenOnScreen(void (TMainForm::*step)())
+void MainWindow::runWhenOnScreen(void (MainWindow::*step)())
 {
     // A window that is about to appear gets on screen first; the step follows its first paint.
     QWindow *window = windowHandle();
@@ -210,7 +210,7 @@ void TMainForm::runWhenOnScreen(void (TMainForm::*step)())
     (this->*step)();
 }
 
-void TMainForm::buildHeader(QWidget *header)
+void MainWindow::buildHeader(QWidget *header)
 {
     header->setObjectName(QStringLiteral("HeaderBar"));
     header->setFixedHeight(50);
@@ -249,14 +249,14 @@ void TMainForm::buildHeader(QWidget *header)
         "QPushButton:pressed { background: silver; border-color: silver; }"));
     row->addWidget(HelpBtn2);
 
-    connect(CloseBtn, &QToolButton::clicked, this, &TMainForm::CloseBtnClick);
-    connect(AboutBtn, &QToolButton::clicked, this, &TMainForm::AboutBtnClick);
-    connect(HelpBtn, &QToolButton::clicked, this, &TMainForm::HelpBtnClick);
-    connect(FernwickBtn, &QToolButton::clicked, this, &TMainForm::FernwickBtnClick);
-    connect(HelpBtn2, &QPushButton::clicked, this, &TMainForm::HelpBtn2Click);
+    connect(CloseBtn, &QToolButton::clicked, this, &MainWindow::CloseBtnClick);
+    connect(AboutBtn, &QToolButton::clicked, this, &MainWindow::AboutBtnClick);
+    connect(HelpBtn, &QToolButton::clicked, this, &MainWindow::HelpBtnClick);
+    connect(FernwickBtn, &QToolButton::clicked, this, &MainWindow::FernwickBtnClick);
+    connect(HelpBtn2, &QPushButton::clicked, this, &MainWindow::HelpBtn2Click);
 }
 
-QWidget *TMainForm::buildWelcomeTab()
+QWidget *MainWindow::buildWelcomeTab()
 {
     auto *tab = named(new QWidget, QStringLiteral("WelcomeTabItem"));
     auto *layout = new QVBoxLayout(tab);
@@ -283,13 +283,13 @@ QWidget *TMainForm::buildWelcomeTab()
     WelcomeText->setOpenExternalLinks(false);
     WelcomeText->setTextInteractionFlags(Qt::TextBrowserInteraction);
     WelcomeText->setStyleSheet(QStringLiteral("color: #202020;"));
-    connect(WelcomeText, &QLabel::linkActivated, this, &TMainForm::WelcomeTextAnchorClick);
+    connect(WelcomeText, &QLabel::linkActivated, this, &MainWindow::WelcomeTextAnchorClick);
     panelLayout->addWidget(WelcomeText, 1);
     layout->addWidget(panel, 1);
     return tab;
 }
 
-QWidget *TMainForm::buildCodeGeneratorTab()
+QWidget *MainWindow::buildCodeGeneratorTab()
 {
     auto *tab = named(new QWidget, QStringLiteral("CodeGeneratorTabItem"));
     auto *row = new QHBoxLayout(tab);
@@ -310,11 +310,11 @@ QWidget *TMainForm::buildCodeGeneratorTab()
     row->addWidget(column);
     row->addWidget(buildOutputPane(), 1);
 
-    connect(DefaultsBtn, &QPushButton::clicked, this, &TMainForm::DefaultsBtnClick);
+    connect(DefaultsBtn, &QPushButton::clicked, this, &MainWindow::DefaultsBtnClick);
     return tab;
 }
 
-QWidget *TMainForm::buildMainSettingsPage()
+QWidget *MainWindow::buildMainSettingsPage()
 {
     auto *page = named(new QWidget, QStringLiteral("MainSettingsPage"));
     auto *grid = new QGridLayout(page);
@@ -404,12 +404,12 @@ QWidget *TMainForm::buildMainSettingsPage()
     grid->addLayout(redirectRow, r++, 0, 1, 2);
     grid->setRowStretch(r, 1);
 
-    connect(TitlesBtn, &QPushButton::clicked, this, &TMainForm::TitlesBtnClick);
-    connect(TestRedirectBtn, &QPushButton::clicked, this, &TMainForm::TestRedirectBtnClick);
+    connect(TitlesBtn, &QPushButton::clicked, this, &MainWindow::TitlesBtnClick);
+    connect(TestRedirectBtn, &QPushButton::clicked, this, &MainWindow::TestRedirectBtnClick);
     return page;
 }
 
-QWidget *TMainForm::buildSoundSettingsPage()
+QWidget *MainWindow::buildSoundSettingsPage()
 {
     auto *page = named(new QWidget, QStringLiteral("SoundSettingsPage"));
     auto *grid = new QGridLayout(page);
@@ -505,14 +505,14 @@ QWidget *TMainForm::buildSoundSettingsPage()
     grid->addWidget(site, r++, 0, Qt::AlignLeft);
     grid->setRowStretch(r, 1);
 
-    connect(SoundCB, &QComboBox::currentIndexChanged, this, &TMainForm::SoundCBChange);
-    connect(PlayBtn, &QPushButton::clicked, this, &TMainForm::PlayBtnClick);
-    connect(PlayCustomSoundBtn, &QPushButton::clicked, this, &TMainForm::PlayCustomSoundBtnClick);
-    connect(FreeSoundsBtn, &QPushButton::clicked, this, &TMainForm::FreeSoundsBtnClick);
+    connect(SoundCB, &QComboBox::currentIndexChanged, this, &MainWindow::SoundCBChange);
+    connect(PlayBtn, &QPushButton::clicked, this, &MainWindow::PlayBtnClick);
+    connect(PlayCustomSoundBtn, &QPushButton::clicked, this, &MainWindow::PlayCustomSoundBtnClick);
+    connect(FreeSoundsBtn, &QPushButton::clicked, this, &MainWindow::FreeSoundsBtnClick);
     return page;
 }
 
-QWidget *TMainForm::buildOutputPane()
+QWidget *MainWindow::buildOutputPane()
 {
     auto *pane = named(new QWidget, QStringLiteral("OutputPane"));
     auto *layout = new QVBoxLayout(pane);
@@ -571,14 +571,14 @@ QWidget *TMainForm::buildOutputPane()
             FilePopup->setActiveAction(FilePopup->actions().constFirst());
     });
 
-    connect(PreviewBtn, &QPushButton::clicked, this, &TMainForm::PreviewBtnClick);
-    connect(GenerateBtn, &QPushButton::clicked, this, &TMainForm::GenerateBtnClick);
-    connect(CopyBtn, &QPushButton::clicked, this, &TMainForm::CopyBtnClick);
-    connect(ClearBtn, &QPushButton::clicked, this, &TMainForm::ClearBtnClick);
+    connect(PreviewBtn, &QPushButton::clicked, this, &MainWindow::PreviewBtnClick);
+    connect(GenerateBtn, &QPushButton::clicked, this, &MainWindow::GenerateBtnClick);
+    connect(CopyBtn, &QPushButton::clicked, this, &MainWindow::CopyBtnClick);
+    connect(ClearBtn, &QPushButton::clicked, this, &MainWindow::ClearBtnClick);
     return pane;
 }
 
-void TMainForm::buildFileMenu()
+void MainWindow::buildFileMenu()
 {
     FilePopup = named(new QMenu(this), QStringLiteral("FilePopup"));
     CopyMI = FilePopup->addAction(QIcon(QStringLiteral(":/icons/copy.svg")), QStringLiteral("Copy to clipboard"));
@@ -596,14 +596,14 @@ void TMainForm::buildFileMenu()
     ClearAll2MI = FilePopup->addAction(QIcon(QStringLiteral(":/icons/clear.svg")), QStringLiteral("Clear"));
     ClearAll2MI->setObjectName(QStringLiteral("ClearAll2MI"));
 
-    connect(CopyMI, &QAction::triggered, this, &TMainForm::CopyMIClick);
-    connect(SaveToTextFileMI, &QAction::triggered, this, &TMainForm::SaveToTextFileMIClick);
-    connect(OpenWorkingMI, &QAction::triggered, this, &TMainForm::OpenWorkingMIClick);
-    connect(OpenInstallMI, &QAction::triggered, this, &TMainForm::OpenInstallMIClick);
-    connect(ClearAll2MI, &QAction::triggered, this, &TMainForm::ClearAll2MIClick);
+    connect(CopyMI, &QAction::triggered, this, &MainWindow::CopyMIClick);
+    connect(SaveToTextFileMI, &QAction::triggered, this, &MainWindow::SaveToTextFileMIClick);
+    connect(OpenWorkingMI, &QAction::triggered, this, &MainWindow::OpenWorkingMIClick);
+    connect(OpenInstallMI, &QAction::triggered, this, &MainWindow::OpenInstallMIClick);
+    connect(ClearAll2MI, &QAction::triggered, this, &MainWindow::ClearAll2MIClick);
 }
 
-bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (!m_afterExpose.isEmpty() && watched == windowHandle() && event->type() == QEvent::Expose
         && windowHandle()->isExposed()) {
@@ -627,7 +627,7 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TMainForm::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (!m_shownOnce) {
@@ -636,14 +636,14 @@ void TMainForm::showEvent(QShowEvent *event)
     }
 }
 
-void TMainForm::FormShow()
+void MainWindow::FormShow()
 {
     m_previewSoundChanges = true;
     // The version check runs once the window has been painted; it never holds the window up.
-    QTimer::singleShot(0, this, [this] { runWhenOnScreen(&TMainForm::CheckVersion); });
+    QTimer::singleShot(0, this, [this] { runWhenOnScreen(&MainWindow::CheckVersion); });
 }
 
-void TMainForm::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!Trim(EmbedMemo->toPlainText()).isEmpty()
         && m_desktop.confirm(QStringLiteral("Do you want to save your data? Click \"YES\" and use the Save button to "
@@ -661,59 +661,59 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 // ---- header bar and window-level commands ----
 
-void TMainForm::CloseBtnClick()
+void MainWindow::CloseBtnClick()
 {
     close();
 }
 
-void TMainForm::AboutBtnClick()
+void MainWindow::AboutBtnClick()
 {
     emit aboutRequested();
 }
 
-void TMainForm::HelpBtnClick()
+void MainWindow::HelpBtnClick()
 {
     m_desktop.openExternally(m_context.maker.help());
 }
 
-void TMainForm::HelpBtn2Click()
+void MainWindow::HelpBtn2Click()
 {
     m_desktop.openExternally(m_context.maker.help());
 }
 
-void TMainForm::FernwickBtnClick()
+void MainWindow::FernwickBtnClick()
 {
     m_desktop.openExternally(m_context.maker.home());
 }
 
-void TMainForm::TitlesBtnClick()
+void MainWindow::TitlesBtnClick()
 {
     emit savedMessagesRequested();
 }
 
-void TMainForm::FileBtnMouseUp()
+void MainWindow::FileBtnMouseUp()
 {
     FilePopup->popup(FileBtn->mapToGlobal(QPoint(0, FileBtn->height())));
 }
 
-void TMainForm::OpenWorkingMIClick()
+void MainWindow::OpenWorkingMIClick()
 {
     OpenWorkingDir();
 }
 
-void TMainForm::OpenInstallMIClick()
+void MainWindow::OpenInstallMIClick()
 {
     m_desktop.openExternally(m_context.paths.programDir);
 }
 
-void TMainForm::ShowStatusNote(const QString &text)
+void MainWindow::ShowStatusNote(const QString &text)
 {
     StatusLabel1->setText(text);
     if (!HintTimer->isActive())
         HintTimer->start();
 }
 
-void TMainForm::HintTimerTimer()
+void MainWindow::HintTimerTimer()
 {
     HintTimer->stop();
     StatusLabel1->clear();
@@ -721,7 +721,7 @@ void TMainForm::HintTimerTimer()
 
 // ---- settings ----
 
-void TMainForm::LoadSettings()
+void MainWindow::LoadSettings()
 {
     if (!QFileInfo::exists(m_context.paths.settingsFile))
         return;
@@ -742,7 +742,7 @@ void TMainForm::LoadSettings()
     CustomSoundEdit->setText(s.customSound);
 }
 
-static EmbedSettings settingsOf(const TMainForm *f)
+static EmbedSettings settingsOf(const MainWindow *f)
 {
     EmbedSettings s;
     s.activationDelay = f->ActivationDelayEdit->text();
@@ -760,7 +760,7 @@ static EmbedSettings settingsOf(const TMainForm *f)
     return s;
 }
 
-bool TMainForm::SaveDataToIni()
+bool MainWindow::SaveDataToIni()
 {
     QString error;
     if (SettingsStore::save(m_context.paths.settingsFile, settingsOf(this), &error))
@@ -769,17 +769,17 @@ bool TMainForm::SaveDataToIni()
     return false;
 }
 
-void TMainForm::OpenWorkingDir()
+void MainWindow::OpenWorkingDir()
 {
     m_desktop.openExternally(m_workingFolder.lastStored());
 }
 
-void TMainForm::setMessage(const QString &message)
+void MainWindow::setMessage(const QString &message)
 {
     MessageEdit->setText(message);
 }
 
-void TMainForm::DefaultsBtnClick()
+void MainWindow::DefaultsBtnClick()
 {
     const EmbedSettings d;
     ActivationDelayEdit->setText(d.activationDelay);
@@ -802,18 +802,18 @@ void TMainForm::DefaultsBtnClick()
 
 // ---- generation and output ----
 
-QString TMainForm::GetSoundFile() const
+QString MainWindow::GetSoundFile() const
 {
     return SoundCatalog::fileUrl(SoundCB->currentIndex());
 }
 
-void TMainForm::showMainSettingsPage()
+void MainWindow::showMainSettingsPage()
 {
     if (TabControl1->currentIndex() == 1)
         TabControl1->setCurrentIndex(0);
 }
 
-void TMainForm::GenerateBtnClick()
+void MainWindow::GenerateBtnClick()
 {
     const EmbedResult result = EmbedGenerator::generate(settingsOf(this));
     if (result.failure != EmbedFailure::None) {
@@ -827,12 +827,12 @@ void TMainForm::GenerateBtnClick()
     SaveDataToIni();
 }
 
-QString TMainForm::embedCode() const
+QString MainWindow::embedCode() const
 {
     return EmbedOutput::embedCode(EmbedMemo->toPlainText());
 }
 
-void TMainForm::CopyBtnClick()
+void MainWindow::CopyBtnClick()
 {
     const QString code = embedCode();
     if (code.isEmpty())
@@ -843,22 +843,22 @@ void TMainForm::CopyBtnClick()
         HintTimer->start();
 }
 
-void TMainForm::CopyMIClick()
+void MainWindow::CopyMIClick()
 {
     CopyBtnClick();
 }
 
-void TMainForm::ClearBtnClick()
+void MainWindow::ClearBtnClick()
 {
     EmbedMemo->clear();
 }
 
-void TMainForm::ClearAll2MIClick()
+void MainWindow::ClearAll2MIClick()
 {
     ClearBtnClick();
 }
 
-void TMainForm::SaveToTextFileMIClick()
+void MainWindow::SaveToTextFileMIClick()
 {
     if (embedCode().isEmpty()) {
         m_desktop.warning(EmbedOutput::generateFirstWarning());
@@ -877,7 +877,7 @@ void TMainForm::SaveToTextFileMIClick()
         m_desktop.error(error);
 }
 
-void TMainForm::PreviewBtnClick()
+void MainWindow::PreviewBtnClick()
 {
     const QString code = embedCode();
     if (code.isEmpty()) {
@@ -893,7 +893,7 @@ void TMainForm::PreviewBtnClick()
     m_desktop.openExternally(previewFile);
 }
 
-void TMainForm::TestRedirectBtnClick()
+void MainWindow::TestRedirectBtnClick()
 {
     const QString link = Trim(RedirectEdit->text());
     if (link.isEmpty()) {
@@ -905,23 +905,23 @@ void TMainForm::TestRedirectBtnClick()
 
 // ---- sounds ----
 
-void TMainForm::MyPlaySound(const QString &aSoundFile)
+void MainWindow::MyPlaySound(const QString &aSoundFile)
 {
     m_player->play(aSoundFile);
 }
 
-void TMainForm::PlayBtnClick()
+void MainWindow::PlayBtnClick()
 {
     MyPlaySound(GetSoundFile());
 }
 
-void TMainForm::SoundCBChange()
+void MainWindow::SoundCBChange()
 {
     if (m_previewSoundChanges)
         MyPlaySound(GetSoundFile());
 }
 
-void TMainForm::PlayCustomSoundBtnClick()
+void MainWindow::PlayCustomSoundBtnClick()
 {
     const QString link = SoundRules::playableCustomLink(CustomSoundEdit->text());
     if (link.isEmpty()) {
@@ -931,7 +931,7 @@ void TMainForm::PlayCustomSoundBtnClick()
     MyPlaySound(link);
 }
 
-void TMainForm::FreeSoundsBtnClick()
+void MainWindow::FreeSoundsBtnClick()
 {
     m_desktop.openExternally(SoundCatalog::freeSoundsPageUrl());
 }

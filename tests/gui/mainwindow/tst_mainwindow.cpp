@@ -8,7 +8,7 @@
 #include "embed/EmbedGenerator.h"
 #include "embed/SoundCatalog.h"
 #include "sounds/SoundPlayer.h"
-#include "mainwindow/TMainForm.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,7 +30,7 @@
 #include <functional>
 #include <memory>
 
-using FormTweak = std::function<void(TMainForm &)>;
+using FormTweak = std::function<void(MainWindow &)>;
 Q_DECLARE_METATYPE(FormTweak)
 
 namespace {
@@ -41,7 +41,7 @@ const QString kCloseQuestion = QStringLiteral(
 
 } // namespace
 
-class TestMainForm : public QObject
+class TestMainWindow : public QObject
 {
     Q_OBJECT
 
@@ -83,16 +83,16 @@ private slots:
     void playButtons();
 
 private:
-    std::unique_ptr<TMainForm> newForm();
+    std::unique_ptr<MainWindow> newForm();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     ProgramContext m_context;
     std::unique_ptr<FakeDesktop> m_desktop;
     std::unique_ptr<WorkingFolder> m_workingFolder;
-    std::unique_ptr<TMainForm> m_form;
+    std::unique_ptr<MainWindow> m_form;
 };
 
-void TestMainForm::init()
+void TestMainWindow::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
@@ -103,7 +103,7 @@ void TestMainForm::init()
     m_form = newForm();
 }
 
-void TestMainForm::cleanup()
+void TestMainWindow::cleanup()
 {
     m_form.reset();
     m_workingFolder.reset();
@@ -111,14 +111,14 @@ void TestMainForm::cleanup()
     m_dir.reset();
 }
 
-std::unique_ptr<TMainForm> TestMainForm::newForm()
+std::unique_ptr<MainWindow> TestMainWindow::newForm()
 {
-    return std::make_unique<TMainForm>(m_context, *m_desktop, *m_workingFolder);
+    return std::make_unique<MainWindow>(m_context, *m_desktop, *m_workingFolder);
 }
 
-void TestMainForm::designValues()
+void TestMainWindow::designValues()
 {
-    TMainForm &f = *m_form;
+    MainWindow &f = *m_form;
     QCOMPARE(f.windowTitle(), QStringLiteral("Quorble - v1.0.0.9"));
     QCOMPARE(f.minimumSize(), QSize(800, 600));
     QCOMPARE(f.ActivationDelayEdit->text(), QStringLiteral("3"));
@@ -157,7 +157,7 @@ void TestMainForm::designValues()
                                 "Open install folder", "-", "Clear"}));
 }
 
-void TestMainForm::accessibleNames_data()
+void TestMainWindow::accessibleNames_data()
 {
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QString>("name");
@@ -180,7 +180,7 @@ void TestMainForm::accessibleNames_data()
     QTest::newRow("home") << "FernwickBtn" << "Help videos && support";
 }
 
-void TestMainForm::accessibleNames()
+void TestMainWindow::accessibleNames()
 {
     QFETCH(QString, objectName);
     QFETCH(QString, name);
@@ -200,7 +200,7 @@ void TestMainForm::accessibleNames()
     }
 }
 
-void TestMainForm::generate_data()
+void TestMainWindow::generate_data()
 {
     QTest::addColumn<FormTweak>("tweak");
     QTest::addColumn<QString>("warning"); // empty: code is generated
@@ -209,29 +209,29 @@ void TestMainForm::generate_data()
     const QString pulse = QStringLiteral("The Pulsating delay value is invalid. Enter a number value. Example: 1");
     const QString sound = QStringLiteral("The sound delay value is invalid. Enter a number value. Example: 30");
     const QString msg = QStringLiteral("You must enter a page title message");
-    QTest::newRow("valid") << FormTweak([](TMainForm &) {}) << QString() << 1;
+    QTest::newRow("valid") << FormTweak([](MainWindow &) {}) << QString() << 1;
     QTest::newRow("bad activation delay")
-        << FormTweak([](TMainForm &f) { f.ActivationDelayEdit->setText(QStringLiteral("1.5")); }) << act << 0;
+        << FormTweak([](MainWindow &f) { f.ActivationDelayEdit->setText(QStringLiteral("1.5")); }) << act << 0;
     QTest::newRow("bad pulsating delay")
-        << FormTweak([](TMainForm &f) { f.PulseDelayEdit->setText(QStringLiteral("5s")); }) << pulse << 0;
+        << FormTweak([](MainWindow &f) { f.PulseDelayEdit->setText(QStringLiteral("5s")); }) << pulse << 0;
     QTest::newRow("bad sound delay stays on step 2")
-        << FormTweak([](TMainForm &f) { f.SoundDelayEdit->setText(QString()); }) << sound << 1;
-    QTest::newRow("blank message") << FormTweak([](TMainForm &f) { f.MessageEdit->setText(QStringLiteral("   ")); })
+        << FormTweak([](MainWindow &f) { f.SoundDelayEdit->setText(QString()); }) << sound << 1;
+    QTest::newRow("blank message") << FormTweak([](MainWindow &f) { f.MessageEdit->setText(QStringLiteral("   ")); })
                                    << msg << 0;
     QTest::newRow("delay past the range")
-        << FormTweak([](TMainForm &f) { f.ActivationDelayEdit->setText(QStringLiteral("2147484")); }) << act << 0;
-    QTest::newRow("first failure only") << FormTweak([](TMainForm &f) {
+        << FormTweak([](MainWindow &f) { f.ActivationDelayEdit->setText(QStringLiteral("2147484")); }) << act << 0;
+    QTest::newRow("first failure only") << FormTweak([](MainWindow &f) {
         f.SoundDelayEdit->setText(QStringLiteral("x"));
         f.MessageEdit->clear();
     }) << sound << 1;
 }
 
-void TestMainForm::generate()
+void TestMainWindow::generate()
 {
     QFETCH(FormTweak, tweak);
     QFETCH(QString, warning);
     QFETCH(int, pageAfter);
-    TMainForm &f = *m_form;
+    MainWindow &f = *m_form;
     f.MessageEdit->setText(QStringLiteral("Come back!"));
     f.EmbedMemo->setPlainText(QStringLiteral("old output"));
     tweak(f);
@@ -249,9 +249,9 @@ void TestMainForm::generate()
     }
 }
 
-void TestMainForm::generateFillsMemoAndSavesSettings()
+void TestMainWindow::generateFillsMemoAndSavesSettings()
 {
-    TMainForm &f = *m_form;
+    MainWindow &f = *m_form;
     f.MessageEdit->setText(QStringLiteral("  Don't miss out! "));
     f.CustomSoundEdit->setText(QStringLiteral("/sounds/alert.mp3"));
     f.RepeatCB->setCurrentIndex(0);
@@ -269,7 +269,7 @@ void TestMainForm::generateFillsMemoAndSavesSettings()
     QVERIFY(readBytes(m_context.paths.settingsFile).contains("MessageEdit=  Don't miss out! \n"));
 }
 
-void TestMainForm::closeQuestion_data()
+void TestMainWindow::closeQuestion_data()
 {
     QTest::addColumn<QString>("memo");
     QTest::addColumn<QList<bool>>("answers");
@@ -281,13 +281,13 @@ void TestMainForm::closeQuestion_data()
     QTest::newRow("code, answer no") << QStringLiteral("<script></script>") << QList<bool>{false} << true << true;
 }
 
-void TestMainForm::closeQuestion()
+void TestMainWindow::closeQuestion()
 {
     QFETCH(QString, memo);
     QFETCH(QList<bool>, answers);
     QFETCH(bool, asked);
     QFETCH(bool, closed);
-    TMainForm &f = *m_form;
+    MainWindow &f = *m_form;
     f.show();
     f.EmbedMemo->setPlainText(memo);
     f.MessageEdit->setText(QStringLiteral("typed"));
@@ -301,19 +301,19 @@ void TestMainForm::closeQuestion()
         QVERIFY(readBytes(m_context.paths.settingsFile).contains("MessageEdit=typed\n"));
 }
 
-void TestMainForm::closeWhenSettingsCannotBeSaved_data()
+void TestMainWindow::closeWhenSettingsCannotBeSaved_data()
 {
     QTest::addColumn<bool>("closeAnyway");
     QTest::newRow("close anyway") << true;
     QTest::newRow("stay open") << false;
 }
 
-void TestMainForm::closeWhenSettingsCannotBeSaved()
+void TestMainWindow::closeWhenSettingsCannotBeSaved()
 {
     QFETCH(bool, closeAnyway);
     m_context.paths.settingsFile = m_dir->filePath(QStringLiteral("missing-folder/quorble.ini"));
     m_form = newForm();
-    TMainForm &f = *m_form;
+    MainWindow &f = *m_form;
     f.show();
     m_desktop->confirmAnswers = {closeAnyway};
     QCOMPARE(f.close(), closeAnyway);
@@ -322,7 +322,7 @@ void TestMainForm::closeWhenSettingsCannotBeSaved()
     QCOMPARE(m_desktop->confirmations.size(), 1);
 }
 
-void TestMainForm::fileMenuOnAnyMouseButton_data()
+void TestMainWindow::fileMenuOnAnyMouseButton_data()
 {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::newRow("left") << Qt::LeftButton;
@@ -330,10 +330,10 @@ void TestMainForm::fileMenuOnAnyMouseButton_data()
     QTest::newRow("middle") << Qt::MiddleButton;
 }
 
-void TestMainForm::fileMenuOnAnyMouseButton()
+void TestMainWindow::fileMenuOnAnyMouseButton()
 {
     QFETCH(Qt::MouseButton, button);
-    TMainForm &f = *m_form;
+    MainWindow &f = *m_form;
     f.MainTabControl->setCurrentIndex(1);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -357,9 +357,9 @@ void TestMainForm::fileMenuOnAnyMouseButton()
     f.FilePopup->hide();
 }
 
-void TestMainForm::statusNoteClearsWithItsTimer()
+void TestMainWindow::statusNoteClearsWithItsTimer()
 {
-    TMainForm &f = *m_form;
+    MainWindow &f = *m_form;
     f.EmbedMemo->setPlainText(QStringLiteral("\n  <script>x</script>  \n"));
     f.CopyBtn->click();
     QCOMPARE(f.StatusLabel1->text(), QStringLiteral("The embed code is copied to the clipboard"));
@@ -377,9 +377,9 @@ void TestMainForm::statusNoteClearsWithItsTimer()
     QVERIFY(!f.HintTimer->isActive());
 }
 
-void TestMainForm::showFormCenter()
+void TestMainWindow::showFormCenter()
 {
-    TMainForm &f = *m_form;
+    MainWindow &f = *m_form;
     f.setGeometry(100, 50, 800, 600);
     QWidget dialog(nullptr, Qt::Dialog);
     dialog.resize(400, 300);
@@ -395,9 +395,9 @@ void TestMainForm::showFormCenter()
     QCOMPARE(child.pos(), QPoint(5, 5));
 }
 
-void TestMainForm::settingsRoundTrip()
+void TestMainWindow::settingsRoundTrip()
 {
-    TMainForm &f = *m_form;
+    MainWindow &f = *m_form;
     f.show();
     f.ActivationDelayEdit->setText(QStringLiteral("abc"));
     f.OnceCBX->setChecked(true);
@@ -431,7 +431,7 @@ void TestMainForm::settingsRoundTrip()
     QVERIFY(again->soundPlayer()->source().isEmpty());
 }
 
-void TestMainForm::startsFromAnotherCurrentFolder()
+void TestMainWindow::startsFromAnotherCurrentFolder()
 {
     writeBytes(m_context.paths.settingsFile, "[SETTINGS]\nMessageEdit=from the install folder\n");
     QTemporaryDir elsewhere;
@@ -444,12 +444,12 @@ void TestMainForm::startsFromAnotherCurrentFolder()
     QCOMPARE(m_form->MessageEdit->text(), QStringLiteral("from the install folder"));
 }
 
-void TestMainForm::defaultsRestoreAndSave()
+void TestMainWindow::defaultsRestoreAndSave()
 {
     writeBytes(m_context.paths.settingsFile, "[SETTINGS]\nWorkingDir=/data/lists/\nSoundCB=5\nVolumeCB=2\n");
     m_form.reset();
     m_form = newForm();
-    TMainForm &f = *m_form;
+    MainWindow &f = *m_form;
     f.show(); // arms the sound preview
     QCOMPARE(f.SoundCB->currentIndex(), 5);
     f.ActivationDelayEdit->setText(QStringLiteral("9"));
@@ -481,9 +481,9 @@ void TestMainForm::defaultsRestoreAndSave()
     QVERIFY(ini.contains("ActivationDelayEdit=3\n"));
 }
 
-void TestMainForm::openWorkingFolder()
+void TestMainWindow::openWorkingFolder()
 {
-    TMainForm &f = *m_form;
+    MainWindow &f = *m_form;
     f.OpenWorkingMI->trigger();
     QCOMPARE(m_desktop->openedUrls, QList<QUrl>{QUrl::fromLocalFile(m_context.paths.programDir)});
     writeBytes(m_context.paths.settingsFile, "[SETTINGS]\nWorkingDir=/data/lists/\n");
@@ -493,9 +493,9 @@ void TestMainForm::openWorkingFolder()
     QCOMPARE(m_desktop->openedUrls.last(), QUrl::fromLocalFile(m_context.paths.programDir));
 }
 
-void TestMainForm::copyAndClear()
+void TestMainWindow::copyAndClear()
 {
-    TMainForm &f = *m_form;
+    MainWindow &f = *m_form;
     f.EmbedMemo->setPlainText(QStringLiteral(" \n "));
     f.CopyBtn->click();
     QCOMPARE(m_desktop->clipboardWrites, 0);
@@ -511,7 +511,7 @@ void TestMainForm::copyAndClear()
     QVERIFY(!QFile::exists(m_context.paths.settingsFile));
 }
 
-void TestMainForm::saveToTextFile_data()
+void TestMainWindow::saveToTextFile_data()
 {
     QTest::addColumn<QString>("memo");
     QTest::addColumn<QString>("chosen"); // relative to a "out" folder; empty: the dialog is cancelled
@@ -529,13 +529,13 @@ void TestMainForm::saveToTextFile_data()
     QTest::newRow("nothing to save") << " \n " << "never.txt" << "" << QByteArray();
 }
 
-void TestMainForm::saveToTextFile()
+void TestMainWindow::saveToTextFile()
 {
     QFETCH(QString, memo);
     QFETCH(QString, chosen);
     QFETCH(QString, written);
     QFETCH(QByteArray, bytes);
-    TMainForm &f = *m_form;
+    MainWindow &f = *m_form;
     const QString out = m_dir->filePath(QStringLiteral("out/"));
     QVERIFY(QDir().mkpath(out));
     f.EmbedMemo->setPlainText(memo);
@@ -572,17 +572,17 @@ void TestMainForm::saveToTextFile()
     QCOMPARE(m_desktop->saveRequests.last().directory, out);
 }
 
-void TestMainForm::saveAsksBeforeReplacingForcedName_data()
+void TestMainWindow::saveAsksBeforeReplacingForcedName_data()
 {
     QTest::addColumn<bool>("replace");
     QTest::newRow("replace") << true;
     QTest::newRow("keep") << false;
 }
 
-void TestMainForm::saveAsksBeforeReplacingForcedName()
+void TestMainWindow::saveAsksBeforeReplacingForcedName()
 {
     QFETCH(bool, replace);
-    TMainForm &f = *m_form;
+    MainWindow &f = *m_form;
     const QString existing = m_dir->filePath(QStringLiteral("code.txt"));
     writeBytes(existing, "precious");
     f.EmbedMemo->setPlainText(QStringLiteral("<script>new</script>"));
@@ -594,9 +594,9 @@ void TestMainForm::saveAsksBeforeReplacingForcedName()
     QCOMPARE(readBytes(existing), replace ? QByteArray("\xEF\xBB\xBF<script>new</script>") : QByteArray("precious"));
 }
 
-void TestMainForm::saveIntoMissingFolderReportsError()
+void TestMainWindow::saveIntoMissingFolderReportsError()
 {
-    TMainForm &f = *m_form;
+    MainWindow &f = *m_form;
     const QString target = m_dir->filePath(QStringLiteral("gone/code.txt"));
     f.EmbedMemo->setPlainText(QStringLiteral("<script>x</script>"));
     m_desktop->saveAnswers = {target};
@@ -607,9 +607,9 @@ void TestMainForm::saveIntoMissingFolderReportsError()
     QVERIFY(!QFile::exists(m_context.paths.settingsFile));
 }
 
-void TestMainForm::preview()
+void TestMainWindow::preview()
 {
-    TMainForm &f = *m_form;
+    MainWindow &f = *m_form;
     f.PreviewBtn->click();
     QCOMPARE(m_desktop->warnings, QStringList{"Click the \"Generate Code\" button to generate the embed code."});
     QVERIFY(!QFile::exists(m_context.paths.previewFile));
@@ -630,7 +630,7 @@ void TestMainForm::preview()
     QCOMPARE(m_desktop->openedUrls.size(), 1);
 }
 
-void TestMainForm::testRedirect_data()
+void TestMainWindow::testRedirect_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QUrl>("opened");
@@ -639,7 +639,7 @@ void TestMainForm::testRedirect_data()
     QTest::newRow("address trimmed") << "  https://shop.example/order  " << QUrl("https://shop.example/order");
 }
 
-void TestMainForm::testRedirect()
+void TestMainWindow::testRedirect()
 {
     QFETCH(QString, field);
     QFETCH(QUrl, opened);
@@ -655,9 +655,9 @@ void TestMainForm::testRedirect()
     }
 }
 
-void TestMainForm::headerButtonsOpenTheirPages()
+void TestMainWindow::headerButtonsOpenTheirPages()
 {
-    TMainForm &f = *m_form;
+    MainWindow &f = *m_form;
     f.HelpBtn->click();
     f.HelpBtn2->click();
     f.FernwickBtn->click();
@@ -669,18 +669,18 @@ void TestMainForm::headerButtonsOpenTheirPages()
     QVERIFY(m_context.maker.home().endsWith(QStringLiteral("/")));
 }
 
-void TestMainForm::soundGate_data()
+void TestMainWindow::soundGate_data()
 {
     QTest::addColumn<FormTweak>("action");
     QTest::addColumn<QString>("played"); // empty: nothing
-    QTest::newRow("user picks another sound") << FormTweak([](TMainForm &f) { f.SoundCB->setCurrentIndex(4); })
+    QTest::newRow("user picks another sound") << FormTweak([](MainWindow &f) { f.SoundCB->setCurrentIndex(4); })
                                               << SoundCatalog::fileUrl(4);
-    QTest::newRow("arrow key steps to the next") << FormTweak([](TMainForm &f) {
+    QTest::newRow("arrow key steps to the next") << FormTweak([](MainWindow &f) {
         f.SoundCB->setFocus();
         QTest::keyClick(f.SoundCB, Qt::Key_Down);
     }) << SoundCatalog::fileUrl(1);
-    QTest::newRow("same entry again") << FormTweak([](TMainForm &f) { f.SoundCB->setCurrentIndex(0); }) << QString();
-    QTest::newRow("defaults") << FormTweak([](TMainForm &f) {
+    QTest::newRow("same entry again") << FormTweak([](MainWindow &f) { f.SoundCB->setCurrentIndex(0); }) << QString();
+    QTest::newRow("defaults") << FormTweak([](MainWindow &f) {
         {
             const QSignalBlocker quiet(f.SoundCB);
             f.SoundCB->setCurrentIndex(7);
@@ -689,11 +689,11 @@ void TestMainForm::soundGate_data()
     }) << QString();
 }
 
-void TestMainForm::soundGate()
+void TestMainWindow::soundGate()
 {
     QFETCH(FormTweak, action);
     QFETCH(QString, played);
-    TMainForm &f = *m_form;
+    MainWindow &f = *m_form;
     f.MainTabControl->setCurrentIndex(1);
     f.TabControl1->setCurrentIndex(1);
     f.show();
@@ -702,7 +702,7 @@ void TestMainForm::soundGate()
     QCOMPARE(f.soundPlayer()->source(), played.isEmpty() ? QUrl() : QUrl(played));
 }
 
-void TestMainForm::playButtons_data()
+void TestMainWindow::playButtons_data()
 {
     QTest::addColumn<QString>("custom");
     QTest::addColumn<QString>("customPlays"); // empty: the warning
@@ -713,11 +713,11 @@ void TestMainForm::playButtons_data()
     QTest::newRow("empty") << "" << "";
 }
 
-void TestMainForm::playButtons()
+void TestMainWindow::playButtons()
 {
     QFETCH(QString, custom);
     QFETCH(QString, customPlays);
-    TMainForm &f = *m_form;
+    MainWindow &f = *m_form;
     f.SoundCB->setCurrentIndex(2);
     f.EnableSoundCBX->setChecked(false);
     f.CustomSoundEdit->setText(custom);
@@ -737,5 +737,5 @@ void TestMainForm::playButtons()
     }
 }
 
-QTEST_MAIN(TestMainForm)
-#include "tst_mainform.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

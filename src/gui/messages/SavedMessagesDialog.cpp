@@ -1,4 +1,4 @@
-#include "messages/TTitlesForm.h"
+#include "messages/SavedMessagesDialog.h"
 
 #include "messages/DataFileCodec.h"
 #include "messages/GridLookups.h"
@@ -86,7 +86,7 @@ QString asideName(const QString &path)
 
 } // namespace
 
-TTitlesForm::TTitlesForm(const ProgramContext &context, Desktop &desktop, WorkingFolder &workingFolder,
+SavedMessagesDialog::SavedMessagesDialog(const ProgramContext &context, Desktop &desktop, WorkingFolder &workingFolder,
                          QWidget *parent)
     : QDialog(parent)
     , m_context(context)
@@ -97,12 +97,12 @@ TTitlesForm::TTitlesForm(const ProgramContext &context, Desktop &desktop, Workin
     FormCreate();
 }
 
-const MessageGrid &TTitlesForm::grid() const
+const MessageGrid &SavedMessagesDialog::grid() const
 {
     return m_model->grid();
 }
 
-void TTitlesForm::FormCreate()
+void SavedMessagesDialog::FormCreate()
 {
     setWindowTitle(QStringLiteral("Saved Messages"));
     setMinimumSize(350, 400);
@@ -110,7 +110,7 @@ void TTitlesForm::FormCreate()
     m_model = new MessageTableModel(this);
     buildLayout();
     buildMenus();
-    connect(m_model, &MessageTableModel::countChanged, this, &TTitlesForm::updateTotal);
+    connect(m_model, &MessageTableModel::countChanged, this, &SavedMessagesDialog::updateTotal);
 
     SetDataGrid();
     TotalSavedLabel->clear();
@@ -123,7 +123,7 @@ void TTitlesForm::FormCreate()
     updateTotal(grid().messageCount());
 }
 
-void TTitlesForm::buildLayout()
+void SavedMessagesDialog::buildLayout()
 {
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -206,9 +206,9 @@ void TTitlesForm::buildLayout()
     statusLayout->addWidget(new QSizeGrip(status), 0, Qt::AlignBottom | Qt::AlignRight);
     root->addWidget(status);
 
-    connect(AddWordBtn, &QPushButton::clicked, this, &TTitlesForm::AddWordBtnClick);
-    connect(OkBtn, &QPushButton::clicked, this, &TTitlesForm::OkBtnClick);
-    connect(CloseBtn, &QPushButton::clicked, this, &TTitlesForm::CloseBtnClick);
+    connect(AddWordBtn, &QPushButton::clicked, this, &SavedMessagesDialog::AddWordBtnClick);
+    connect(OkBtn, &QPushButton::clicked, this, &SavedMessagesDialog::OkBtnClick);
+    connect(CloseBtn, &QPushButton::clicked, this, &SavedMessagesDialog::CloseBtnClick);
     // Mouse releases never reach the click (the filter takes them), so this is the keyboard's way in.
     connect(FileBtn, &QPushButton::clicked, this, [this] {
         FileBtnMouseUp();
@@ -221,10 +221,10 @@ void TTitlesForm::buildLayout()
     connect(DataGrid, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
         DataGridDblClick(index.row() + 1);
     });
-    connect(DataGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, &TTitlesForm::DataGridHeaderClick);
+    connect(DataGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, &SavedMessagesDialog::DataGridHeaderClick);
 }
 
-void TTitlesForm::buildMenus()
+void SavedMessagesDialog::buildMenus()
 {
     DataGridPopup = new QMenu(this);
     DataGridPopup->setObjectName(QStringLiteral("DataGridPopup"));
@@ -259,21 +259,21 @@ void TTitlesForm::buildMenus()
     connect(DataGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         DataGridPopup->popup(DataGrid->viewport()->mapToGlobal(pos));
     });
-    connect(CopySelectedMI, &QAction::triggered, this, &TTitlesForm::CopySelectedMIClick);
-    connect(CopyAllMI, &QAction::triggered, this, &TTitlesForm::CopyAllMIClick);
-    connect(WordDeleteSelectedMI, &QAction::triggered, this, &TTitlesForm::WordDeleteSelectedMIClick);
-    connect(ClearAllMI, &QAction::triggered, this, &TTitlesForm::ClearAllMIClick);
-    connect(SaveToTextFileMI, &QAction::triggered, this, &TTitlesForm::SaveToTextFileMIClick);
-    connect(LoadFromTextFileMI, &QAction::triggered, this, &TTitlesForm::LoadFromTextFileMIClick);
-    connect(LoadDefaultsMI, &QAction::triggered, this, &TTitlesForm::LoadDefaultsMIClick);
-    connect(OpenWorkingMI, &QAction::triggered, this, &TTitlesForm::OpenWorkingMIClick);
-    connect(OpenInstallMI, &QAction::triggered, this, &TTitlesForm::OpenInstallMIClick);
-    connect(ClearAll2MI, &QAction::triggered, this, &TTitlesForm::ClearAll2MIClick);
+    connect(CopySelectedMI, &QAction::triggered, this, &SavedMessagesDialog::CopySelectedMIClick);
+    connect(CopyAllMI, &QAction::triggered, this, &SavedMessagesDialog::CopyAllMIClick);
+    connect(WordDeleteSelectedMI, &QAction::triggered, this, &SavedMessagesDialog::WordDeleteSelectedMIClick);
+    connect(ClearAllMI, &QAction::triggered, this, &SavedMessagesDialog::ClearAllMIClick);
+    connect(SaveToTextFileMI, &QAction::triggered, this, &SavedMessagesDialog::SaveToTextFileMIClick);
+    connect(LoadFromTextFileMI, &QAction::triggered, this, &SavedMessagesDialog::LoadFromTextFileMIClick);
+    connect(LoadDefaultsMI, &QAction::triggered, this, &SavedMessagesDialog::LoadDefaultsMIClick);
+    connect(OpenWorkingMI, &QAction::triggered, this, &SavedMessagesDialog::OpenWorkingMIClick);
+    connect(OpenInstallMI, &QAction::triggered, this, &SavedMessagesDialog::OpenInstallMIClick);
+    connect(ClearAll2MI, &QAction::triggered, this, &SavedMessagesDialog::ClearAll2MIClick);
 }
 
 // ---- the data file ----
 
-void TTitlesForm::ReadDataFile()
+void SavedMessagesDialog::ReadDataFile()
 {
     QByteArray bytes;
     QString error;
@@ -291,7 +291,7 @@ void TTitlesForm::ReadDataFile()
 
 // The data file could not be used: keep the user's file aside, untouched, and carry on with the
 // default list so the program still starts.
-void TTitlesForm::startFromDefaults(const QString &reason)
+void SavedMessagesDialog::startFromDefaults(const QString &reason)
 {
     const QString aside = asideName(m_context.paths.messagesFile);
     const bool moved = QFile::rename(m_context.paths.messagesFile, aside);
@@ -307,7 +307,7 @@ void TTitlesForm::startFromDefaults(const QString &reason)
     }
 }
 
-bool TTitlesForm::WriteDataFile()
+bool SavedMessagesDialog::WriteDataFile()
 {
     // Once the grid is on screen its column has the stretched width; until then the width it was given.
     if (DataGrid->isVisible()) {
@@ -323,23 +323,23 @@ bool TTitlesForm::WriteDataFile()
 
 // ---- list operations ----
 
-void TTitlesForm::SetDataGrid()
+void SavedMessagesDialog::SetDataGrid()
 {
     m_model->reset();
     m_sortColumn = -1;
 }
 
-void TTitlesForm::LoadDefaults()
+void SavedMessagesDialog::LoadDefaults()
 {
     m_model->appendNew(defaultMessages(), true);
 }
 
-void TTitlesForm::updateTotal(int messages)
+void SavedMessagesDialog::updateTotal(int messages)
 {
     TotalSavedLabel->setText(QStringLiteral("Total: ") + QString::number(messages));
 }
 
-bool TTitlesForm::selectedRows(int *first, int *last) const
+bool SavedMessagesDialog::selectedRows(int *first, int *last) const
 {
     const QModelIndexList selected = DataGrid->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
@@ -355,13 +355,13 @@ bool TTitlesForm::selectedRows(int *first, int *last) const
 
 // ---- handlers ----
 
-void TTitlesForm::showEvent(QShowEvent *event)
+void SavedMessagesDialog::showEvent(QShowEvent *event)
 {
     centerOver(this, parentWidget());
     QDialog::showEvent(event);
 }
 
-bool TTitlesForm::eventFilter(QObject *watched, QEvent *event)
+bool SavedMessagesDialog::eventFilter(QObject *watched, QEvent *event)
 {
     // A button only takes left presses; taking the others too brings their release back here, so
     // any mouse button opens the menu.
@@ -404,7 +404,7 @@ bool TTitlesForm::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TTitlesForm::AddWordBtnClick()
+void SavedMessagesDialog::AddWordBtnClick()
 {
     const QString t = Trim(WordEdit->text());
     if (t.isEmpty()) {
@@ -419,7 +419,7 @@ void TTitlesForm::AddWordBtnClick()
     WriteDataFile();
 }
 
-void TTitlesForm::WordEditReturnPressed()
+void SavedMessagesDialog::WordEditReturnPressed()
 {
     // A message the list already holds (picked from it, or typed again) is chosen; a new one is added.
     const QString t = Trim(WordEdit->text());
@@ -429,7 +429,7 @@ void TTitlesForm::WordEditReturnPressed()
         AddWordBtnClick();
 }
 
-void TTitlesForm::OkBtnClick()
+void SavedMessagesDialog::OkBtnClick()
 {
     const QString t = Trim(WordEdit->text());
     if (t.isEmpty()) {
@@ -442,19 +442,19 @@ void TTitlesForm::OkBtnClick()
     accept();
 }
 
-void TTitlesForm::CloseBtnClick()
+void SavedMessagesDialog::CloseBtnClick()
 {
     reject();
 }
 
-void TTitlesForm::DataGridCellClick(int row)
+void SavedMessagesDialog::DataGridCellClick(int row)
 {
     const QString t = Trim(grid().text(row));
     if (!t.isEmpty())
         WordEdit->setText(t);
 }
 
-void TTitlesForm::DataGridDblClick(int row)
+void SavedMessagesDialog::DataGridDblClick(int row)
 {
     if (row <= 0 || row >= grid().rowCount())
         return;
@@ -462,19 +462,19 @@ void TTitlesForm::DataGridDblClick(int row)
     OkBtnClick();
 }
 
-void TTitlesForm::DataGridHeaderClick(int col)
+void SavedMessagesDialog::DataGridHeaderClick(int col)
 {
     m_sortAscending = col == m_sortColumn ? !m_sortAscending : true;
     m_sortColumn = col;
     m_model->sortRows(col, m_sortAscending);
 }
 
-void TTitlesForm::FileBtnMouseUp()
+void SavedMessagesDialog::FileBtnMouseUp()
 {
     FilePopup->popup(FileBtn->mapToGlobal(QPoint(0, FileBtn->height())));
 }
 
-void TTitlesForm::CopySelectedMIClick()
+void SavedMessagesDialog::CopySelectedMIClick()
 {
     int first = 0;
     int last = 0;
@@ -485,14 +485,14 @@ void TTitlesForm::CopySelectedMIClick()
         m_desktop.copyText(s);
 }
 
-void TTitlesForm::CopyAllMIClick()
+void SavedMessagesDialog::CopyAllMIClick()
 {
     const QString s = grid().joinedTexts(1, grid().rowCount() - 1);
     if (!s.isEmpty())
         m_desktop.copyText(s);
 }
 
-void TTitlesForm::WordDeleteSelectedMIClick()
+void SavedMessagesDialog::WordDeleteSelectedMIClick()
 {
     if (grid().rowCount() == 2) {
         SetDataGrid();
@@ -504,34 +504,34 @@ void TTitlesForm::WordDeleteSelectedMIClick()
         m_model->deleteRows(first, last);
 }
 
-void TTitlesForm::ClearAllMIClick()
+void SavedMessagesDialog::ClearAllMIClick()
 {
     if (!grid().isEmptyList()
         && m_desktop.confirm(QStringLiteral("Clear and delete all saved searches, this cannot be undone?")))
         SetDataGrid();
 }
 
-void TTitlesForm::ClearAll2MIClick()
+void SavedMessagesDialog::ClearAll2MIClick()
 {
     ClearAllMIClick();
 }
 
-void TTitlesForm::LoadDefaultsMIClick()
+void SavedMessagesDialog::LoadDefaultsMIClick()
 {
     LoadDefaults();
 }
 
-void TTitlesForm::OpenWorkingMIClick()
+void SavedMessagesDialog::OpenWorkingMIClick()
 {
     m_desktop.openExternally(m_workingFolder.lastStored());
 }
 
-void TTitlesForm::OpenInstallMIClick()
+void SavedMessagesDialog::OpenInstallMIClick()
 {
     m_desktop.openExternally(m_context.paths.programDir);
 }
 
-void TTitlesForm::SaveToTextFileMIClick()
+void SavedMessagesDialog::SaveToTextFileMIClick()
 {
     if (grid().rowCount() == 2 && grid().isEmptyList()) {
         m_desktop.warning(QStringLiteral("The data table is empty"));
@@ -551,7 +551,7 @@ void TTitlesForm::SaveToTextFileMIClick()
     rememberWorkingFolder(name);
 }
 
-void TTitlesForm::LoadFromTextFileMIClick()
+void SavedMessagesDialog::LoadFromTextFileMIClick()
 {
     const QString f = TextFileDialogs::chooseOpenName(m_desktop, m_workingFolder.path());
     if (f.isEmpty())
@@ -570,7 +570,7 @@ void TTitlesForm::LoadFromTextFileMIClick()
     rememberWorkingFolder(f);
 }
 
-void TTitlesForm::rememberWorkingFolder(const QString &fileName)
+void SavedMessagesDialog::rememberWorkingFolder(const QString &fileName)
 {
     QString error;
     if (!m_workingFolder.rememberFileOf(fileName, &error))
