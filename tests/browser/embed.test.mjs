@@ -42,7 +42,13 @@ const HOSTILE_MESSAGES = [
 
 // Times are milliseconds after the first step; in titles, M stands for the message and P for the
 // page's own title. Steps: 'hide', 'show', a number (run the page's clock that long), 'hash'
-// (note the location's fragment and clear it).
+// (note the location's fragment and clear it). Those cases run on the test's clock, with the
+// visibility the test sets, so every engine must give the same timeline.
+//
+// Cases of another kind leave both to the browser: 'real-hide' (the browser hides the page
+// itself) and 'back-forward' (away by a link and back with the Back button). A value given as
+// { chromium, firefox, webkit } is that engine's expectation; `skip` so given names the engines
+// that cannot run a case, and why.
 const CASES = [
     {
         name: 'pulsation: first swap one pulsating delay after the start, then alternating',
@@ -161,8 +167,8 @@ const CASES = [
         plays: [],
     },
     {
-        // Chromium and Firefox hide the page when another tab comes to the front; WebKitGTK's
-        // MiniBrowser has no tabs under WebDriver, so there the window is minimised.
+        // Chromium and Firefox hide the page when another tab comes to the front (Chromium's
+        // through puppeteer-core, see the harness); WebKitGTK's when its window is minimised.
         name: 'a tab really hidden behind another: the title alternates, the return restores it',
         kind: 'real-hide',
         settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', soundDelay: '3', ...oneSound },
@@ -182,6 +188,9 @@ const CASES = [
 ];
 
 const START = Date.UTC(2030, 0, 1);
+
+// A case that hangs (a driver that never answers) fails alone instead of stalling the run.
+const TEST_TIMEOUT = 120 * 1000;
 
 function withBase(value) {
     if (typeof value === 'string')
@@ -386,15 +395,15 @@ for (const engine of enginesToRun()) {
 
         before(async () => {
             browser = await launchEngine(engine, server);
-        });
+        }, { timeout: TEST_TIMEOUT });
 
         after(async () => {
             await browser?.close();
-        });
+        }, { timeout: TEST_TIMEOUT });
 
         for (const c of CASES) {
             const skip = forEngine(c.skip, engine);
-            test(`[${engine}] ${c.name}`, { skip }, async (t) => {
+            test(`[${engine}] ${c.name}`, { skip, timeout: TEST_TIMEOUT }, async (t) => {
                 const settings = withBase({ message: 'Come back!', ...c.settings });
                 const kind = c.kind ?? 'clock';
                 const tab = await browser.open({ hideable: kind === 'real-hide' });
@@ -413,7 +422,7 @@ for (const engine of enginesToRun()) {
             });
         }
 
-        test(`[${engine}] the probe notices a play() refusal nobody handles`, async () => {
+        test(`[${engine}] the probe notices a play() refusal nobody handles`, { timeout: TEST_TIMEOUT }, async () => {
             // Without this the rejection cases above could pass with a blind probe.
             const url = server.add(hostPage(Buffer.from('')), { probe: { refusePlay: true } });
             const tab = await browser.open();
@@ -427,7 +436,8 @@ for (const engine of enginesToRun()) {
             }
         });
 
-        test(`[${engine}] with the browser's own timers: pulsation, sound and redirect in real time`, async () => {
+        test(`[${engine}] with the browser's own timers: pulsation, sound and redirect in real time`,
+            { timeout: TEST_TIMEOUT }, async () => {
             const landing = `${server.base}/landing/real-time`;
             const settings = withBase({ activationDelay: '0', pulsate: true, pulseDelay: '1', soundDelay: '1',
                 ...oneSound, message: 'Real time', redirectUrl: landing });
