@@ -390,6 +390,8 @@ class PlaywrightChromium {
             headless: true,
             args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                // Chromium still asks Google's servers for updates and accounts on its own;
+                // through the test server those requests end here.
                 `--proxy-server=${proxy}`],
             // playwright-core turns the back/forward cache off; the cache case needs it.
             ignoreDefaultArgs: ['--disable-back-forward-cache'],
@@ -447,6 +449,7 @@ class PuppeteerEngine {
             protocol: 'webDriverBiDi',
             executablePath: FIREFOX,
             headless: true,
+            // Firefox asks its settings server on its own even so; the proxy ends that too.
             extraPrefsFirefox: {
                 'network.proxy.type': 1,
                 'network.proxy.http': hostname,
