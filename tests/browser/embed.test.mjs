@@ -453,6 +453,9 @@ for (const engine of enginesToRun()) {
                 await waitUntil(async () => (await tab.url()) === landing, 'the redirect');
                 assert.equal(seen.plays.length, 1);
                 assert.equal(volume(seen.plays[0].volume, engine), volume(0.8, engine));
+                // No one clicked in the page: WebKitGTK refuses the sound, the other two play it.
+                assert.equal(seen.plays[0].outcome, forEngine(
+                    { chromium: 'played', firefox: 'played', webkit: 'NotAllowedError' }, engine));
                 const shown = seen.titles.map((x) => x.v);
                 assert.equal(shown[0], 'Real time');
                 assert.ok(shown.indexOf('...') > 0);
