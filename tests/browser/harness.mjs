@@ -601,8 +601,11 @@ class SeleniumWebKit {
             // The port is free when asked; should another program take it first, try again.
             for (let attempt = 1; ; ++attempt) {
                 const port = await freePort();
+                // MiniBrowser inherits this: GTK on our display, whatever the session around has.
+                const env = { ...process.env, DISPLAY: display, GDK_BACKEND: 'x11' };
+                delete env.WAYLAND_DISPLAY;
                 webdriver = startGroup(WEBKIT_DRIVER, [`--port=${port}`, '--host=local'],
-                    { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, DISPLAY: display } });
+                    { stdio: ['ignore', 'ignore', 'pipe'], env });
                 let err = '';
                 webdriver.stderr.on('data', (d) => { err += d; });
                 const url = `http://127.0.0.1:${port}`;
