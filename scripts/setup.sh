@@ -15,6 +15,9 @@ packages=(
     fonts-dejavu-core xvfb xauth xdotool imagemagick desktop-file-utils appstream
     clang libclang-rt-14-dev
     nodejs npm chromium
+    # The browser tests' other engines: Firefox ESR, and WebKitGTK's WebDriver with the MiniBrowser
+    # that libwebkit2gtk-4.1-0 ships in /usr/lib/x86_64-linux-gnu/webkit2gtk-4.1.
+    firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0
 )
 
 missing=()

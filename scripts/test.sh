@@ -6,10 +6,11 @@ build="$root/build-test"
 
 QUORBLE_CMAKE_ARGS="-DQUORBLE_WERROR=ON ${QUORBLE_CMAKE_ARGS:-}" "$root/scripts/setup.sh" "$build"
 
-# The browser tests drive Debian's Chromium through playwright-core, installed from the lock file.
+# The browser tests drive Debian's Chromium, Firefox ESR and WebKitGTK through the npm packages of
+# the lock file. node_modules keeps a copy of the lock it was installed from, written only after a
+# complete install: whenever the lock differs from it (or it is missing), install afresh.
 if [ -f "$root/tests/browser/package-lock.json" ]; then
-    if [ ! -d "$root/tests/browser/node_modules/playwright-core" ] \
-        || ! cmp -s "$root/tests/browser/package-lock.json" "$root/tests/browser/node_modules/.quorble-lock"; then
+    if ! cmp -s "$root/tests/browser/package-lock.json" "$root/tests/browser/node_modules/.quorble-lock"; then
         (cd "$root/tests/browser" && npm ci --no-audit --no-fund \
             && cp package-lock.json node_modules/.quorble-lock)
     fi

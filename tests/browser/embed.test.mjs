@@ -1,27 +1,26 @@
-// The generated embed code, run in Chromium on pages served from 127.0.0.1.
+// The generated embed code, run in Chromium, Firefox and WebKitGTK on pages served from
+// 127.0.0.1.
 //
 // Each case generates the code with the real generator, loads it in a page, hides and shows the
 // page and drives the page's clock, then compares everything the script did (titles, sounds,
-// navigation) with what the settings promise.
+// navigation) with what the settings promise. The same table runs in every engine; where an
+// engine behaves differently the case says so, per engine, with the reason.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { after, before, describe, test } from 'node:test';
 
 import {
-    HOST_TEXT, HOST_TITLE, PREVIEW_TITLE, generate, hostPage, launchBrowser, openPage, probe, setHidden,
-    settle, startServer,
+    HOST_TEXT, HOST_TITLE, PREVIEW_TITLE, enginesToRun, forEngine, generate, hostPage, launchEngine, probe,
+    runClock, setHidden, settle, startServer, waitUntil,
 } from './harness.mjs';
 
 let server;
-let browser;
 
 before(async () => {
     server = await startServer();
-    browser = await launchBrowser();
 });
 
 after(async () => {
-    await browser?.close();
     await server?.close();
 });
 
@@ -43,7 +42,13 @@ const HOSTILE_MESSAGES = [
 
 // Times are milliseconds after the first step; in titles, M stands for the message and P for the
 // page's own title. Steps: 'hide', 'show', a number (run the page's clock that long), 'hash'
-// (note the location's fragment and clear it).
+// (note the location's fragment and clear it). Those cases run on the test's clock, with the
+// visibility the test sets, so every engine must give the same timeline.
+//
+// Cases of another kind leave both to the browser: 'real-hide' (the browser hides the page
+// itself) and 'back-forward' (away by a link and back with the Back button). A value given as
+// { chromium, firefox, webkit } is that engine's expectation; `skip` so given names the engines
+// that cannot run a case, and why.
 const CASES = [
     {
         name: 'pulsation: first swap one pulsating delay after the start, then alternating',
@@ -139,7 +144,9 @@ const CASES = [
         steps: ['hide', 1400, 'show'],
         titles: [[0, 'M'], [1000, 'M'], [1250, '...'], [1400, 'P']],
         plays: [[1000, 0.8]],
-        refusal: 'NotSupportedError',
+        // WebKitGTK refuses a sound no one clicked for before it looks at the file, so there the
+        // refusal is the autoplay one; the promise path the code must handle is the same.
+        refusal: { chromium: 'NotSupportedError', firefox: 'NotSupportedError', webkit: 'NotAllowedError' },
     },
     ...HOSTILE_MESSAGES.map(([what, message]) => ({
         name: `hostile values stay data: ${what}, and addresses with an apostrophe`,
@@ -159,9 +166,31 @@ const CASES = [
         titles: [[2000, 'M'], [2500, 'P']],
         plays: [],
     },
+    {
+        // Chromium and Firefox hide the page when another tab comes to the front (Chromium's
+        // through puppeteer-core, see the harness); WebKitGTK's when its window is minimised.
+        name: 'a tab really hidden behind another: the title alternates, the return restores it',
+        kind: 'real-hide',
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', soundDelay: '3', ...oneSound },
+        // A sound in a hidden tab nobody has clicked in: Chromium and Firefox play it, WebKitGTK
+        // refuses it as it refuses every sound without a click.
+        hiddenPlay: { chromium: 'played', firefox: 'played', webkit: 'NotAllowedError' },
+        // Chromium and Firefox wake a hidden tab's timers once a second, so the quick pulsation's
+        // 250 ms steps wait for the next second; WebKitGTK keeps them at 250 ms.
+        throttled: { chromium: true, firefox: true, webkit: false },
+    },
+    {
+        name: 'left by a link and back through the back/forward cache: the page shows its own title',
+        kind: 'back-forward',
+        settings: { activationDelay: '1', pulsate: true, pulseDelay: '1', ...silent },
+        persisted: true,
+    },
 ];
 
 const START = Date.UTC(2030, 0, 1);
+
+// A case that hangs (a driver that never answers) fails alone instead of stalling the run.
+const TEST_TIMEOUT = 120 * 1000;
 
 function withBase(value) {
     if (typeof value === 'string')
@@ -174,8 +203,14 @@ function withBase(value) {
 // Compares addresses the way they reach the server, whatever the browser percent-encodes.
 const sameAddress = (a, b) => decodeURIComponent(a) === decodeURIComponent(b);
 
-async function checkContent(page, kind) {
-    const seen = await page.evaluate(() => ({
+// Volumes as compared. Once a sound has loaded, WebKit reads its volume back from the player as
+// a 32-bit float (0.8 the code set reads back as 0.800000011920929), and as the double set before
+// that; Chromium and Firefox always give back the double. So WebKit's are compared at float
+// precision, where the ten steps of the volume setting still stay far apart.
+const volume = (v, engine) => (engine === 'webkit' ? Math.fround(v) : v);
+
+async function checkContent(tab, kind) {
+    const seen = await tab.evaluate(() => ({
         title: document.title, text: document.body.innerText.trim(), after: window.__qbAfter === true,
     }));
     if (kind === 'preview') {
@@ -183,127 +218,253 @@ async function checkContent(page, kind) {
         assert.match(seen.text, /How to test the Quorble/);
         assert.match(seen.text, /CLICK THIS LINK/);
         assert.doesNotMatch(seen.text, /qb_|<script|%QB_/i);
+    } else if (kind === 'link') {
+        assert.deepEqual([seen.title, seen.after], [HOST_TITLE, true]);
+        assert.match(seen.text, new RegExp(`^${HOST_TEXT}`));
     } else {
         assert.deepEqual(seen, { title: HOST_TITLE, text: HOST_TEXT, after: true });
     }
     return seen.title;
 }
 
-for (const c of CASES) {
-    test(c.name, async () => {
-        const settings = withBase({ message: 'Come back!', ...c.settings });
-        const redirect = c.redirect ? withBase(c.redirect) : null;
-        let url;
-        if (c.page === 'preview')
-            url = server.add(generate(settings, { preview: `${server.base}/banner.png` }), 'text/html');
-        else
-            url = server.add(hostPage(generate(settings), { beforeTitle: c.page === 'before-title' }));
+// The table's own cases: the test's clock and visibility, an exact timeline.
+async function runClockCase(tab, c, settings, engine) {
+    const redirect = c.redirect ? withBase(c.redirect) : null;
+    const probeOptions = { clock: 'fake', start: START, refusePlay: c.refusePlay === true };
+    let url;
+    if (c.page === 'preview') {
+        url = server.add(generate(settings, { preview: `${server.base}/banner.png` }),
+            { type: 'text/html', probe: probeOptions });
+    } else {
+        url = server.add(hostPage(generate(settings), { beforeTitle: c.page === 'before-title' }),
+            { probe: probeOptions });
+    }
+    const firstRequest = server.requests.length;
+    await tab.goto(url);
+    const pageTitle = await checkContent(tab, c.page);
 
-        const { context, page, outside, pageErrors } = await openPage(browser, { refusePlay: c.refusePlay });
-        const firstRequest = server.requests.length;
-        try {
-            await page.clock.install({ time: START });
-            await page.goto(url);
-            await page.clock.pauseAt(START + 3600 * 1000);
-            const pageTitle = await checkContent(page, c.page);
-
-            const t0 = await page.evaluate(() => Date.now());
-            const hashes = [];
-            let seen = await probe(page);
-            for (const step of c.steps) {
-                if (typeof step === 'number') {
-                    await page.clock.runFor(step);
-                } else if (step === 'hide') {
-                    await setHidden(page, true);
-                } else if (step === 'hash') {
-                    hashes.push(await page.evaluate(() => {
-                        const hash = location.hash;
-                        history.replaceState(null, '', location.pathname + location.search);
-                        return hash;
-                    }));
-                } else {
-                    // Settle first: a redirect takes the page away with the return.
-                    await settle(page);
-                    seen = await page.evaluate(() => { window.__qbSetHidden(false); return window.__qb; });
-                }
-            }
-
-            if (redirect) {
-                await page.waitForURL((u) => sameAddress(u.href, redirect), { timeout: 10000 });
-                const landings = server.requests.slice(firstRequest).filter((r) => sameAddress(server.base + r, redirect));
-                assert.equal(landings.length, 1, 'one navigation to the redirect address');
-            } else {
-                // Whatever was still running would show within a minute.
-                await page.clock.runFor(60 * 1000);
-                await settle(page);
-                const later = await probe(page);
-                assert.equal(later.titles.length, seen.titles.length, 'no title change after the return');
-                assert.equal(later.plays.length, seen.plays.length, 'no sound after the return');
-                seen = later;
-                assert.equal(await page.evaluate(() => document.title), pageTitle);
-                assert.equal(page.url(), url, 'no navigation');
-            }
-
-            const names = { M: settings.message, P: pageTitle };
-            if (c.titles) {
-                assert.deepEqual(seen.titles.map(({ t, v }) => [t - t0, v]),
-                    c.titles.map(([t, v]) => [t, names[v] ?? v]));
-            }
-            if (c.plays) {
-                assert.deepEqual(seen.plays.map(({ t, volume }) => [t - t0, volume]), c.plays);
-                if (c.refusal)
-                    assert.deepEqual(seen.plays.map((p) => p.outcome), c.plays.map(() => c.refusal));
-                for (const p of seen.plays)
-                    assert.ok(sameAddress(p.src, settings.customSound), `plays ${p.src}`);
-            }
-            if (c.hashes)
-                assert.deepEqual(hashes, c.hashes);
-            assert.deepEqual(pageErrors, [], 'script errors');
-            assert.deepEqual(seen.errors, [], 'script errors');
-            assert.deepEqual(seen.rejections, [], 'unhandled rejections');
-            assert.deepEqual(outside, [], 'requests beyond 127.0.0.1');
-        } finally {
-            await context.close();
+    const t0 = await tab.evaluate(() => Date.now());
+    const hashes = [];
+    let seen = await probe(tab);
+    for (const step of c.steps) {
+        if (typeof step === 'number') {
+            await runClock(tab, step);
+        } else if (step === 'hide') {
+            await setHidden(tab, true);
+        } else if (step === 'hash') {
+            hashes.push(await tab.evaluate(() => {
+                const hash = location.hash;
+                history.replaceState(null, '', location.pathname + location.search);
+                return hash;
+            }));
+        } else {
+            // Settle first: a redirect takes the page away with the return.
+            await settle(tab);
+            seen = await tab.evaluate(() => { window.__qbSetHidden(false); return window.__qbSnapshot(); });
         }
-    });
+    }
+
+    if (redirect) {
+        await waitUntil(async () => sameAddress(await tab.url(), redirect), `the redirect to ${redirect}`);
+        const landings = server.requests.slice(firstRequest).filter((r) => sameAddress(server.base + r, redirect));
+        assert.equal(landings.length, 1, 'one navigation to the redirect address');
+    } else {
+        // Whatever was still running would show within a minute.
+        await runClock(tab, 60 * 1000);
+        await settle(tab);
+        const later = await probe(tab);
+        assert.equal(later.titles.length, seen.titles.length, 'no title change after the return');
+        assert.equal(later.plays.length, seen.plays.length, 'no sound after the return');
+        seen = later;
+        assert.equal(seen.title, pageTitle);
+        assert.equal(await tab.url(), url, 'no navigation');
+    }
+
+    const names = { M: settings.message, P: pageTitle };
+    if (c.titles) {
+        assert.deepEqual(seen.titles.map(({ t, v }) => [t - t0, v]),
+            c.titles.map(([t, v]) => [t, names[v] ?? v]));
+    }
+    if (c.plays) {
+        assert.deepEqual(seen.plays.map((p) => [p.t - t0, volume(p.volume, engine)]),
+            c.plays.map(([t, v]) => [t, volume(v, engine)]));
+        if (c.refusal) {
+            const refusal = forEngine(c.refusal, engine);
+            assert.deepEqual(seen.plays.map((p) => p.outcome), c.plays.map(() => refusal));
+        }
+        for (const p of seen.plays)
+            assert.ok(sameAddress(p.src, settings.customSound), `plays ${p.src}`);
+    }
+    if (c.hashes)
+        assert.deepEqual(hashes, c.hashes);
+    assert.deepEqual(seen.errors, [], 'script errors');
+    assert.deepEqual(seen.rejections, [], 'unhandled rejections');
 }
 
-test('the probe notices a play() refusal nobody handles', async () => {
-    // Without this the rejection cases above could pass with a blind probe.
-    const url = server.add(hostPage(Buffer.from('')));
-    const { context, page } = await openPage(browser, { refusePlay: true });
-    try {
-        await page.goto(url);
-        await page.evaluate(() => { document.createElement('audio').play(); });
-        await settle(page);
-        assert.deepEqual((await probe(page)).rejections, ['NotAllowedError']);
-    } finally {
-        await context.close();
-    }
-});
+// The browser hides the page itself and runs the page's timers as it does for a hidden tab.
+async function runRealHide(tab, c, settings, engine, t) {
+    const url = server.add(hostPage(generate(settings)), { probe: { clock: 'real', visibility: 'real' } });
+    await tab.goto(url);
+    await checkContent(tab);
+    assert.equal((await probe(tab)).visibilityState, 'visible');
 
-test('with the browser\'s own timers: pulsation, sound and redirect in real time', async () => {
-    const landing = `${server.base}/landing/real-time`;
-    const settings = withBase({ activationDelay: '0', pulsate: true, pulseDelay: '1', soundDelay: '1',
-        ...oneSound, message: 'Real time', redirectUrl: landing });
-    const url = server.add(hostPage(generate(settings)));
-    const { context, page, pageErrors } = await openPage(browser);
-    try {
-        await page.goto(url);
-        await setHidden(page, true);
-        await page.waitForFunction(() => window.__qb.titles.some((x) => x.v === '...'), null, { timeout: 10000 });
-        await settle(page);
-        const seen = await page.evaluate(() => { window.__qbSetHidden(false); return window.__qb; });
-        await page.waitForURL(landing, { timeout: 10000 });
-        assert.equal(seen.plays.length, 1);
-        assert.equal(seen.plays[0].volume, 0.8);
-        const shown = seen.titles.map((x) => x.v);
-        assert.equal(shown[0], 'Real time');
-        assert.ok(shown.indexOf('...') > 0);
-        assert.equal(shown.at(-1), HOST_TITLE);
-        assert.deepEqual(pageErrors, []);
-        assert.deepEqual(seen.rejections, []);
-    } finally {
-        await context.close();
+    await tab.hide();
+    const message = settings.message;
+    // Message, own title, message again: the pulsation runs. Then a sound is tried and the quick
+    // pulsation takes a step ('...', then the message).
+    const hidden = await waitUntil(async () => {
+        const s = await probe(tab);
+        const v = s.titles.map((x) => x.v);
+        const first = v.indexOf(message);
+        const own = v.indexOf(HOST_TITLE, first + 1);
+        const again = v.indexOf(message, own + 1);
+        if (!(first >= 0 && own > first && again > own) || s.plays.length === 0
+            || s.plays[0].outcome === 'pending')
+            return null;
+        const quick = s.titles.filter((x) => x.t >= s.plays[0].t).map((x) => x.v);
+        const dots = quick.indexOf('...');
+        return dots >= 0 && quick.indexOf(message, dots + 1) > dots ? s : null;
+    }, 'the title to alternate and a sound to be tried while hidden', 30000);
+    assert.equal(hidden.visibilityState, 'hidden');
+
+    await tab.show();
+    const back = await waitUntil(async () => {
+        const s = await probe(tab);
+        return s.visibilityState === 'visible' && s.title === HOST_TITLE ? s : null;
+    }, 'the return to restore the title', 10000);
+    assert.equal(back.pendingTimers, 0, 'the return stops every timer of the script');
+    assert.deepEqual(back.events.filter((e) => e.type === 'visibilitychange').map((e) => e.state),
+        ['hidden', 'visible']);
+    assert.equal(volume(back.plays[0].volume, engine), volume(0.8, engine));
+    assert.equal(back.plays[0].outcome, forEngine(c.hiddenPlay, engine), 'what play() got in the hidden tab');
+    // The quick pulsation's first '...' is due 250 ms after the sound. Woken once a second it
+    // comes near a second later; only a far-off bound is asserted either way.
+    const dots = back.titles.find((x) => x.t >= back.plays[0].t && x.v === '...');
+    const wait = dots.t - back.plays[0].t;
+    if (forEngine(c.throttled, engine))
+        assert.ok(wait >= 600, `the hidden tab's 250 ms timer waited ${wait} ms`);
+    else
+        assert.ok(wait < 1000, `the hidden tab's 250 ms timer waited ${wait} ms`);
+    assert.deepEqual(back.errors, [], 'script errors');
+    assert.deepEqual(back.rejections, [], 'unhandled rejections');
+    const t0 = back.titles[0].t;
+    t.diagnostic(`hidden tab: play() at +${back.plays[0].t - t0} ms: ${back.plays[0].outcome}; titles ${
+        back.titles.map((x) => `${x.v === '...' ? '.' : x.v.slice(0, 1)}@${x.t - t0}`).join(' ')}`);
+}
+
+// Away by a link and back with the Back button.
+async function runBackForward(tab, c, settings, engine, t) {
+    const away = `${server.base}/landing/away`;
+    const url = server.add(hostPage(generate(settings), { link: away }),
+        { probe: { clock: 'real', visibility: 'real' }, cache: true });
+    await tab.goto(url);
+    await checkContent(tab, 'link');
+    await tab.evaluate(() => { window.__qbSameDocument = true; });
+
+    await tab.click('#away');
+    await waitUntil(async () => (await tab.url()) === away
+        && tab.evaluate(() => document.readyState === 'complete' && !!document.getElementById('landed')),
+    'the landing page');
+    await tab.back();
+    const seen = await waitUntil(async () => {
+        if ((await tab.url()) !== url)
+            return null;
+        const s = await tab.evaluate(() => (window.__qbSnapshot && document.readyState === 'complete'
+            ? { ...window.__qbSnapshot(), sameDocument: window.__qbSameDocument === true } : null));
+        return s && s.events.at(-1)?.type === 'pageshow' ? s : null;
+    }, 'the page to be shown again');
+
+    const shown = seen.events.at(-1);
+    assert.equal(seen.sameDocument && shown.persisted, forEngine(c.persisted, engine),
+        'the page came back from the back/forward cache');
+    assert.equal(seen.title, HOST_TITLE, 'the page\'s own title after the return');
+    if (seen.sameDocument) {
+        // It saw itself hidden on the way out and visible on the way back, and stopped what the
+        // hidden page had started.
+        const states = seen.events.filter((e) => e.type === 'visibilitychange').map((e) => e.state);
+        assert.deepEqual(states, ['hidden', 'visible']);
+        assert.equal(seen.pendingTimers, 0, 'the return stops every timer of the script');
     }
-});
+    assert.deepEqual(seen.errors, [], 'script errors');
+    t.diagnostic(`events: ${seen.events.map((e) => e.state ?? `${e.type}${e.persisted ? '(persisted)' : ''}`).join(', ')}`);
+}
+
+for (const engine of enginesToRun()) {
+    describe(engine, () => {
+        let browser;
+
+        before(async () => {
+            browser = await launchEngine(engine, server);
+        }, { timeout: TEST_TIMEOUT });
+
+        after(async () => {
+            await browser?.close();
+        }, { timeout: TEST_TIMEOUT });
+
+        for (const c of CASES) {
+            const skip = forEngine(c.skip, engine);
+            test(`[${engine}] ${c.name}`, { skip, timeout: TEST_TIMEOUT }, async (t) => {
+                const settings = withBase({ message: 'Come back!', ...c.settings });
+                const kind = c.kind ?? 'clock';
+                const tab = await browser.open({ hideable: kind === 'real-hide' });
+                try {
+                    if (kind === 'clock')
+                        await runClockCase(tab, c, settings, engine);
+                    else if (kind === 'real-hide')
+                        await runRealHide(tab, c, settings, engine, t);
+                    else
+                        await runBackForward(tab, c, settings, engine, t);
+                    assert.deepEqual(tab.driverErrors(), [], 'script errors');
+                    assert.deepEqual(tab.outside(), [], 'requests beyond 127.0.0.1');
+                } finally {
+                    await tab.close();
+                }
+            });
+        }
+
+        test(`[${engine}] the probe notices a play() refusal nobody handles`, { timeout: TEST_TIMEOUT }, async () => {
+            // Without this the rejection cases above could pass with a blind probe.
+            const url = server.add(hostPage(Buffer.from('')), { probe: { refusePlay: true } });
+            const tab = await browser.open();
+            try {
+                await tab.goto(url);
+                await tab.evaluate(() => { document.createElement('audio').play(); });
+                await settle(tab);
+                assert.deepEqual((await probe(tab)).rejections, ['NotAllowedError']);
+            } finally {
+                await tab.close();
+            }
+        });
+
+        test(`[${engine}] with the browser's own timers: pulsation, sound and redirect in real time`,
+            { timeout: TEST_TIMEOUT }, async () => {
+            const landing = `${server.base}/landing/real-time`;
+            const settings = withBase({ activationDelay: '0', pulsate: true, pulseDelay: '1', soundDelay: '1',
+                ...oneSound, message: 'Real time', redirectUrl: landing });
+            const url = server.add(hostPage(generate(settings)), { probe: { clock: 'real' } });
+            const tab = await browser.open();
+            try {
+                await tab.goto(url);
+                await setHidden(tab, true);
+                await waitUntil(async () => (await probe(tab)).titles.some((x) => x.v === '...'),
+                    'the quick pulsation');
+                await settle(tab);
+                const seen = await tab.evaluate(() => { window.__qbSetHidden(false); return window.__qbSnapshot(); });
+                await waitUntil(async () => (await tab.url()) === landing, 'the redirect');
+                assert.equal(seen.plays.length, 1);
+                assert.equal(volume(seen.plays[0].volume, engine), volume(0.8, engine));
+                // No one clicked in the page: WebKitGTK refuses the sound, the other two play it.
+                assert.equal(seen.plays[0].outcome, forEngine(
+                    { chromium: 'played', firefox: 'played', webkit: 'NotAllowedError' }, engine));
+                const shown = seen.titles.map((x) => x.v);
+                assert.equal(shown[0], 'Real time');
+                assert.ok(shown.indexOf('...') > 0);
+                assert.equal(shown.at(-1), HOST_TITLE);
+                assert.deepEqual(tab.driverErrors(), []);
+                assert.deepEqual(seen.rejections, []);
+            } finally {
+                await tab.close();
+            }
+        });
+    });
+}
