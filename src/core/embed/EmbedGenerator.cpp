@@ -190,8 +190,8 @@ EmbedResult generate(const EmbedSettings &s)
         {QStringLiteral("%QB_SOUNDFILE%"), escapeScriptString(soundFile)},
     }};
 
-    const QString filled = fillPlaceholders(embedTemplateLines().join(QStringLiteral("\r\n")), values);
-    QString code = RemoveNewLines(filled);
+    // Every line break goes, whatever the template file uses, and so do the tabs of its indentation.
+    QString code = RemoveNewLines(fillPlaceholders(embedScriptTemplate(), values));
     code.remove(QLatin1Char('\t'));
     result.code = code;
     return result;
