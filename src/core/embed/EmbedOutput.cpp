@@ -3,6 +3,8 @@
 #include "embed/EmbedTemplate.h"
 #include "text/TextRules.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The page template with the banner in place; the code goes in afterwards.
@@ -19,17 +21,18 @@ namespace EmbedOutput {
 
 QString copiedNote()
 {
-    return QStringLiteral("The embed code is copied to the clipboard");
+    return QCoreApplication::translate("EmbedOutput", "The embed code is copied to the clipboard");
 }
 
 QString generateFirstWarning()
 {
-    return QStringLiteral("Click the \"Generate Code\" button to generate the embed code.");
+    return QCoreApplication::translate("EmbedOutput", "Click the \"Generate Code\" button to generate the embed code.");
 }
 
 QString emptyRedirectWarning()
 {
-    return QStringLiteral("The redirect link field is emptly. Enter your redirect link and try again.");
+    return QCoreApplication::translate("EmbedOutput",
+                                       "The redirect link field is emptly. Enter your redirect link and try again.");
 }
 
 QString defaultSaveName()
