@@ -8,7 +8,7 @@ build="${1:-$root/build}"
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
+    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-l10n-tools qt6-tools-dev
     qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6 libgl-dev
     libcurl4-openssl-dev libssl-dev openssl
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav

@@ -6,10 +6,17 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The system language's translation when the program carries one; otherwise none, and the
+    // English source texts show.
+    QTranslator translator;
+    if (translator.load(QLocale(), QStringLiteral("quorble"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(&translator);
     QApplication::setApplicationName(QStringLiteral("quorble"));
     // No display name: the platform would append it to every caption ("Quorble - v1.0.0.9 — Quorble").
     QApplication::setOrganizationName(QStringLiteral("Fernwick Software"));

@@ -5,12 +5,38 @@
 #include "text/WholeNumber.h"
 #include "text/TextRules.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <limits>
 #include <optional>
 #include <utility>
 
 namespace {
+
+// The "Repeat" list: the script's sound total and the text the list shows.
+struct RepeatEntry
+{
+    int total; // 0 for forever
+    const char *text;
+};
+
+constexpr std::array<RepeatEntry, 9> kRepeats = {{
+    {0, QT_TRANSLATE_NOOP("EmbedGenerator", "forever")},
+    {1, QT_TRANSLATE_NOOP("EmbedGenerator", "1 time")},
+    {2, QT_TRANSLATE_NOOP("EmbedGenerator", "2 times")},
+    {3, QT_TRANSLATE_NOOP("EmbedGenerator", "3 times")},
+    {5, QT_TRANSLATE_NOOP("EmbedGenerator", "5 times")},
+    {10, QT_TRANSLATE_NOOP("EmbedGenerator", "10 times")},
+    {20, QT_TRANSLATE_NOOP("EmbedGenerator", "20 times")},
+    {30, QT_TRANSLATE_NOOP("EmbedGenerator", "30 times")},
+    {50, QT_TRANSLATE_NOOP("EmbedGenerator", "50 times")},
+}};
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("EmbedGenerator", text);
+}
 
 // A delay in seconds as milliseconds, or nothing when the text is no whole number or the product
 // leaves the 32-bit range.
@@ -79,22 +105,26 @@ QStringList volumeItems()
 
 QStringList repeatItems()
 {
-    return {QStringLiteral("forever"),  QStringLiteral("1 time"),   QStringLiteral("2 times"),
-            QStringLiteral("3 times"),  QStringLiteral("5 times"),  QStringLiteral("10 times"),
-            QStringLiteral("20 times"), QStringLiteral("30 times"), QStringLiteral("50 times")};
+    QStringList items;
+    for (const RepeatEntry &entry : kRepeats)
+        items << translated(entry.text);
+    return items;
 }
 
 QString warningText(EmbedFailure failure)
 {
     switch (failure) {
     case EmbedFailure::ActivationDelay:
-        return QStringLiteral("The activation delay value is invalid. Enter a number value. Example: 3");
+        return QCoreApplication::translate("EmbedGenerator",
+                                           "The activation delay value is invalid. Enter a number value. Example: 3");
     case EmbedFailure::PulseDelay:
-        return QStringLiteral("The Pulsating delay value is invalid. Enter a number value. Example: 1");
+        return QCoreApplication::translate("EmbedGenerator",
+                                           "The Pulsating delay value is invalid. Enter a number value. Example: 1");
     case EmbedFailure::SoundDelay:
-        return QStringLiteral("The sound delay value is invalid. Enter a number value. Example: 30");
+        return QCoreApplication::translate("EmbedGenerator",
+                                           "The sound delay value is invalid. Enter a number value. Example: 30");
     case EmbedFailure::Message:
-        return QStringLiteral("You must enter a page title message");
+        return QCoreApplication::translate("EmbedGenerator", "You must enter a page title message");
     case EmbedFailure::None:
         break;
     }
@@ -109,11 +139,10 @@ bool failureShowsMainSettings(EmbedFailure failure)
 
 QString soundTotal(int repeatIndex)
 {
-    const QStringList items = repeatItems();
-    if (repeatIndex <= 0 || repeatIndex >= items.size())
+    // From the table, not from the list's text: a translation may word the count differently.
+    if (repeatIndex <= 0 || repeatIndex >= int(kRepeats.size()))
         return QStringLiteral("0");
-    const QString &item = items.at(repeatIndex);
-    return item.left(item.indexOf(QLatin1Char(' ')));
+    return QString::number(kRepeats[size_t(repeatIndex)].total);
 }
 
 QString escapeScriptString(const QString &value)
@@ -190,8 +219,8 @@ EmbedResult generate(const EmbedSettings &s)
         {QStringLiteral("%QB_SOUNDFILE%"), escapeScriptString(soundFile)},
     }};
 
-    const QString filled = fillPlaceholders(embedTemplateLines().join(QStringLiteral("\r\n")), values);
-    QString code = RemoveNewLines(filled);
+    // Every line break goes, whatever the template file uses, and so do the tabs of its indentation.
+    QString code = RemoveNewLines(fillPlaceholders(embedScriptTemplate(), values));
     code.remove(QLatin1Char('\t'));
     result.code = code;
     return result;

@@ -1,130 +1,28 @@
 #include "embed/EmbedTemplate.h"
 
+#include <QFile>
+
 namespace {
 
-// The embed script. Each placeholder "%QB_...%" occurs once; the generator flattens the lines
-// into one, so indentation and line breaks never reach the visitor.
-const char *const kLines[] = {
-    "<script>",
-    "(function(){",
-    "\tvar qb_Start = %QB_START%;",
-    "\tvar qb_DoOnce = %QB_DOONCE%;",
-    "\tvar qb_DoPulse = %QB_DOPULSE%;",
-    "\tvar qb_PulseDelay = %QB_PULSEDELAY%;",
-    "\tvar qb_DoSound = %QB_DOSOUND%;",
-    "\tvar qb_SoundTotal = %QB_SOUNDTOTAL%;",
-    "\tvar qb_SoundPulseDelay = %QB_SOUNDPULSEDELAY%;",
-    "\tvar qb_SoundVolume = %QB_SOUNDVOLUME%;",
-    "\tvar qb_Message = '%QB_MESSAGE%';",
-    "\tvar qb_RedirectUrl = '%QB_REDIRECTURL%';",
-    "\tvar qb_SoundFile = '%QB_SOUNDFILE%';",
-    "        var isPaused = false;",
-    "\tvar qb_PageTitle = document.title;",
-    "\tvar qb_Cnt = 0;",
-    "\tvar qb_PulseId = 0;",
-    "\tvar qb_SoundPulseId = 0;",
-    "\tvar qb_SoundCnt = 0;",
-    "\tvar qb_StartId = 0;",
-    "\tvar qb_DotsId = 0;",
-    "\tvar qb_QuickId = 0;",
-    "\tif (qb_DoSound == 1){",
-    "\t\tvar qb_SoundElement = document.createElement('audio');",
-    "\t\tqb_SoundElement.setAttribute('src', qb_SoundFile);",
-    "\t}",
-    "\tvar hidden, visibilityChange;",
-    "\tif (typeof document.hidden !== \"undefined\") {",
-    "\t\thidden = \"hidden\";",
-    "\t\tvisibilityChange = \"visibilitychange\";",
-    "\t} else if (typeof document.mozHidden !== \"undefined\") {",
-    "\t\thidden = \"mozHidden\";",
-    "\t\tvisibilityChange = \"mozvisibilitychange\";",
-    "\t} else if (typeof document.msHidden !== \"undefined\") {",
-    "\t\thidden = \"msHidden\";",
-    "\t\tvisibilityChange = \"msvisibilitychange\";",
-    "\t} else if (typeof document.webkitHidden !== \"undefined\") {",
-    "\t\thidden = \"webkitHidden\";",
-    "\t\tvisibilityChange = \"webkitvisibilitychange\";",
-    "\t}",
-    "\tif (typeof document.addEventListener !== \"undefined\" && typeof hidden !== \"undefined\") {",
-    "\t\tdocument.addEventListener(visibilityChange, handleVisibilityChange, false);",
-    "\t}",
-    "\tfunction handleVisibilityChange() {",
-    "\t\tif (document[hidden]) {",
-    // Code pasted above the <title> element ran before there was a title to remember.
-    "\t\t\tif (qb_PageTitle == '') qb_PageTitle = document.title;",
-    "\t\t\tif ((qb_DoOnce == 0)|((qb_DoOnce == 1)&&(qb_Cnt == 0))){",
-    "\t\t\t\tqb_StartId = setTimeout( function(){",
-    "\t\t\t\t\tif (qb_DoPulse == 1){",
-    "\t\t\t\t\t\tqb_PulseId = setInterval( function(){",
-    "\t\t\t\t\t\t\tif(!isPaused) {",
-    "\t\t\t\t\t\t\t\tif (document.title == qb_PageTitle){",
-    "\t\t\t\t\t\t\t\t\tdocument.title = qb_Message;",
-    "\t\t\t\t\t\t\t\t}else{",
-    "\t\t\t\t\t\t\t\t\tdocument.title = qb_PageTitle;",
-    "\t\t\t\t\t\t\t\t}",
-    "\t\t\t\t\t\t\t}",
-    "\t\t\t\t\t\t}, qb_PulseDelay);",
-    "\t\t\t\t\t}else{",
-    "\t\t\t\t\t\tdocument.title = qb_Message;",
-    "\t\t\t\t\t}",
-    "\t\t\t\t\tif (qb_DoSound == 1){",
-    "\t\t\t\t\t\tqb_SoundPulseId = setInterval( function(){",
-    "\t\t\t\t\t\t\tif(!isPaused) doSound();",
-    "\t\t\t\t\t\t}, qb_SoundPulseDelay);",
-    "\t\t\t\t\t}",
-    "\t\t\t\t\tqb_Cnt = qb_Cnt + 1;",
-    "\t\t\t\t },qb_Start);",
-    "\t\t\t}",
-    "\t\t} else {",
-    "\t\t\tclearTimeout(qb_StartId);",
-    "\t\t\tclearTimeout(qb_DotsId);",
-    "\t\t\tclearTimeout(qb_QuickId);",
-    "\t\t\tisPaused = false;",
-    "\t\t\tqb_SoundCnt = 0;",
-    "\t\t\tif (qb_PulseId > 0) clearTimeout(qb_PulseId);",
-    "\t\t\tif (qb_SoundPulseId > 0) clearTimeout(qb_SoundPulseId);",
-    "\t\t\tdocument.title = qb_PageTitle;",
-    "\t\t\tif (qb_RedirectUrl != ''){",
-    "\t\t\t\twindow.document.location = qb_RedirectUrl;",
-    "\t\t\t}",
-    "\t\t}",
-    "\t}",
-    "\tfunction doSound(){",
-    "\t\tqb_SoundElement.volume = qb_SoundVolume / 10;",
-    "\t\tvar qb_Play = qb_SoundElement.play();",
-    "\t\tif (qb_Play && typeof qb_Play.catch === 'function') qb_Play.catch(function(){});",
-    "\t\tqb_SoundCnt = qb_SoundCnt + 1;",
-    "\t\tif ((qb_SoundTotal > 0)&&(qb_SoundCnt >= qb_SoundTotal)){",
-    "\t\t\tclearTimeout(qb_SoundPulseId);",
-    "\t\t}",
-    "\t\tisPaused = true;",
-    "\t\tQuickPulsate(4,250);",
-    "\t}",
-    "\tfunction QuickPulsate(count,interval){",
-    "\t\tif (count == 0){",
-    "\t\t\tisPaused = false;",
-    "\t\t\treturn;",
-    "\t\t}",
-    "\t\tdocument.title = qb_Message;",
-    "\t\tqb_DotsId = setTimeout(function(){document.title = '...';}, interval);",
-    "\t\tqb_QuickId = setTimeout(function(){QuickPulsate(count - 1, interval)}, interval * 2);",
-    "\t}",
-    "})();",
-    "</script>",
-    "",
-    "",
-    "",
-};
+QString readTemplate(const QString &path)
+{
+    QFile file(path);
+    // The templates are built in: a missing one is a broken build, not something a user can fix.
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("Template %s is missing from the program's resources", qPrintable(path));
+    return QString::fromUtf8(file.readAll());
+}
 
 } // namespace
 
-const QStringList &embedTemplateLines()
+const QString &embedScriptTemplate()
 {
-    static const QStringList lines = [] {
-        QStringList l;
-        for (const char *line : kLines)
-            l << QString::fromUtf8(line);
-        return l;
-    }();
-    return lines;
+    static const QString text = readTemplate(QStringLiteral(":/templates/embed.js"));
+    return text;
+}
+
+const QString &previewPageTemplate()
+{
+    static const QString text = readTemplate(QStringLiteral(":/templates/preview.html"));
+    return text;
 }

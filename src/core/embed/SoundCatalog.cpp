@@ -1,5 +1,7 @@
 #include "embed/SoundCatalog.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -55,7 +57,7 @@ QStringList entryNames()
 {
     QStringList names;
     for (int i = 1; i <= count(); ++i)
-        names << QStringLiteral("Sound %1").arg(i);
+        names << QCoreApplication::translate("SoundCatalog", "Sound %1").arg(i);
     return names;
 }
 

@@ -1,5 +1,6 @@
 #include "files/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +11,8 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
     QSaveFile file(path);
     const auto fail = [&](const QString &reason) {
         if (error)
-            *error = QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason);
+            *error = QCoreApplication::translate("SafeFile", "Cannot create file \"%1\". %2")
+                         .arg(QDir::toNativeSeparators(path), reason);
         file.cancelWriting();
         return false;
     };
@@ -30,28 +32,33 @@ ReadStatus readWholeFile(const QString &path, QByteArray *bytes, qint64 maxBytes
     QFile file(path);
     if (!file.exists()) {
         if (error)
-            *error = QStringLiteral("The file \"%1\" does not exist.").arg(QDir::toNativeSeparators(path));
+            *error = QCoreApplication::translate("SafeFile", "The file \"%1\" does not exist.")
+                         .arg(QDir::toNativeSeparators(path));
         return ReadStatus::NotFound;
     }
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString());
+            *error = QCoreApplication::translate("SafeFile", "Cannot open file \"%1\". %2")
+                         .arg(QDir::toNativeSeparators(path), file.errorString());
         return ReadStatus::Failed;
     }
     if (file.size() > maxBytes) {
         if (error)
-            *error = QStringLiteral("The file \"%1\" is too large.").arg(QDir::toNativeSeparators(path));
+            *error = QCoreApplication::translate("SafeFile", "The file \"%1\" is too large.")
+                         .arg(QDir::toNativeSeparators(path));
         return ReadStatus::TooBig;
     }
     *bytes = file.read(maxBytes + 1);
     if (bytes->size() > maxBytes) {
         if (error)
-            *error = QStringLiteral("The file \"%1\" is too large.").arg(QDir::toNativeSeparators(path));
+            *error = QCoreApplication::translate("SafeFile", "The file \"%1\" is too large.")
+                         .arg(QDir::toNativeSeparators(path));
         return ReadStatus::TooBig;
     }
     if (file.error() != QFile::NoError) {
         if (error)
-            *error = QStringLiteral("Cannot read file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString());
+            *error = QCoreApplication::translate("SafeFile", "Cannot read file \"%1\". %2")
+                         .arg(QDir::toNativeSeparators(path), file.errorString());
         return ReadStatus::Failed;
     }
     return ReadStatus::Ok;

@@ -3,6 +3,7 @@
 #include "messages/MessageGrid.h"
 #include "messages/TextFileCodec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringEncoder>
 
@@ -35,7 +36,8 @@ qint64 leadingInt(QStringView s)
 
 QString corruptFileError(const QString &path)
 {
-    return QStringLiteral("File contains no data or corrupt file ") + QDir::toNativeSeparators(path);
+    return QCoreApplication::translate("DataFileCodec", "File contains no data or corrupt file %1")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 QString encodeCellText(const QString &text)

@@ -4,6 +4,7 @@
 #include "text/WholeNumber.h"
 #include "text/TextRules.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace {
@@ -159,7 +160,7 @@ bool IniFile::writeStrings(const QString &section, const QList<QPair<QString, QS
     if (writeFileAtomically(m_path, text.toUtf8(), &reason))
         return true;
     if (error)
-        *error = QStringLiteral("Unable to write to %1\n\n%2").arg(m_path, reason);
+        *error = QCoreApplication::translate("IniFile", "Unable to write to %1\n\n%2").arg(m_path, reason);
     return false;
 }
 

@@ -2,6 +2,8 @@
 
 #include "text/TextRules.h"
 
+#include <QCoreApplication>
+
 namespace SoundRules {
 
 QString exampleCustomSoundUrl()
@@ -17,7 +19,8 @@ QString playableCustomLink(const QString &fieldText)
 
 QString customSoundWarning()
 {
-    return QStringLiteral("You must enter the web link of your custom sound file. Example: ") + exampleCustomSoundUrl();
+    return QCoreApplication::translate("SoundRules", "You must enter the web link of your custom sound file. Example: %1")
+        .arg(exampleCustomSoundUrl());
 }
 
 } // namespace SoundRules

@@ -1,5 +1,6 @@
 #include "text/TextRules.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -128,7 +129,9 @@ bool CheckFileExtention(const QString &fname, const QString &ext)
 
 QString unrecognizedExtensionWarning(const QString &ext)
 {
-    return QStringLiteral("Unrecognized file. You must load a file with the following extention: ") + ext;
+    return QCoreApplication::translate("TextRules",
+                                       "Unrecognized file. You must load a file with the following extention: %1")
+        .arg(ext);
 }
 
 QUrl ToOpenableUrl(const QString &item)

@@ -1,8 +1,11 @@
 #include "embed/EmbedGenerator.h"
 #include "embed/SoundCatalog.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 #include <functional>
 
@@ -51,6 +54,18 @@ QString scriptString(const QString &code, const QString &name)
     return {};
 }
 
+// Stands in for a translation: every text comes back marked with its context, so a list the program
+// still reads numbers from, or a text that misses the translator, shows up.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return QStringLiteral("[%1] %2").arg(QString::fromUtf8(context), QString::fromUtf8(sourceText));
+    }
+};
+
 } // namespace
 
 class TestGenerator : public QObject
@@ -69,6 +84,7 @@ private slots:
     void noCascade();
     void workedExample();
     void soundCatalog();
+    void translated();
 };
 
 void TestGenerator::delays_data()
@@ -313,6 +329,25 @@ void TestGenerator::soundCatalog()
             distinct << SoundCatalog::fileUrl(i);
     }
     QCOMPARE(distinct.size(), 19);
+}
+
+void TestGenerator::translated()
+{
+    MarkingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+
+    QCOMPARE(EmbedGenerator::repeatItems().at(0), "[EmbedGenerator] forever");
+    QCOMPARE(EmbedGenerator::repeatItems().at(4), "[EmbedGenerator] 5 times");
+    QCOMPARE(SoundCatalog::entryNames().at(19), "[SoundCatalog] Sound 20");
+    QCOMPARE(EmbedGenerator::warningText(EmbedFailure::Message),
+             "[EmbedGenerator] You must enter a page title message");
+    // The script's sound total comes from the numbers behind the list, whatever the list says.
+    for (int i = 0; i < EmbedGenerator::repeatItems().size(); ++i)
+        QCOMPARE(EmbedGenerator::soundTotal(i), (QStringList{"0", "1", "2", "3", "5", "10", "20", "30", "50"}.at(i)));
+    EmbedSettings s = withMessage();
+    s.repeatIndex = 5;
+    QVERIFY(EmbedGenerator::generate(s).code.contains("var qb_SoundTotal = 10;"));
 }
 
 QTEST_GUILESS_MAIN(TestGenerator)
