@@ -29,8 +29,8 @@ MessageStore::LoadResult MessageStore::load(const QString &path)
     }
     QByteArray bytes;
     QString error;
-    if (readWholeFile(path, &bytes, DataFileCodec::MaxFileBytes, &error) == ReadStatus::Ok
-        && DataFileCodec::decode(bytes, path, &result.list, &error))
+    if (readWholeFile(path, &bytes, DataFileCodec::MaxFileBytes, &error) == ReadStatus::Ok &&
+        DataFileCodec::decode(bytes, path, &result.list, &error))
         return result;
 
     // Keep the user's file aside, untouched, and carry on with the defaults so the program still starts.

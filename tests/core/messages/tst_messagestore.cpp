@@ -1,8 +1,8 @@
-#include "TestFiles.h"
 #include "messages/DataFileCodec.h"
 #include "messages/DefaultMessages.h"
 #include "messages/MessageGrid.h"
 #include "messages/MessageStore.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,10 +74,10 @@ void TestMessageStore::load_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("olderAside");  // aside names already taken, as suffixes
-    QTest::addColumn<QStringList>("expected");    // the list's messages
-    QTest::addColumn<QString>("error");           // the start of the error, {path} for the native path
-    QTest::addColumn<QString>("movedTo");         // the suffix of the aside name, empty when not moved
+    QTest::addColumn<QStringList>("olderAside"); // aside names already taken, as suffixes
+    QTest::addColumn<QStringList>("expected");   // the list's messages
+    QTest::addColumn<QString>("error");          // the start of the error, {path} for the native path
+    QTest::addColumn<QString>("movedTo");        // the suffix of the aside name, empty when not moved
     QTest::addColumn<bool>("firstStart");
 
     const QString data = QStringLiteral("searchesdata.spbd");
@@ -106,9 +106,9 @@ void TestMessageStore::load_data()
     QTest::newRow("a folder in the file's place is moved aside")
         << data << Setup::Folder << QByteArray() << QStringList{} << defaults << "Cannot open file \"{path}\". "
         << ".bad" << false;
-    QTest::newRow("too big to read")
-        << data << Setup::TooBig << QByteArray() << QStringList{} << defaults << "The file \"{path}\" is too large."
-        << ".bad" << false;
+    QTest::newRow("too big to read") << data << Setup::TooBig << QByteArray() << QStringList{} << defaults
+                                     << "The file \"{path}\" is too large."
+                                     << ".bad" << false;
     // The longest name a file may have leaves no room for ".bad": the file cannot be moved and stays.
     QTest::newRow("cannot be moved aside: stays untouched")
         << QString(255, QLatin1Char('m')) << Setup::File << xy << QStringList{} << defaults << corrupt << QString()
@@ -181,7 +181,7 @@ void TestMessageStore::save_data()
 {
     QTest::addColumn<bool>("folderInTheWay");
     QTest::addColumn<QStringList>("messages");
-    QTest::addColumn<QByteArray>("golden");  // the file's bytes afterwards, empty when the save fails
+    QTest::addColumn<QByteArray>("golden"); // the file's bytes afterwards, empty when the save fails
 
     QTest::newRow("the defaults of a first start") << false << defaultMessages() << fixture("first-start.spbd");
     QTest::newRow("the empty list") << false << QStringList{} << spbd({"1,2", "cw 0,300", "0,0,Saved Titles"});
@@ -202,7 +202,8 @@ void TestMessageStore::save()
 
     const QString error = MessageStore::save(path, list);
     if (golden.isEmpty()) {
-        QVERIFY2(error.startsWith("Cannot create file \"" + QDir::toNativeSeparators(path) + "\". "), qPrintable(error));
+        QVERIFY2(error.startsWith("Cannot create file \"" + QDir::toNativeSeparators(path) + "\". "),
+                 qPrintable(error));
         QVERIFY(QFileInfo(path).isDir());
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{}); // nothing half-written
         return;
