@@ -7,6 +7,7 @@
 #include "messages/TextFileCodec.h"
 #include "mainwindow/MainWindow.h"
 
+#include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,21 +95,31 @@ void BenchMessageFiles::importIntoDialog()
 {
     QFETCH(bool, listHoldsThemAlready);
     SavedMessagesDialog form(m_context, *m_desktop, *m_workingFolder, m_main.get());
-    form.SetDataGrid();
+    auto *clearAll = form.findChild<QAction *>(QStringLiteral("ClearAllMI"));
+    auto *importText = form.findChild<QAction *>(QStringLiteral("LoadFromTextFileMI"));
+    QVERIFY(clearAll && importText);
+    // Clear all asks first, unless the list is empty already.
+    const auto clearList = [&] {
+        m_desktop->confirmAnswers = QList<bool>{true};
+        clearAll->trigger();
+        m_desktop->confirmAnswers.clear();
+    };
+    clearList();
+    QVERIFY(form.grid().isEmpty());
     if (listHoldsThemAlready) {
         m_desktop->openAnswers = QStringList{m_textPath};
-        form.LoadFromTextFileMIClick();
+        importText->trigger();
     }
     QBENCHMARK {
         if (!listHoldsThemAlready)
-            form.SetDataGrid();
+            clearList();
         m_desktop->openAnswers = QStringList{m_textPath};
-        form.LoadFromTextFileMIClick();
+        importText->trigger();
     }
     QVERIFY(m_desktop->errors.isEmpty());
     QCOMPARE(form.grid().messageCount(), 10000);
-    QCOMPARE(form.grid().text(1), m_lines.first());
-    QCOMPARE(form.grid().text(10000), m_lines.at(9999));
+    QCOMPARE(form.grid().message(0), m_lines.first());
+    QCOMPARE(form.grid().message(9999), m_lines.at(9999));
 }
 
 void BenchMessageFiles::writeDataFile()
@@ -129,7 +140,7 @@ void BenchMessageFiles::readDataFile()
         QVERIFY(DataFileCodec::decode(m_dataFile, "bench.spbd", &g, &error));
     }
     QCOMPARE(g.messageCount(), 10000);
-    QCOMPARE(g.text(10000), m_lines.at(9999));
+    QCOMPARE(g.message(9999), m_lines.at(9999));
 }
 
 QTEST_MAIN(BenchMessageFiles)

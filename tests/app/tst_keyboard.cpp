@@ -24,21 +24,13 @@
 
 namespace {
 
-QStringList messagesOf(const MessageGrid &g)
-{
-    QStringList out;
-    for (int r = 1; r < g.rowCount(); ++r)
-        out << g.text(r);
-    return out;
-}
-
 QStringList dataFileMessages(const QString &dataFile)
 {
     MessageGrid g;
     QString error;
     if (!DataFileCodec::decode(readBytes(dataFile), dataFile, &g, &error))
         return {error};
-    return messagesOf(g);
+    return g.messages();
 }
 
 QString nameOf(const QWidget *w)
@@ -223,8 +215,8 @@ void TestKeyboard::fileMenuFromKeyboard()
         button = m_main->FileBtn;
         menu = m_main->FilePopup;
     } else {
-        button = m_titles->FileBtn;
-        menu = m_titles->FilePopup;
+        button = m_titles->findChild<QPushButton *>(QStringLiteral("FileBtn"));
+        menu = m_titles->findChild<QMenu *>(QStringLiteral("FilePopup"));
     }
     QWidget *w = window(which);
     showActive(w);
@@ -298,7 +290,7 @@ void TestKeyboard::escapeClosesDialogs()
     auto *dialog = qobject_cast<QDialog *>(window(which));
     QVERIFY(dialog);
     m_main->MessageEdit->setText(QStringLiteral("before"));
-    m_titles->WordEdit->setText(QStringLiteral("typed, never added"));
+    m_titles->findChild<QLineEdit *>(QStringLiteral("WordEdit"))->setText(QStringLiteral("typed, never added"));
     const QByteArray dataFile = readBytes(m_context.paths.messagesFile);
     dialog->open();
     QVERIFY(QTest::qWaitForWindowActive(dialog));
@@ -330,15 +322,16 @@ void TestKeyboard::enterInSavedMessagesField()
     QFETCH(QString, added);
     QFETCH(QString, chosen);
     QFETCH(QString, warning);
-    const QStringList before = messagesOf(m_titles->grid());
+    const QStringList before = m_titles->grid().messages();
     m_main->MessageEdit->setText(QStringLiteral("before"));
     m_titles->open();
     QVERIFY(QTest::qWaitForWindowActive(m_titles));
-    m_titles->WordEdit->setFocus();
-    m_titles->WordEdit->setText(typed);
-    QTest::keyClick(m_titles->WordEdit, Qt::Key_Return);
+    auto *wordEdit = m_titles->findChild<QLineEdit *>(QStringLiteral("WordEdit"));
+    wordEdit->setFocus();
+    wordEdit->setText(typed);
+    QTest::keyClick(wordEdit, Qt::Key_Return);
 
-    QCOMPARE(messagesOf(m_titles->grid()), added.isEmpty() ? before : before + QStringList{added});
+    QCOMPARE(m_titles->grid().messages(), added.isEmpty() ? before : before + QStringList{added});
     QCOMPARE(m_desktop->warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
     if (chosen.isEmpty()) {
         QVERIFY(m_titles->isVisible());
@@ -357,12 +350,12 @@ void TestKeyboard::enterInSavedMessagesListChoosesRow()
     m_main->MessageEdit->setText(QStringLiteral("before"));
     m_titles->open();
     QVERIFY(QTest::qWaitForWindowActive(m_titles));
-    QTableView *grid = m_titles->DataGrid;
+    auto *grid = m_titles->findChild<QTableView *>(QStringLiteral("DataGrid"));
     grid->setFocus();
-    grid->setCurrentIndex(grid->model()->index(3, 0)); // row 4 of the grid, the fourth message
+    grid->setCurrentIndex(grid->model()->index(3, 0)); // the fourth message
     QTest::keyClick(grid, Qt::Key_Return);
     QTRY_VERIFY(!m_titles->isVisible());
-    QCOMPARE(m_main->MessageEdit->text(), m_titles->grid().text(4));
+    QCOMPARE(m_main->MessageEdit->text(), m_titles->grid().message(3));
     QVERIFY(m_desktop->warnings.isEmpty());
 }
 

@@ -6,6 +6,7 @@
 #include "messages/SavedMessagesDialog.h"
 #include "mainwindow/MainWindow.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -93,12 +94,14 @@ void TestDiskFaults::savesSurvive_data()
     // A new text each time: the retry after the fault must not be a duplicate of the failed attempt.
     static int fresh = 0;
     const Command add = [](Forms f, FakeDesktop &, const QString &) {
-        f.titles->WordEdit->setText(QStringLiteral("Fresh message %1").arg(++fresh));
-        f.titles->AddWordBtn->click();
+        f.titles->findChild<QLineEdit *>(QStringLiteral("WordEdit"))
+            ->setText(QStringLiteral("Fresh message %1").arg(++fresh));
+        f.titles->findChild<QPushButton *>(QStringLiteral("AddWordBtn"))->click();
     };
     const Command ok = [](Forms f, FakeDesktop &, const QString &) {
-        f.titles->WordEdit->setText(QStringLiteral("Fresh message %1").arg(++fresh));
-        f.titles->OkBtn->click();
+        f.titles->findChild<QLineEdit *>(QStringLiteral("WordEdit"))
+            ->setText(QStringLiteral("Fresh message %1").arg(++fresh));
+        f.titles->findChild<QPushButton *>(QStringLiteral("OkBtn"))->click();
     };
     const Command saveCode = [](Forms f, FakeDesktop &d, const QString &folder) {
         d.saveAnswers << QDir(folder).filePath(QStringLiteral("code.txt"));
@@ -106,7 +109,7 @@ void TestDiskFaults::savesSurvive_data()
     };
     const Command exportList = [](Forms f, FakeDesktop &d, const QString &folder) {
         d.saveAnswers << QDir(folder).filePath(QStringLiteral("titles.txt"));
-        f.titles->SaveToTextFileMIClick();
+        f.titles->findChild<QAction *>(QStringLiteral("SaveToTextFileMI"))->trigger();
     };
     const Command preview = [](Forms f, FakeDesktop &, const QString &) { f.main->PreviewBtnClick(); };
 
@@ -145,7 +148,7 @@ void TestDiskFaults::savesSurvive()
     m_desktop->saveAnswers << QDir(folder).filePath(QStringLiteral("code.txt"));
     main->SaveToTextFileMIClick();
     m_desktop->saveAnswers << QDir(folder).filePath(QStringLiteral("titles.txt"));
-    titles->SaveToTextFileMIClick();
+    titles->findChild<QAction *>(QStringLiteral("SaveToTextFileMI"))->trigger();
     titles->open();
     QVERIFY2(m_desktop->errors.isEmpty(), qPrintable(m_desktop->errors.join('\n')));
     const QMap<QString, QByteArray> before = snapshot(folder);

@@ -78,9 +78,14 @@ bool MessageGrid::holds(int col, const QString &text) const
     return std::find(column.cbegin() + 1, column.cend(), text) != column.cend();
 }
 
+QStringList MessageGrid::messages() const
+{
+    return m_cells.constFirst().mid(1, messageCount());
+}
+
 void MessageGrid::append(const QString &text)
 {
-    if (!isEmptyList())
+    if (!isEmpty())
         setSize(columnCount(), rowCount() + 1);
     setCell(0, rowCount() - 1, text);
 }
@@ -98,20 +103,21 @@ int MessageGrid::appendNew(const QStringList &texts, bool trim)
     return added;
 }
 
-void MessageGrid::deleteRows(int first, int last)
+void MessageGrid::deleteMessages(int first, int last)
 {
     if (rowCount() == 2) {
         reset();
         return;
     }
-    first = std::max(first, 1);
-    last = std::min(last, rowCount() - 1);
+    first = std::max(first, 0);
+    last = std::min(last, rowCount() - 2);
     if (first > last)
         return;
-    for (int r = first; r <= last; ++r)
+    // Message i is grid row i + 1.
+    for (int r = first + 1; r <= last + 1; ++r)
         countOut(m_cells.constFirst().at(r));
     for (QStringList &column : m_cells)
-        column.remove(first, last - first + 1);
+        column.remove(first + 1, last - first + 1);
     if (rowCount() == 1)
         reset();
 }
@@ -141,13 +147,13 @@ void MessageGrid::sortRows(int col, bool ascending)
     }
 }
 
-QString MessageGrid::joinedTexts(int first, int last) const
+QString MessageGrid::joinedMessages(int first, int last) const
 {
     QString s;
-    first = std::max(first, 1);
-    last = std::min(last, rowCount() - 1);
-    for (int r = first; r <= last; ++r) {
-        const QString &t = m_cells.constFirst().at(r);
+    first = std::max(first, 0);
+    last = std::min(last, rowCount() - 2);
+    for (int i = first; i <= last; ++i) {
+        const QString &t = m_cells.constFirst().at(i + 1);
         if (!t.isEmpty())
             s += t + QStringLiteral("\r\n");
     }

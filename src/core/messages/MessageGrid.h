@@ -8,6 +8,8 @@
 // The saved-messages list as the grid holds it: row 0 is the header row, rows 1 to R - 1 hold one
 // message each. R is never below 2; an empty list is R = 2 with an empty row 1 (a placeholder).
 // Column 0 is the message column; the other columns only exist when a data file asks for them.
+// cell() and rowCount() address the grid as the data file does; the message functions count the
+// list from 0, as a view shows it.
 class MessageGrid
 {
 public:
@@ -28,9 +30,11 @@ public:
     int columnWidth(int col) const;
     void setColumnWidth(int col, int width);
 
-    QString text(int row) const { return cell(0, row); }
-    bool isEmptyList() const { return text(1).isEmpty(); }
-    int messageCount() const { return isEmptyList() ? 0 : rowCount() - 1; }
+    // The list as a view shows it, counted from 0: message i is in grid row i + 1.
+    bool isEmpty() const { return cell(0, 1).isEmpty(); }
+    int messageCount() const { return isEmpty() ? 0 : rowCount() - 1; }
+    QString message(int i) const { return i >= 0 ? cell(0, i + 1) : QString(); }
+    QStringList messages() const;
 
     // True when some message row holds exactly `text` in column `col` (case and blanks count).
     bool holds(int col, const QString &text) const;
@@ -42,15 +46,15 @@ public:
     // Returns how many were appended.
     int appendNew(const QStringList &texts, bool trim);
 
-    // Deletes the message rows first..last (grid rows, clamped to 1..R-1). A one-message list
-    // loses its message whatever the range; deleting every message leaves the empty list.
-    void deleteRows(int first, int last);
+    // Deletes messages first..last (clamped to the list). A one-message list loses its message
+    // whatever the range; deleting every message leaves the empty list.
+    void deleteMessages(int first, int last);
 
     // Sorts the message rows by column `col`, ignoring case; empty cells go last in both orders.
     void sortRows(int col, bool ascending);
 
-    // The non-empty texts of rows first..last of column 0, each followed by CR LF.
-    QString joinedTexts(int first, int last) const;
+    // The non-empty texts of messages first..last (clamped to the list), each followed by CR LF.
+    QString joinedMessages(int first, int last) const;
     // The trimmed, non-empty texts of all message rows, for a text file.
     QStringList exportLines() const;
 

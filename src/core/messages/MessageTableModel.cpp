@@ -58,7 +58,7 @@ void MessageTableModel::replace(const MessageGrid &grid)
 
 void MessageTableModel::append(const QString &text)
 {
-    if (m_grid.isEmptyList()) {
+    if (m_grid.isEmpty()) {
         m_grid.append(text);
         const QModelIndex last = index(rowCount() - 1, 0);
         emit dataChanged(last, last);
@@ -77,9 +77,9 @@ int MessageTableModel::appendNew(const QStringList &texts, bool trim)
     return added;
 }
 
-void MessageTableModel::deleteRows(int first, int last)
+void MessageTableModel::deleteMessages(int first, int last)
 {
-    changeAll([&] { m_grid.deleteRows(first, last); });
+    changeAll([&] { m_grid.deleteMessages(first, last); });
 }
 
 void MessageTableModel::sortRows(int col, bool ascending)

@@ -15,6 +15,10 @@ public:
     explicit MessageTableModel(QObject *parent = nullptr);
 
     const MessageGrid &grid() const { return m_grid; }
+    // The messages by view row: row i holds message i. An empty list shows one empty row.
+    bool isEmpty() const { return m_grid.isEmpty(); }
+    int messageCount() const { return m_grid.messageCount(); }
+    QString message(int row) const { return m_grid.message(row); }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -26,7 +30,8 @@ public:
     void replace(const MessageGrid &grid);
     void append(const QString &text);
     int appendNew(const QStringList &texts, bool trim);
-    void deleteRows(int first, int last);
+    // Deletes the view rows first..last; a list of one row loses it whatever the range.
+    void deleteMessages(int first, int last);
     void sortRows(int col, bool ascending);
     void setColumnWidth(int col, int width) { m_grid.setColumnWidth(col, width); }
 

@@ -1,126 +1,83 @@
 #include "messages/SavedMessagesDialog.h"
 
-#include "messages/DataFileCodec.h"
-#include "messages/GridLookups.h"
-#include "messages/MessageTableModel.h"
-#include "messages/TextFileCodec.h"
 #include "desktop/Desktop.h"
-#include "files/SafeFile.h"
 #include "desktop/TextFileDialogs.h"
-#include "text/TextRules.h"
+#include "files/SafeFile.h"
+#include "messages/DataFileCodec.h"
 #include "messages/DefaultMessages.h"
+#include "messages/GridLookups.h"
+#include "messages/MessageStore.h"
+#include "messages/MessageTableModel.h"
+#include "messages/SingleLineValidator.h"
+#include "messages/TextFileCodec.h"
 #include "settings/WorkingFolder.h"
+#include "text/TextRules.h"
+#include "widgets/AppFont.h"
+#include "widgets/MenuButton.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSizeGrip>
 #include <QTableView>
-#include <QValidator>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
-QFont verdana11()
+// The dialog's buttons share one size; Add and File are drawn in the program's face, Ok and Cancel in
+// the system's.
+template<typename Button>
+Button *sized(Button *b, const QString &objectName, bool appFace)
 {
-    QFont f(QStringLiteral("Verdana"));
-    f.setPixelSize(11);
-    return f;
-}
-
-QPushButton *button(const QString &text, const QString &objectName, QWidget *parent, bool verdana)
-{
-    auto *b = new QPushButton(text, parent);
     b->setObjectName(objectName);
     b->setFixedSize(70, 22);
     b->setAutoDefault(false);
-    if (verdana)
-        b->setFont(verdana11());
+    if (appFace)
+        b->setFont(appFont(11));
     return b;
 }
 
-QAction *menuItem(QMenu *menu, const QString &text, const QString &objectName, const QString &icon)
+bool isEnter(const QEvent *event)
 {
-    QAction *a = menu->addAction(QIcon(QStringLiteral(":/messages/") + icon), text);
-    a->setObjectName(objectName);
-    return a;
-}
-
-// A page title is one line, and the data file cannot carry a lone CR: line breaks pasted into the
-// text field become single spaces.
-class SingleLineValidator final : public QValidator
-{
-public:
-    using QValidator::QValidator;
-
-    State validate(QString &input, int &pos) const override
-    {
-        if (input.contains(QLatin1Char('\r')) || input.contains(QLatin1Char('\n'))) {
-            const int before = int(input.size());
-            input.replace(QLatin1String("\r\n"), QLatin1String(" "));
-            input.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-            pos = std::max(0, pos - (before - int(input.size())));
-        }
-        return Acceptable;
-    }
-};
-
-// A free name next to `path` for a file the program could not use.
-QString asideName(const QString &path)
-{
-    QString name = path + QStringLiteral(".bad");
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = path + QStringLiteral(".bad.") + QString::number(n);
-    return name;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
 
 SavedMessagesDialog::SavedMessagesDialog(const ProgramContext &context, Desktop &desktop, WorkingFolder &workingFolder,
-                         QWidget *parent)
+                                         QWidget *parent)
     : QDialog(parent)
     , m_context(context)
     , m_desktop(desktop)
     , m_workingFolder(workingFolder)
 {
     setObjectName(QStringLiteral("TitlesForm"));
-    FormCreate();
-}
-
-const MessageGrid &SavedMessagesDialog::grid() const
-{
-    return m_model->grid();
-}
-
-void SavedMessagesDialog::FormCreate()
-{
-    setWindowTitle(QStringLiteral("Saved Messages"));
+    setWindowTitle(tr("Saved Messages"));
     setMinimumSize(350, 400);
     resize(350, 400);
     m_model = new MessageTableModel(this);
     buildLayout();
     buildMenus();
     connect(m_model, &MessageTableModel::countChanged, this, &SavedMessagesDialog::updateTotal);
+    loadDataFile();
+}
 
-    SetDataGrid();
-    TotalSavedLabel->clear();
-    if (QFileInfo::exists(m_context.paths.messagesFile)) {
-        ReadDataFile();
-    } else {
-        LoadDefaults();
-        WriteDataFile();
-    }
-    updateTotal(grid().messageCount());
+const MessageGrid &SavedMessagesDialog::grid() const
+{
+    return m_model->grid();
 }
 
 void SavedMessagesDialog::buildLayout()
@@ -134,44 +91,44 @@ void SavedMessagesDialog::buildLayout()
     auto *topLayout = new QVBoxLayout(top);
     topLayout->setContentsMargins(8, 4, 8, 4);
     topLayout->setSpacing(2);
-    TitleLabel = new QLabel(QStringLiteral("&Title Message:"), top);
-    TitleLabel->setFont(verdana11());
-    topLayout->addWidget(TitleLabel);
+    auto *titleLabel = new QLabel(tr("&Title Message:"), top);
+    titleLabel->setFont(appFont(11));
+    topLayout->addWidget(titleLabel);
     auto *editRow = new QHBoxLayout;
     editRow->setSpacing(8);
-    WordEdit = new QLineEdit(top);
-    WordEdit->setObjectName(QStringLiteral("WordEdit"));
-    WordEdit->setMinimumWidth(260);
-    WordEdit->setValidator(new SingleLineValidator(WordEdit));
-    WordEdit->setAccessibleName(QStringLiteral("Title Message:"));
-    WordEdit->installEventFilter(this);
-    TitleLabel->setBuddy(WordEdit);
-    editRow->addWidget(WordEdit, 1);
-    AddWordBtn = button(QStringLiteral("&Add"), QStringLiteral("AddWordBtn"), top, true);
-    editRow->addWidget(AddWordBtn);
+    m_wordEdit = new QLineEdit(top);
+    m_wordEdit->setObjectName(QStringLiteral("WordEdit"));
+    m_wordEdit->setMinimumWidth(260);
+    m_wordEdit->setValidator(new SingleLineValidator(m_wordEdit));
+    m_wordEdit->setAccessibleName(tr("Title Message:"));
+    m_wordEdit->installEventFilter(this);
+    titleLabel->setBuddy(m_wordEdit);
+    editRow->addWidget(m_wordEdit, 1);
+    m_addButton = sized(new QPushButton(tr("&Add"), top), QStringLiteral("AddWordBtn"), true);
+    editRow->addWidget(m_addButton);
     topLayout->addLayout(editRow);
     root->addWidget(top);
 
-    DataGrid = new QTableView(this);
-    DataGrid->setObjectName(QStringLiteral("DataGrid"));
-    DataGrid->setModel(m_model);
-    DataGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DataGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    DataGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DataGrid->setSortingEnabled(false);
-    DataGrid->setWordWrap(false);
+    m_listView = new QTableView(this);
+    m_listView->setObjectName(QStringLiteral("DataGrid"));
+    m_listView->setModel(m_model);
+    m_listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_listView->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_listView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_listView->setSortingEnabled(false);
+    m_listView->setWordWrap(false);
     // Tab leaves the list (the arrows move within it) instead of walking its cells forever.
-    DataGrid->setTabKeyNavigation(false);
-    DataGrid->verticalHeader()->hide();
-    DataGrid->verticalHeader()->setDefaultSectionSize(22);
-    DataGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    DataGrid->horizontalHeader()->setSectionsClickable(true);
-    DataGrid->horizontalHeader()->setHighlightSections(false);
-    DataGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    DataGrid->installEventFilter(this);
+    m_listView->setTabKeyNavigation(false);
+    m_listView->verticalHeader()->hide();
+    m_listView->verticalHeader()->setDefaultSectionSize(22);
+    m_listView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_listView->horizontalHeader()->setSectionsClickable(true);
+    m_listView->horizontalHeader()->setHighlightSections(false);
+    m_listView->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_listView->installEventFilter(this);
     auto *middle = new QHBoxLayout;
     middle->setContentsMargins(8, 0, 8, 0);
-    middle->addWidget(DataGrid);
+    middle->addWidget(m_listView);
     root->addLayout(middle, 1);
 
     auto *bottom = new QWidget(this);
@@ -179,18 +136,17 @@ void SavedMessagesDialog::buildLayout()
     auto *bottomLayout = new QHBoxLayout(bottom);
     bottomLayout->setContentsMargins(8, 8, 8, 8);
     bottomLayout->setSpacing(8);
-    FileBtn = button(QStringLiteral("&File"), QStringLiteral("FileBtn"), bottom, true);
-    FileBtn->installEventFilter(this);
-    bottomLayout->addWidget(FileBtn);
+    m_fileButton = sized(new MenuButton(tr("&File"), bottom), QStringLiteral("FileBtn"), true);
+    bottomLayout->addWidget(m_fileButton);
     bottomLayout->addStretch(1);
-    OkBtn = button(QStringLiteral("&Ok"), QStringLiteral("OkBtn"), bottom, false);
-    CloseBtn = button(QStringLiteral("Cancel"), QStringLiteral("CloseBtn"), bottom, false);
-    bottomLayout->addWidget(OkBtn);
-    bottomLayout->addWidget(CloseBtn);
+    m_okButton = sized(new QPushButton(tr("&Ok"), bottom), QStringLiteral("OkBtn"), false);
+    m_closeButton = sized(new QPushButton(tr("Cancel"), bottom), QStringLiteral("CloseBtn"), false);
+    bottomLayout->addWidget(m_okButton);
+    bottomLayout->addWidget(m_closeButton);
     root->addWidget(bottom);
     // No button is the dialog's default (Enter in the text field has its own meaning), so Enter on a
     // focused button is passed to it here.
-    for (QPushButton *b : {AddWordBtn, OkBtn, CloseBtn})
+    for (QPushButton *b : {static_cast<QPushButton *>(m_fileButton), m_addButton, m_okButton, m_closeButton})
         b->installEventFilter(this);
 
     auto *status = new QWidget(this);
@@ -198,124 +154,95 @@ void SavedMessagesDialog::buildLayout()
     status->setFixedHeight(22);
     auto *statusLayout = new QHBoxLayout(status);
     statusLayout->setContentsMargins(8, 0, 0, 0);
-    TotalSavedLabel = new QLabel(QStringLiteral("Total: 0"), status);
-    TotalSavedLabel->setObjectName(QStringLiteral("TotalSavedLabel"));
-    TotalSavedLabel->setFont(verdana11());
-    TotalSavedLabel->setStyleSheet(QStringLiteral("color: white;"));
-    statusLayout->addWidget(TotalSavedLabel, 1);
+    m_totalLabel = new QLabel(status);
+    m_totalLabel->setObjectName(QStringLiteral("TotalSavedLabel"));
+    m_totalLabel->setFont(appFont(11));
+    m_totalLabel->setStyleSheet(QStringLiteral("color: white;"));
+    statusLayout->addWidget(m_totalLabel, 1);
     statusLayout->addWidget(new QSizeGrip(status), 0, Qt::AlignBottom | Qt::AlignRight);
     root->addWidget(status);
 
-    connect(AddWordBtn, &QPushButton::clicked, this, &SavedMessagesDialog::AddWordBtnClick);
-    connect(OkBtn, &QPushButton::clicked, this, &SavedMessagesDialog::OkBtnClick);
-    connect(CloseBtn, &QPushButton::clicked, this, &SavedMessagesDialog::CloseBtnClick);
-    // Mouse releases never reach the click (the filter takes them), so this is the keyboard's way in.
-    connect(FileBtn, &QPushButton::clicked, this, [this] {
-        FileBtnMouseUp();
-        if (!FilePopup->actions().isEmpty())
-            FilePopup->setActiveAction(FilePopup->actions().constFirst());
-    });
-    connect(DataGrid, &QTableView::clicked, this, [this](const QModelIndex &index) {
-        DataGridCellClick(index.row() + 1);
-    });
-    connect(DataGrid, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
-        DataGridDblClick(index.row() + 1);
-    });
-    connect(DataGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, &SavedMessagesDialog::DataGridHeaderClick);
+    connect(m_addButton, &QPushButton::clicked, this, &SavedMessagesDialog::onAddClicked);
+    connect(m_okButton, &QPushButton::clicked, this, &SavedMessagesDialog::onOkClicked);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_listView, &QTableView::clicked, this, [this](const QModelIndex &index) { onRowClicked(index.row()); });
+    connect(m_listView, &QTableView::doubleClicked, this,
+            [this](const QModelIndex &index) { onRowChosen(index.row()); });
+    connect(m_listView->horizontalHeader(), &QHeaderView::sectionClicked, this, &SavedMessagesDialog::onHeaderClicked);
+}
+
+void SavedMessagesDialog::addMenuItem(QMenu *menu, const QString &text, const QString &objectName, const QString &icon,
+                                      void (SavedMessagesDialog::*slot)())
+{
+    QAction *a = menu->addAction(QIcon(QStringLiteral(":/messages/") + icon), text);
+    a->setObjectName(objectName);
+    connect(a, &QAction::triggered, this, slot);
 }
 
 void SavedMessagesDialog::buildMenus()
 {
-    DataGridPopup = new QMenu(this);
-    DataGridPopup->setObjectName(QStringLiteral("DataGridPopup"));
-    CopySelectedMI = menuItem(DataGridPopup, QStringLiteral("Copy selected"), QStringLiteral("CopySelectedMI"),
-                              QStringLiteral("copy-selected.svg"));
-    CopyAllMI = menuItem(DataGridPopup, QStringLiteral("Copy all"), QStringLiteral("CopyAllMI"),
-                         QStringLiteral("copy-all.svg"));
-    DataGridPopup->addSeparator();
-    WordDeleteSelectedMI = menuItem(DataGridPopup, QStringLiteral("Delete selected row(s)"),
-                                    QStringLiteral("WordDeleteSelectedMI"), QStringLiteral("delete-rows.svg"));
-    ClearAllMI = menuItem(DataGridPopup, QStringLiteral("Clear all"), QStringLiteral("ClearAllMI"),
-                          QStringLiteral("clear-all.svg"));
+    m_listMenu = new QMenu(this);
+    m_listMenu->setObjectName(QStringLiteral("DataGridPopup"));
+    addMenuItem(m_listMenu, tr("Copy selected"), QStringLiteral("CopySelectedMI"), QStringLiteral("copy-selected.svg"),
+                &SavedMessagesDialog::onCopySelected);
+    addMenuItem(m_listMenu, tr("Copy all"), QStringLiteral("CopyAllMI"), QStringLiteral("copy-all.svg"),
+                &SavedMessagesDialog::onCopyAll);
+    m_listMenu->addSeparator();
+    addMenuItem(m_listMenu, tr("Delete selected row(s)"), QStringLiteral("WordDeleteSelectedMI"),
+                QStringLiteral("delete-rows.svg"), &SavedMessagesDialog::onDeleteSelected);
+    addMenuItem(m_listMenu, tr("Clear all"), QStringLiteral("ClearAllMI"), QStringLiteral("clear-all.svg"),
+                &SavedMessagesDialog::onClearAll);
+    connect(m_listView, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { m_listMenu->popup(m_listView->viewport()->mapToGlobal(pos)); });
 
-    FilePopup = new QMenu(this);
-    FilePopup->setObjectName(QStringLiteral("FilePopup"));
-    SaveToTextFileMI = menuItem(FilePopup, QStringLiteral("Save to txt file"), QStringLiteral("SaveToTextFileMI"),
-                                QStringLiteral("save-text.svg"));
-    LoadFromTextFileMI = menuItem(FilePopup, QStringLiteral("Import from txt file"),
-                                  QStringLiteral("LoadFromTextFileMI"), QStringLiteral("import-text.svg"));
-    FilePopup->addSeparator();
-    LoadDefaultsMI = menuItem(FilePopup, QStringLiteral("Load defaults"), QStringLiteral("LoadDefaultsMI"),
-                              QStringLiteral("load-defaults.svg"));
-    FilePopup->addSeparator();
-    OpenWorkingMI = menuItem(FilePopup, QStringLiteral("Open last working folder"), QStringLiteral("OpenWorkingMI"),
-                             QStringLiteral("open-working.svg"));
-    OpenInstallMI = menuItem(FilePopup, QStringLiteral("Open install folder"), QStringLiteral("OpenInstallMI"),
-                             QStringLiteral("open-install.svg"));
-    FilePopup->addSeparator();
-    ClearAll2MI = menuItem(FilePopup, QStringLiteral("Clear all"), QStringLiteral("ClearAll2MI"),
-                           QStringLiteral("clear-all.svg"));
-
-    connect(DataGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        DataGridPopup->popup(DataGrid->viewport()->mapToGlobal(pos));
-    });
-    connect(CopySelectedMI, &QAction::triggered, this, &SavedMessagesDialog::CopySelectedMIClick);
-    connect(CopyAllMI, &QAction::triggered, this, &SavedMessagesDialog::CopyAllMIClick);
-    connect(WordDeleteSelectedMI, &QAction::triggered, this, &SavedMessagesDialog::WordDeleteSelectedMIClick);
-    connect(ClearAllMI, &QAction::triggered, this, &SavedMessagesDialog::ClearAllMIClick);
-    connect(SaveToTextFileMI, &QAction::triggered, this, &SavedMessagesDialog::SaveToTextFileMIClick);
-    connect(LoadFromTextFileMI, &QAction::triggered, this, &SavedMessagesDialog::LoadFromTextFileMIClick);
-    connect(LoadDefaultsMI, &QAction::triggered, this, &SavedMessagesDialog::LoadDefaultsMIClick);
-    connect(OpenWorkingMI, &QAction::triggered, this, &SavedMessagesDialog::OpenWorkingMIClick);
-    connect(OpenInstallMI, &QAction::triggered, this, &SavedMessagesDialog::OpenInstallMIClick);
-    connect(ClearAll2MI, &QAction::triggered, this, &SavedMessagesDialog::ClearAll2MIClick);
+    m_fileMenu = new QMenu(this);
+    m_fileMenu->setObjectName(QStringLiteral("FilePopup"));
+    addMenuItem(m_fileMenu, tr("Save to txt file"), QStringLiteral("SaveToTextFileMI"), QStringLiteral("save-text.svg"),
+                &SavedMessagesDialog::onSaveToTextFile);
+    addMenuItem(m_fileMenu, tr("Import from txt file"), QStringLiteral("LoadFromTextFileMI"),
+                QStringLiteral("import-text.svg"), &SavedMessagesDialog::onImportTextFile);
+    m_fileMenu->addSeparator();
+    addMenuItem(m_fileMenu, tr("Load defaults"), QStringLiteral("LoadDefaultsMI"), QStringLiteral("load-defaults.svg"),
+                &SavedMessagesDialog::onLoadDefaults);
+    m_fileMenu->addSeparator();
+    addMenuItem(m_fileMenu, tr("Open last working folder"), QStringLiteral("OpenWorkingMI"),
+                QStringLiteral("open-working.svg"), &SavedMessagesDialog::onOpenWorkingFolder);
+    addMenuItem(m_fileMenu, tr("Open install folder"), QStringLiteral("OpenInstallMI"),
+                QStringLiteral("open-install.svg"), &SavedMessagesDialog::onOpenInstallFolder);
+    m_fileMenu->addSeparator();
+    addMenuItem(m_fileMenu, tr("Clear all"), QStringLiteral("ClearAll2MI"), QStringLiteral("clear-all.svg"),
+                &SavedMessagesDialog::onClearAll);
+    m_fileButton->setPopup(m_fileMenu);
 }
 
 // ---- the data file ----
 
-void SavedMessagesDialog::ReadDataFile()
+void SavedMessagesDialog::loadDataFile()
 {
-    QByteArray bytes;
-    QString error;
-    if (readWholeFile(m_context.paths.messagesFile, &bytes, DataFileCodec::MaxFileBytes, &error) != ReadStatus::Ok) {
-        startFromDefaults(error);
+    const MessageStore::LoadResult loaded = MessageStore::load(m_context.paths.messagesFile);
+    m_model->replace(loaded.list);
+    if (loaded.mustWrite())
+        writeDataFile();
+    if (loaded.error.isEmpty())
         return;
-    }
-    MessageGrid loaded = grid();
-    if (!DataFileCodec::decode(bytes, m_context.paths.messagesFile, &loaded, &error)) {
-        startFromDefaults(error);
-        return;
-    }
-    m_model->replace(loaded);
-}
-
-// The data file could not be used: keep the user's file aside, untouched, and carry on with the
-// default list so the program still starts.
-void SavedMessagesDialog::startFromDefaults(const QString &reason)
-{
-    const QString aside = asideName(m_context.paths.messagesFile);
-    const bool moved = QFile::rename(m_context.paths.messagesFile, aside);
-    SetDataGrid();
-    LoadDefaults();
-    if (moved) {
-        WriteDataFile();
-        m_desktop.error(reason + QStringLiteral("\n\nThe file was moved to \"%1\"; the list starts from the "
-                                                 "default messages.")
-                                      .arg(QDir::toNativeSeparators(aside)));
+    if (loaded.movedAside()) {
+        m_desktop.error(loaded.error +
+                        tr("\n\nThe file was moved to \"%1\"; the list starts from the default messages.")
+                            .arg(QDir::toNativeSeparators(loaded.movedTo)));
     } else {
-        m_desktop.error(reason + QStringLiteral("\n\nThe list starts from the default messages."));
+        m_desktop.error(loaded.error + tr("\n\nThe list starts from the default messages."));
     }
 }
 
-bool SavedMessagesDialog::WriteDataFile()
+bool SavedMessagesDialog::writeDataFile()
 {
-    // Once the grid is on screen its column has the stretched width; until then the width it was given.
-    if (DataGrid->isVisible()) {
+    // Once the list is on screen its column has the stretched width; until then the width it was given.
+    if (m_listView->isVisible()) {
         for (int c = 0; c < m_model->columnCount(); ++c)
-            m_model->setColumnWidth(c, DataGrid->columnWidth(c));
+            m_model->setColumnWidth(c, m_listView->columnWidth(c));
     }
-    QString error;
-    if (writeFileAtomically(m_context.paths.messagesFile, DataFileCodec::encode(grid()), &error))
+    const QString error = MessageStore::save(m_context.paths.messagesFile, m_model->grid());
+    if (error.isEmpty())
         return true;
     m_desktop.error(error);
     return false;
@@ -323,32 +250,27 @@ bool SavedMessagesDialog::WriteDataFile()
 
 // ---- list operations ----
 
-void SavedMessagesDialog::SetDataGrid()
+void SavedMessagesDialog::resetList()
 {
     m_model->reset();
     m_sortColumn = -1;
 }
 
-void SavedMessagesDialog::LoadDefaults()
-{
-    m_model->appendNew(defaultMessages(), true);
-}
-
 void SavedMessagesDialog::updateTotal(int messages)
 {
-    TotalSavedLabel->setText(QStringLiteral("Total: ") + QString::number(messages));
+    m_totalLabel->setText(tr("Total: %1").arg(messages));
 }
 
-bool SavedMessagesDialog::selectedRows(int *first, int *last) const
+bool SavedMessagesDialog::selectedRange(int *first, int *last) const
 {
-    const QModelIndexList selected = DataGrid->selectionModel()->selectedIndexes();
+    const QModelIndexList selected = m_listView->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return false;
     *first = std::numeric_limits<int>::max();
     *last = -1;
     for (const QModelIndex &i : selected) {
-        *first = std::min(*first, i.row() + 1);
-        *last = std::max(*last, i.row() + 1);
+        *first = std::min(*first, i.row());
+        *last = std::max(*last, i.row());
     }
     return true;
 }
@@ -363,181 +285,152 @@ void SavedMessagesDialog::showEvent(QShowEvent *event)
 
 bool SavedMessagesDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    // A button only takes left presses; taking the others too brings their release back here, so
-    // any mouse button opens the menu.
-    if (watched == FileBtn && event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
-        return true;
-    if (watched == FileBtn && event->type() == QEvent::MouseButtonRelease) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (FileBtn->rect().contains(mouse->position().toPoint())) {
-            FileBtn->setDown(false);
-            FileBtnMouseUp();
-            return true;
-        }
-    }
-    // Insert and Delete do nothing in the grid: rows change only through the menu commands.
+    // Insert and Delete do nothing in the list: rows change only through the menu commands.
     // Enter chooses the current row, as a double click does.
-    if (watched == DataGrid && event->type() == QEvent::KeyPress) {
+    if (watched == m_listView && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Insert || key == Qt::Key_Delete)
             return true;
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            const QModelIndex current = DataGrid->currentIndex();
+        if (isEnter(event)) {
+            const QModelIndex current = m_listView->currentIndex();
             if (current.isValid())
-                DataGridDblClick(current.row() + 1);
+                onRowChosen(current.row());
             return true;
         }
     }
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        if (enter && watched == WordEdit) {
-            WordEditReturnPressed();
+    if (isEnter(event)) {
+        if (watched == m_wordEdit) {
+            onReturnInField();
             return true;
         }
-        if (enter && (watched == FileBtn || watched == AddWordBtn || watched == OkBtn || watched == CloseBtn)) {
-            static_cast<QPushButton *>(watched)->click();
+        if (watched == m_fileButton || watched == m_addButton || watched == m_okButton || watched == m_closeButton) {
+            qobject_cast<QPushButton *>(watched)->click();
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void SavedMessagesDialog::AddWordBtnClick()
+void SavedMessagesDialog::onAddClicked()
 {
-    const QString t = Trim(WordEdit->text());
+    const QString t = Trim(m_wordEdit->text());
     if (t.isEmpty()) {
-        m_desktop.warning(QStringLiteral("Enter a page title message"));
+        m_desktop.warning(tr("Enter a page title message"));
         return;
     }
     if (!CheckNoDuplicate(grid(), t, MessageGrid::headerText())) {
-        m_desktop.warning(QStringLiteral("That search phrase has already been saved"));
+        m_desktop.warning(tr("That search phrase has already been saved"));
         return;
     }
     m_model->append(t);
-    WriteDataFile();
+    writeDataFile();
 }
 
-void SavedMessagesDialog::WordEditReturnPressed()
+void SavedMessagesDialog::onReturnInField()
 {
     // A message the list already holds (picked from it, or typed again) is chosen; a new one is added.
-    const QString t = Trim(WordEdit->text());
+    const QString t = Trim(m_wordEdit->text());
     if (!t.isEmpty() && !CheckNoDuplicate(grid(), t, MessageGrid::headerText()))
-        OkBtnClick();
+        onOkClicked();
     else
-        AddWordBtnClick();
+        onAddClicked();
 }
 
-void SavedMessagesDialog::OkBtnClick()
+void SavedMessagesDialog::onOkClicked()
 {
-    const QString t = Trim(WordEdit->text());
+    const QString t = Trim(m_wordEdit->text());
     if (t.isEmpty()) {
-        m_desktop.warning(QStringLiteral("Enter a page title message, or double-click one in the list"));
+        m_desktop.warning(tr("Enter a page title message, or double-click one in the list"));
         return;
     }
-    if (!WriteDataFile())
+    if (!writeDataFile())
         return;
     emit messageChosen(t);
     accept();
 }
 
-void SavedMessagesDialog::CloseBtnClick()
+void SavedMessagesDialog::onRowClicked(int row)
 {
-    reject();
-}
-
-void SavedMessagesDialog::DataGridCellClick(int row)
-{
-    const QString t = Trim(grid().text(row));
+    const QString t = Trim(m_model->message(row));
     if (!t.isEmpty())
-        WordEdit->setText(t);
+        m_wordEdit->setText(t);
 }
 
-void SavedMessagesDialog::DataGridDblClick(int row)
+void SavedMessagesDialog::onRowChosen(int row)
 {
-    if (row <= 0 || row >= grid().rowCount())
+    if (row < 0 || row >= m_model->rowCount())
         return;
-    WordEdit->setText(grid().text(row));
-    OkBtnClick();
+    m_wordEdit->setText(m_model->message(row));
+    onOkClicked();
 }
 
-void SavedMessagesDialog::DataGridHeaderClick(int col)
+void SavedMessagesDialog::onHeaderClicked(int column)
 {
-    m_sortAscending = col == m_sortColumn ? !m_sortAscending : true;
-    m_sortColumn = col;
-    m_model->sortRows(col, m_sortAscending);
+    m_sortAscending = column == m_sortColumn ? !m_sortAscending : true;
+    m_sortColumn = column;
+    m_model->sortRows(column, m_sortAscending);
 }
 
-void SavedMessagesDialog::FileBtnMouseUp()
-{
-    FilePopup->popup(FileBtn->mapToGlobal(QPoint(0, FileBtn->height())));
-}
-
-void SavedMessagesDialog::CopySelectedMIClick()
+void SavedMessagesDialog::onCopySelected()
 {
     int first = 0;
     int last = 0;
-    if (!selectedRows(&first, &last))
+    if (!selectedRange(&first, &last))
         return;
-    const QString s = grid().joinedTexts(first, last);
+    const QString s = grid().joinedMessages(first, last);
     if (!s.isEmpty())
         m_desktop.copyText(s);
 }
 
-void SavedMessagesDialog::CopyAllMIClick()
+void SavedMessagesDialog::onCopyAll()
 {
-    const QString s = grid().joinedTexts(1, grid().rowCount() - 1);
+    const QString s = grid().joinedMessages(0, m_model->rowCount() - 1);
     if (!s.isEmpty())
         m_desktop.copyText(s);
 }
 
-void SavedMessagesDialog::WordDeleteSelectedMIClick()
+void SavedMessagesDialog::onDeleteSelected()
 {
-    if (grid().rowCount() == 2) {
-        SetDataGrid();
+    // A list of one row loses it whatever is selected.
+    if (m_model->rowCount() == 1) {
+        resetList();
         return;
     }
     int first = 0;
     int last = 0;
-    if (selectedRows(&first, &last))
-        m_model->deleteRows(first, last);
+    if (selectedRange(&first, &last))
+        m_model->deleteMessages(first, last);
 }
 
-void SavedMessagesDialog::ClearAllMIClick()
+void SavedMessagesDialog::onClearAll()
 {
-    if (!grid().isEmptyList()
-        && m_desktop.confirm(QStringLiteral("Clear and delete all saved searches, this cannot be undone?")))
-        SetDataGrid();
+    if (!m_model->isEmpty() && m_desktop.confirm(tr("Clear and delete all saved searches, this cannot be undone?")))
+        resetList();
 }
 
-void SavedMessagesDialog::ClearAll2MIClick()
+void SavedMessagesDialog::onLoadDefaults()
 {
-    ClearAllMIClick();
+    m_model->appendNew(defaultMessages(), true);
 }
 
-void SavedMessagesDialog::LoadDefaultsMIClick()
-{
-    LoadDefaults();
-}
-
-void SavedMessagesDialog::OpenWorkingMIClick()
+void SavedMessagesDialog::onOpenWorkingFolder()
 {
     m_desktop.openExternally(m_workingFolder.lastStored());
 }
 
-void SavedMessagesDialog::OpenInstallMIClick()
+void SavedMessagesDialog::onOpenInstallFolder()
 {
     m_desktop.openExternally(m_context.paths.programDir);
 }
 
-void SavedMessagesDialog::SaveToTextFileMIClick()
+void SavedMessagesDialog::onSaveToTextFile()
 {
-    if (grid().rowCount() == 2 && grid().isEmptyList()) {
-        m_desktop.warning(QStringLiteral("The data table is empty"));
+    if (m_model->rowCount() == 1 && m_model->isEmpty()) {
+        m_desktop.warning(tr("The data table is empty"));
         return;
     }
-    const QString name = TextFileDialogs::chooseSaveName(m_desktop, m_workingFolder.path(), QStringLiteral("saved-titles.txt"));
+    const QString name =
+        TextFileDialogs::chooseSaveName(m_desktop, m_workingFolder.path(), QStringLiteral("saved-titles.txt"));
     if (name.isEmpty())
         return;
     const QStringList lines = grid().exportLines();
@@ -551,7 +444,7 @@ void SavedMessagesDialog::SaveToTextFileMIClick()
     rememberWorkingFolder(name);
 }
 
-void SavedMessagesDialog::LoadFromTextFileMIClick()
+void SavedMessagesDialog::onImportTextFile()
 {
     const QString f = TextFileDialogs::chooseOpenName(m_desktop, m_workingFolder.path());
     if (f.isEmpty())

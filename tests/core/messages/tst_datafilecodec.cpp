@@ -24,11 +24,12 @@ QByteArray spbd(const QStringList &lines)
     return QByteArray("\xFF\xFE") + body;
 }
 
+// Every row below the header, the placeholder of an empty list included: the file's layout.
 QStringList messagesOf(const MessageGrid &g)
 {
     QStringList out;
     for (int r = 1; r < g.rowCount(); ++r)
-        out << g.text(r);
+        out << g.cell(0, r);
     return out;
 }
 
@@ -79,7 +80,7 @@ void TestDataFileCodec::writesGoldenFiles()
     QString error;
     QVERIFY(DataFileCodec::decode(golden, "/x/searchesdata.spbd", &back, &error));
     QCOMPARE(messagesOf(back), messages);
-    QCOMPARE(back.text(0), QStringLiteral("Saved Titles"));
+    QCOMPARE(back.cell(0, 0), QStringLiteral("Saved Titles"));
     QCOMPARE(back.columnWidth(0), width);
     QCOMPARE(DataFileCodec::encode(back), golden);
 }
@@ -123,7 +124,7 @@ void TestDataFileCodec::reads()
     QString error;
     QVERIFY(DataFileCodec::decode(bytes, "/x/searchesdata.spbd", &g, &error));
     QCOMPARE(messagesOf(g), messages);
-    QCOMPARE(g.text(0), QStringLiteral("Saved Titles"));
+    QCOMPARE(g.cell(0, 0), QStringLiteral("Saved Titles"));
     QCOMPARE(g.columnWidth(0), width);
 }
 

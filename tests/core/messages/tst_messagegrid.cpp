@@ -14,11 +14,12 @@ MessageGrid gridOf(const QStringList &messages)
     return g;
 }
 
+// The messages one by one, as a view reads them.
 QStringList messagesOf(const MessageGrid &g)
 {
     QStringList out;
-    for (int r = 1; r < g.rowCount(); ++r)
-        out << g.text(r);
+    for (int i = 0; i < g.messageCount(); ++i)
+        out << g.message(i);
     return out;
 }
 
@@ -38,8 +39,8 @@ class TestMessageGrid : public QObject
 private slots:
     void appendNew_data();
     void appendNew();
-    void deleteRows_data();
-    void deleteRows();
+    void deleteMessages_data();
+    void deleteMessages();
     void deletedTextsAreNoDuplicates();
     void sortRows_data();
     void sortRows();
@@ -85,29 +86,37 @@ void TestMessageGrid::appendNew()
 
     MessageGrid g = gridOf(start);
     QCOMPARE(g.appendNew(texts, trim), int(expected.size() - start.size()));
-    QCOMPARE(messagesOf(g), expected.isEmpty() ? QStringList{QString()} : expected);
+    QCOMPARE(messagesOf(g), expected);
+    QCOMPARE(g.messages(), expected);
     QCOMPARE(g.messageCount(), int(expected.size()));
-    QCOMPARE(g.text(0), QStringLiteral("Saved Titles"));
+    QCOMPARE(g.isEmpty(), expected.isEmpty());
+    // An empty list keeps its placeholder row below the header.
+    QCOMPARE(g.rowCount(), int(std::max<qsizetype>(expected.size(), 1) + 1));
+    QCOMPARE(g.cell(0, 0), QStringLiteral("Saved Titles"));
 }
 
-void TestMessageGrid::deleteRows_data()
+void TestMessageGrid::deleteMessages_data()
 {
     QTest::addColumn<QStringList>("start");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
     QTest::addColumn<QStringList>("expected");
 
+    // Messages count from 0.
     const QStringList six{"1", "2", "3", "4", "5", "6"};
-    QTest::newRow("rows 2 to 4 of six") << six << 2 << 4 << QStringList{"1", "5", "6"};
-    QTest::newRow("all messages leave the empty list") << six << 1 << 6 << QStringList{};
-    QTest::newRow("the last row") << six << 6 << 6 << QStringList{"1", "2", "3", "4", "5"};
-    QTest::newRow("a one-message list loses it whatever the range") << QStringList{"only"} << 5 << 9
+    QTest::newRow("messages 1 to 3 of six") << six << 1 << 3 << QStringList{"1", "5", "6"};
+    QTest::newRow("all messages leave the empty list") << six << 0 << 5 << QStringList{};
+    QTest::newRow("the first message") << six << 0 << 0 << QStringList{"2", "3", "4", "5", "6"};
+    QTest::newRow("the last message") << six << 5 << 5 << QStringList{"1", "2", "3", "4", "5"};
+    QTest::newRow("a one-message list loses it whatever the range") << QStringList{"only"} << 4 << 8
                                                                     << QStringList{};
-    QTest::newRow("an empty list only resets") << QStringList{} << 1 << 1 << QStringList{};
-    QTest::newRow("range beyond the list is clamped") << six << 5 << 40 << QStringList{"1", "2", "3", "4"};
+    QTest::newRow("an empty list only resets") << QStringList{} << 0 << 0 << QStringList{};
+    QTest::newRow("range beyond the list is clamped") << six << 4 << 39 << QStringList{"1", "2", "3", "4"};
+    QTest::newRow("range before the list is clamped") << six << -3 << 0 << QStringList{"2", "3", "4", "5", "6"};
+    QTest::newRow("empty range deletes nothing") << six << 3 << 2 << six;
 }
 
-void TestMessageGrid::deleteRows()
+void TestMessageGrid::deleteMessages()
 {
     QFETCH(QStringList, start);
     QFETCH(int, first);
@@ -115,17 +124,18 @@ void TestMessageGrid::deleteRows()
     QFETCH(QStringList, expected);
 
     MessageGrid g = gridOf(start);
-    g.deleteRows(first, last);
-    QCOMPARE(messagesOf(g), expected.isEmpty() ? QStringList{QString()} : expected);
+    g.deleteMessages(first, last);
+    QCOMPARE(messagesOf(g), expected);
+    QCOMPARE(g.isEmpty(), expected.isEmpty());
     QCOMPARE(g.rowCount(), int(std::max<qsizetype>(expected.size(), 1) + 1));
-    QCOMPARE(g.text(0), QStringLiteral("Saved Titles"));
+    QCOMPARE(g.cell(0, 0), QStringLiteral("Saved Titles"));
 }
 
 void TestMessageGrid::deletedTextsAreNoDuplicates()
 {
     // The duplicate look-up keeps its own index; it must follow every change of the rows.
     MessageGrid g = gridOf({"A", "B", "C"});
-    g.deleteRows(2, 2);
+    g.deleteMessages(1, 1);
     QVERIFY(CheckNoDuplicateIndex(g, "B", 0));
     QVERIFY(!CheckNoDuplicateIndex(g, "C", 0));
     g.setCell(0, 1, "Z");
@@ -165,7 +175,7 @@ void TestMessageGrid::sortRows()
     QCOMPARE(messagesOf(g), ascending);
     g.sortRows(0, false);
     QCOMPARE(messagesOf(g), descending);
-    QCOMPARE(g.text(0), QStringLiteral("Saved Titles"));
+    QCOMPARE(g.cell(0, 0), QStringLiteral("Saved Titles"));
 }
 
 void TestMessageGrid::joinedAndExported()
@@ -175,8 +185,10 @@ void TestMessageGrid::joinedAndExported()
     g.setCell(0, 1, " Sale ");
     g.setCell(0, 3, "   ");
     g.setCell(0, 4, "B");
-    QCOMPARE(g.joinedTexts(1, 4), QStringLiteral(" Sale \r\n   \r\nB\r\n"));
-    QCOMPARE(g.joinedTexts(2, 2), QString());
+    QCOMPARE(g.joinedMessages(0, 3), QStringLiteral(" Sale \r\n   \r\nB\r\n"));
+    QCOMPARE(g.joinedMessages(1, 1), QString());
+    QCOMPARE(g.joinedMessages(3, 3), QStringLiteral("B\r\n"));
+    QCOMPARE(g.joinedMessages(-5, 100), g.joinedMessages(0, 3));
     QCOMPARE(g.exportLines(), (QStringList{"Sale", "B"}));
 }
 

@@ -25,14 +25,6 @@
 
 namespace {
 
-QStringList messagesOf(const MessageGrid &g)
-{
-    QStringList out;
-    for (int r = 1; r < g.rowCount(); ++r)
-        out << g.text(r);
-    return out;
-}
-
 // The messages the data file holds now, or {"<none>"} when there is no file.
 QStringList dataFileMessages(const QString &dataFile)
 {
@@ -42,7 +34,7 @@ QStringList dataFileMessages(const QString &dataFile)
     QString error;
     if (!DataFileCodec::decode(readBytes(dataFile), dataFile, &g, &error))
         return {error};
-    return messagesOf(g);
+    return g.messages();
 }
 
 } // namespace
@@ -56,6 +48,8 @@ private slots:
     void cleanup();
 
     void firstStartWritesTheDefaults();
+    void controlsKeepTheirNames_data();
+    void controlsKeepTheirNames();
     void restartReadsTheFileWithoutWriting();
     void corruptFileAtStartup_data();
     void corruptFileAtStartup();
@@ -83,7 +77,18 @@ private slots:
 private:
     SavedMessagesDialog *createForm();
     void setMessages(const QStringList &messages);
-    QStringList messages() const { return messagesOf(m_form->grid()); }
+    QStringList messages() const { return m_form->grid().messages(); }
+
+    // The dialog's controls, by object name.
+    QLineEdit *wordEdit() const { return m_form->findChild<QLineEdit *>(QStringLiteral("WordEdit")); }
+    QPushButton *addButton() const { return m_form->findChild<QPushButton *>(QStringLiteral("AddWordBtn")); }
+    QPushButton *okButton() const { return m_form->findChild<QPushButton *>(QStringLiteral("OkBtn")); }
+    QPushButton *fileButton() const { return m_form->findChild<QPushButton *>(QStringLiteral("FileBtn")); }
+    QTableView *listView() const { return m_form->findChild<QTableView *>(QStringLiteral("DataGrid")); }
+    QLabel *totalLabel() const { return m_form->findChild<QLabel *>(QStringLiteral("TotalSavedLabel")); }
+    QMenu *fileMenu() const { return m_form->findChild<QMenu *>(QStringLiteral("FilePopup")); }
+    QAction *action(const QString &name) const { return m_form->findChild<QAction *>(name); }
+    QLineEdit *mainMessageEdit() const { return m_main->findChild<QLineEdit *>(QStringLiteral("MessageEdit")); }
 
     QStringList dataFileMessages() const { return ::dataFileMessages(m_context.paths.messagesFile); }
 
@@ -126,11 +131,11 @@ SavedMessagesDialog *TestSavedMessages::createForm()
 void TestSavedMessages::setMessages(const QStringList &list)
 {
     m_desktop->confirmAnswers << true;
-    m_form->ClearAllMIClick();
+    action("ClearAllMI")->trigger();
     const QString file = m_dir->filePath("setup.txt");
     writeBytes(file, (list.join("\n") + "\n").toUtf8());
     m_desktop->openAnswers << file;
-    m_form->LoadFromTextFileMIClick();
+    action("LoadFromTextFileMI")->trigger();
     QCOMPARE(messages(), list);
     m_desktop->clear();
 }
@@ -139,14 +144,65 @@ void TestSavedMessages::firstStartWritesTheDefaults()
 {
     createForm();
     QCOMPARE(messages(), defaultMessages());
-    QCOMPARE(m_form->TotalSavedLabel->text(), QStringLiteral("Total: 21"));
-    QCOMPARE(m_form->DataGrid->model()->headerData(0, Qt::Horizontal), QVariant("Saved Titles"));
+    QCOMPARE(totalLabel()->text(), QStringLiteral("Total: 21"));
+    QCOMPARE(listView()->model()->headerData(0, Qt::Horizontal), QVariant("Saved Titles"));
     QFile golden(QStringLiteral(MESSAGES_FIXTURES "/first-start.spbd"));
     QVERIFY(golden.open(QIODevice::ReadOnly));
     QCOMPARE(readBytes(m_context.paths.messagesFile), golden.readAll());
     QVERIFY(m_desktop->errors.isEmpty());
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Saved Messages"));
     QCOMPARE(m_form->minimumSize(), QSize(350, 400));
+}
+
+void TestSavedMessages::controlsKeepTheirNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("text"); // the visible text; for the text field its accessible name
+
+    QTest::newRow("text field") << "WordEdit" << "QLineEdit" << "Title Message:";
+    QTest::newRow("Add") << "AddWordBtn" << "QPushButton" << "&Add";
+    QTest::newRow("list") << "DataGrid" << "QTableView" << "";
+    QTest::newRow("File") << "FileBtn" << "MenuButton" << "&File";
+    QTest::newRow("Ok") << "OkBtn" << "QPushButton" << "&Ok";
+    QTest::newRow("Cancel") << "CloseBtn" << "QPushButton" << "Cancel";
+    QTest::newRow("total") << "TotalSavedLabel" << "QLabel" << "Total: 21";
+    QTest::newRow("list menu") << "DataGridPopup" << "QMenu" << "";
+    QTest::newRow("Copy selected") << "CopySelectedMI" << "QAction" << "Copy selected";
+    QTest::newRow("Copy all") << "CopyAllMI" << "QAction" << "Copy all";
+    QTest::newRow("Delete selected") << "WordDeleteSelectedMI" << "QAction" << "Delete selected row(s)";
+    QTest::newRow("Clear all in the list menu") << "ClearAllMI" << "QAction" << "Clear all";
+    QTest::newRow("File menu") << "FilePopup" << "QMenu" << "";
+    QTest::newRow("Save to txt file") << "SaveToTextFileMI" << "QAction" << "Save to txt file";
+    QTest::newRow("Import") << "LoadFromTextFileMI" << "QAction" << "Import from txt file";
+    QTest::newRow("Load defaults") << "LoadDefaultsMI" << "QAction" << "Load defaults";
+    QTest::newRow("Open last working folder") << "OpenWorkingMI" << "QAction" << "Open last working folder";
+    QTest::newRow("Open install folder") << "OpenInstallMI" << "QAction" << "Open install folder";
+    QTest::newRow("Clear all in the File menu") << "ClearAll2MI" << "QAction" << "Clear all";
+}
+
+void TestSavedMessages::controlsKeepTheirNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QString, text);
+    createForm();
+    const QList<QObject *> found = m_form->findChildren<QObject *>(name);
+    QCOMPARE(found.size(), 1);
+    QObject *o = found.first();
+    QCOMPARE(QString::fromLatin1(o->metaObject()->className()), className);
+    if (auto *edit = qobject_cast<QLineEdit *>(o))
+        QCOMPARE(edit->accessibleName(), text);
+    else if (o->property("text").isValid())
+        QCOMPARE(o->property("text").toString(), text);
+    else
+        QVERIFY(text.isEmpty());
+    if (auto *menu = qobject_cast<QMenu *>(o); menu && name == "DataGridPopup") {
+        QStringList items;
+        for (const QAction *a : menu->actions())
+            items << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        QCOMPARE(items, (QStringList{"CopySelectedMI", "CopyAllMI", "-", "WordDeleteSelectedMI", "ClearAllMI"}));
+    }
 }
 
 void TestSavedMessages::restartReadsTheFileWithoutWriting()
@@ -158,7 +214,7 @@ void TestSavedMessages::restartReadsTheFileWithoutWriting()
     createForm();
     QCOMPARE(messages().value(0), QStringLiteral("Hey, LOOK HERE"));
     QCOMPARE(messages().value(1), QStringLiteral("one\r\ntwo"));
-    QCOMPARE(m_form->TotalSavedLabel->text(), QStringLiteral("Total: 5"));
+    QCOMPARE(totalLabel()->text(), QStringLiteral("Total: 5"));
     QCOMPARE(readBytes(m_context.paths.messagesFile), bytes);
     QVERIFY(m_desktop->errors.isEmpty());
 }
@@ -184,6 +240,10 @@ void TestSavedMessages::corruptFileAtStartup()
     QVERIFY2(m_desktop->errors.first().startsWith(reason + QDir::toNativeSeparators(m_context.paths.messagesFile)),
              qPrintable(m_desktop->errors.first()));
     QVERIFY(m_desktop->errors.first().contains(m_context.paths.messagesFile + ".bad.2"));
+    QCOMPARE(m_desktop->errors.first(),
+             reason + QDir::toNativeSeparators(m_context.paths.messagesFile) + "\n\nThe file was moved to \""
+                 + QDir::toNativeSeparators(m_context.paths.messagesFile + ".bad.2")
+                 + "\"; the list starts from the default messages.");
     // The user's file is kept aside, untouched, and so is the older one.
     QCOMPARE(readBytes(m_context.paths.messagesFile + ".bad.2"), bytes);
     QCOMPARE(readBytes(m_context.paths.messagesFile + ".bad"), QByteArray("an older bad file"));
@@ -225,19 +285,19 @@ void TestSavedMessages::add()
     createForm();
     if (start.isEmpty()) {
         m_desktop->confirmAnswers << true;
-        m_form->ClearAllMIClick();
+        action("ClearAllMI")->trigger();
     } else {
         setMessages(start);
     }
     m_desktop->clear();
     QFile::remove(m_context.paths.messagesFile);
 
-    m_form->WordEdit->setText(typed);
-    m_form->AddWordBtn->click();
+    wordEdit()->setText(typed);
+    addButton()->click();
     QCOMPARE(m_desktop->warnings, warning.isEmpty() ? QStringList{} : QStringList{warning});
     QCOMPARE(messages(), after);
-    QCOMPARE(m_form->WordEdit->text(), field);
-    QCOMPARE(m_form->TotalSavedLabel->text(), QStringLiteral("Total: %1").arg(after.size()));
+    QCOMPARE(wordEdit()->text(), field);
+    QCOMPARE(totalLabel()->text(), QStringLiteral("Total: %1").arg(after.size()));
     // Only a successful Add writes the file.
     QCOMPARE(dataFileMessages(), warning.isEmpty() ? after : QStringList{"<none>"});
 }
@@ -256,21 +316,21 @@ void TestSavedMessages::ok()
     QFETCH(bool, chosen);
     createForm();
     setMessages({"A", "B"});
-    m_main->MessageEdit->setText("old");
+    mainMessageEdit()->setText("old");
     m_form->open();
     QVERIFY(m_form->isVisible());
     QFile::remove(m_context.paths.messagesFile);
-    m_form->DataGrid->selectRow(0);
+    listView()->selectRow(0);
 
-    m_form->WordEdit->setText(typed);
-    m_form->OkBtn->click();
+    wordEdit()->setText(typed);
+    okButton()->click();
     if (chosen) {
-        QCOMPARE(m_main->MessageEdit->text(), QStringLiteral("Buy now"));
+        QCOMPARE(mainMessageEdit()->text(), QStringLiteral("Buy now"));
         QVERIFY(!m_form->isVisible());
         QVERIFY(m_desktop->warnings.isEmpty());
         QCOMPARE(dataFileMessages(), (QStringList{"A", "B"})); // written, and without the chosen text
     } else {
-        QCOMPARE(m_main->MessageEdit->text(), QStringLiteral("old"));
+        QCOMPARE(mainMessageEdit()->text(), QStringLiteral("old"));
         QVERIFY(m_form->isVisible());
         QCOMPARE(m_desktop->warnings,
                  QStringList{"Enter a page title message, or double-click one in the list"});
@@ -284,11 +344,11 @@ void TestSavedMessages::clickAndDoubleClick()
     setMessages({"A", " Sale "});
     m_form->open();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    QTableView *grid = m_form->DataGrid;
+    QTableView *grid = listView();
     const QPoint sale = grid->visualRect(grid->model()->index(1, 0)).center();
 
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, sale);
-    QCOMPARE(m_form->WordEdit->text(), QStringLiteral("Sale"));
+    QCOMPARE(wordEdit()->text(), QStringLiteral("Sale"));
 
     // On the header nothing is chosen.
     QTest::mouseDClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -296,7 +356,7 @@ void TestSavedMessages::clickAndDoubleClick()
 
     QFile::remove(m_context.paths.messagesFile);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, sale);
-    QCOMPARE(m_main->MessageEdit->text(), QStringLiteral("Sale"));
+    QCOMPARE(mainMessageEdit()->text(), QStringLiteral("Sale"));
     QTRY_VERIFY(!m_form->isVisible());
     QCOMPARE(dataFileMessages(), (QStringList{"A", " Sale "}));
 }
@@ -306,7 +366,7 @@ void TestSavedMessages::deleteSelectedRange()
     createForm();
     setMessages({"1", "2", "3", "4", "5", "6"});
     QFile::remove(m_context.paths.messagesFile);
-    QTableView *grid = m_form->DataGrid;
+    QTableView *grid = listView();
     const QAbstractItemModel *model = grid->model();
     grid->selectionModel()->select(QItemSelection(model->index(1, 0), model->index(3, 0)),
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -316,14 +376,14 @@ void TestSavedMessages::deleteSelectedRange()
     QTest::keyClick(grid, Qt::Key_Insert);
     QCOMPARE(messages().size(), 6);
 
-    m_form->WordDeleteSelectedMI->trigger();
+    action("WordDeleteSelectedMI")->trigger();
     QCOMPARE(messages(), (QStringList{"1", "5", "6"}));
-    QCOMPARE(m_form->TotalSavedLabel->text(), QStringLiteral("Total: 3"));
+    QCOMPARE(totalLabel()->text(), QStringLiteral("Total: 3"));
 
     grid->selectAll();
-    m_form->WordDeleteSelectedMI->trigger();
-    QCOMPARE(messages(), QStringList{""});
-    QCOMPARE(m_form->TotalSavedLabel->text(), QStringLiteral("Total: 0"));
+    action("WordDeleteSelectedMI")->trigger();
+    QCOMPARE(messages(), QStringList{});
+    QCOMPARE(totalLabel()->text(), QStringLiteral("Total: 0"));
     QCOMPARE(dataFileMessages(), QStringList{"<none>"});
     QVERIFY(m_desktop->confirmations.isEmpty());
 }
@@ -334,9 +394,9 @@ void TestSavedMessages::clearAll_data()
     QTest::addColumn<bool>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<QStringList>("after");
-    QTest::newRow("yes empties") << QStringList{"A", "B"} << true << true << QStringList{""};
+    QTest::newRow("yes empties") << QStringList{"A", "B"} << true << true << QStringList{};
     QTest::newRow("no keeps") << QStringList{"A", "B"} << false << true << QStringList{"A", "B"};
-    QTest::newRow("empty list asks nothing") << QStringList{} << true << false << QStringList{""};
+    QTest::newRow("empty list asks nothing") << QStringList{} << true << false << QStringList{};
 }
 
 void TestSavedMessages::clearAll()
@@ -348,14 +408,14 @@ void TestSavedMessages::clearAll()
     createForm();
     if (start.isEmpty()) {
         m_desktop->confirmAnswers << true;
-        m_form->ClearAllMIClick();
+        action("ClearAllMI")->trigger();
     } else {
         setMessages(start);
     }
     m_desktop->clear();
     const QByteArray before = readBytes(m_context.paths.messagesFile);
 
-    for (QAction *item : {m_form->ClearAllMI, m_form->ClearAll2MI}) {
+    for (QAction *item : {action("ClearAllMI"), action("ClearAll2MI")}) {
         m_desktop->confirmAnswers << answer;
         item->trigger();
         QCOMPARE(messages(), after);
@@ -372,7 +432,7 @@ void TestSavedMessages::headerSortTwiceThenAddWrites()
     setMessages({"beta", "Alpha", "gamma"});
     m_form->open();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    QHeaderView *header = m_form->DataGrid->horizontalHeader();
+    QHeaderView *header = listView()->horizontalHeader();
     const QPoint section(header->sectionViewportPosition(0) + 10, header->height() / 2);
 
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, section);
@@ -381,8 +441,8 @@ void TestSavedMessages::headerSortTwiceThenAddWrites()
     QCOMPARE(messages(), (QStringList{"gamma", "beta", "Alpha"}));
     QCOMPARE(dataFileMessages(), defaultMessages()); // sorting alone writes nothing
 
-    m_form->WordEdit->setText("delta");
-    m_form->AddWordBtn->click();
+    wordEdit()->setText("delta");
+    addButton()->click();
     QCOMPARE(dataFileMessages(), (QStringList{"gamma", "beta", "Alpha", "delta"}));
 }
 
@@ -390,20 +450,20 @@ void TestSavedMessages::copy()
 {
     createForm();
     setMessages({" A", "B", "C "});
-    m_form->CopyAllMI->trigger();
+    action("CopyAllMI")->trigger();
     QCOMPARE(m_desktop->clipboard, QStringLiteral("A\r\nB\r\nC"));
 
-    QTableView *grid = m_form->DataGrid;
+    QTableView *grid = listView();
     grid->selectionModel()->select(QItemSelection(grid->model()->index(1, 0), grid->model()->index(2, 0)),
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    m_form->CopySelectedMI->trigger();
+    action("CopySelectedMI")->trigger();
     QCOMPARE(m_desktop->clipboard, QStringLiteral("B\r\nC"));
 
     m_desktop->confirmAnswers << true;
-    m_form->ClearAllMIClick();
+    action("ClearAllMI")->trigger();
     m_desktop->clipboardWrites = 0;
-    m_form->CopyAllMI->trigger();
-    m_form->CopySelectedMI->trigger();
+    action("CopyAllMI")->trigger();
+    action("CopySelectedMI")->trigger();
     QCOMPARE(m_desktop->clipboardWrites, 0);
 }
 
@@ -420,18 +480,18 @@ void TestSavedMessages::fileMenuOnAnyButton()
     createForm();
     m_form->open();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    QTest::mouseClick(m_form->FileBtn, button, {}, QPoint(10, 10));
-    QTRY_VERIFY(m_form->FilePopup->isVisible());
-    const QPoint under = m_form->FileBtn->mapToGlobal(QPoint(0, m_form->FileBtn->height()));
-    QCOMPARE(m_form->FilePopup->pos(), under);
+    QTest::mouseClick(fileButton(), button, {}, QPoint(10, 10));
+    QTRY_VERIFY(fileMenu()->isVisible());
+    const QPoint under = fileButton()->mapToGlobal(QPoint(0, fileButton()->height()));
+    QCOMPARE(fileMenu()->pos(), under);
     QStringList items;
-    for (const QAction *a : m_form->FilePopup->actions()) {
+    for (const QAction *a : fileMenu()->actions()) {
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QVERIFY(a->isSeparator() || !a->icon().pixmap(16).isNull());
     }
     QCOMPARE(items, (QStringList{"Save to txt file", "Import from txt file", "-", "Load defaults", "-",
                                  "Open last working folder", "Open install folder", "-", "Clear all"}));
-    m_form->FilePopup->close();
+    fileMenu()->close();
 }
 
 void TestSavedMessages::loadDefaultsKeepsTheFile()
@@ -439,13 +499,13 @@ void TestSavedMessages::loadDefaultsKeepsTheFile()
     createForm();
     setMessages({"mine", "MUST See!"});
     const QByteArray before = readBytes(m_context.paths.messagesFile);
-    m_form->LoadDefaultsMI->trigger();
+    action("LoadDefaultsMI")->trigger();
     QStringList expected = defaultMessages();
     expected.removeAll("MUST See!");
     expected.prepend("MUST See!");
     expected.prepend("mine");
     QCOMPARE(messages(), expected);
-    QCOMPARE(m_form->TotalSavedLabel->text(), QStringLiteral("Total: 22"));
+    QCOMPARE(totalLabel()->text(), QStringLiteral("Total: 22"));
     QCOMPARE(readBytes(m_context.paths.messagesFile), before);
 }
 
@@ -460,19 +520,19 @@ void TestSavedMessages::failedWrite()
 {
     QFETCH(bool, viaOk);
     createForm();
-    m_main->MessageEdit->setText("old");
+    mainMessageEdit()->setText("old");
     m_form->open();
     // A folder in the data file's place cannot be replaced by a file.
     QVERIFY(QFile::remove(m_context.paths.messagesFile));
     QVERIFY(QDir().mkdir(m_context.paths.messagesFile));
 
-    m_form->WordEdit->setText("Fresh");
-    (viaOk ? m_form->OkBtn : m_form->AddWordBtn)->click();
+    wordEdit()->setText("Fresh");
+    (viaOk ? okButton() : addButton())->click();
     QCOMPARE(m_desktop->errors.size(), 1);
     QVERIFY2(m_desktop->errors.first().contains(QDir::toNativeSeparators(m_context.paths.messagesFile)),
              qPrintable(m_desktop->errors.first()));
     QVERIFY(m_form->isVisible());
-    QCOMPARE(m_main->MessageEdit->text(), QStringLiteral("old"));
+    QCOMPARE(mainMessageEdit()->text(), QStringLiteral("old"));
     QCOMPARE(messages().contains("Fresh"), !viaOk);
 }
 
@@ -483,7 +543,7 @@ void TestSavedMessages::exportList()
     QVERIFY(QDir(m_dir->path()).mkdir("out"));
     const QString chosen = m_dir->filePath("out/titles.csv");
     m_desktop->saveAnswers << chosen;
-    m_form->SaveToTextFileMI->trigger();
+    action("SaveToTextFileMI")->trigger();
 
     QCOMPARE(m_desktop->saveRequests.size(), 1);
     const FileDialogRequest request = m_desktop->saveRequests.first();
@@ -497,7 +557,7 @@ void TestSavedMessages::exportList()
 
     // The next dialog opens where the last file went.
     m_desktop->saveAnswers << QString();
-    m_form->SaveToTextFileMIClick();
+    action("SaveToTextFileMI")->trigger();
     QCOMPARE(m_desktop->saveRequests.last().directory, m_dir->filePath("out/"));
 }
 
@@ -508,7 +568,7 @@ void TestSavedMessages::exportAsksBeforeReplacingTheForcedName()
     writeBytes(existing, "keep me");
     m_desktop->saveAnswers << m_dir->filePath("titles.csv");
     m_desktop->confirmAnswers << false;
-    m_form->SaveToTextFileMIClick();
+    action("SaveToTextFileMI")->trigger();
     QCOMPARE(m_desktop->confirmations.size(), 1);
     QVERIFY(m_desktop->confirmations.first().contains(existing));
     QCOMPARE(readBytes(existing), QByteArray("keep me"));
@@ -516,7 +576,7 @@ void TestSavedMessages::exportAsksBeforeReplacingTheForcedName()
 
     m_desktop->saveAnswers << m_dir->filePath("titles.csv");
     m_desktop->confirmAnswers << true;
-    m_form->SaveToTextFileMIClick();
+    action("SaveToTextFileMI")->trigger();
     QVERIFY(readBytes(existing).startsWith("\xEF\xBB\xBF(1) FLASH Sale Discount\r\n"));
 }
 
@@ -524,8 +584,8 @@ void TestSavedMessages::exportEmptyList()
 {
     createForm();
     m_desktop->confirmAnswers << true;
-    m_form->ClearAllMIClick();
-    m_form->SaveToTextFileMIClick();
+    action("ClearAllMI")->trigger();
+    action("SaveToTextFileMI")->trigger();
     QCOMPARE(m_desktop->warnings, QStringList{"The data table is empty"});
     QVERIFY(m_desktop->saveRequests.isEmpty());
 }
@@ -539,10 +599,10 @@ void TestSavedMessages::importList()
     const QString file = m_dir->filePath("in/list.TXT");
     writeBytes(file, "\xFF\xFE" + QByteArray("B\0\r\0A\0\n\0 \0A\0\r\0\n\0\r\0\n\0B\0", 22));
     m_desktop->openAnswers << file;
-    m_form->LoadFromTextFileMI->trigger();
+    action("LoadFromTextFileMI")->trigger();
 
     QCOMPARE(messages(), (QStringList{"A", "B", " A"}));
-    QCOMPARE(m_form->TotalSavedLabel->text(), QStringLiteral("Total: 3"));
+    QCOMPARE(totalLabel()->text(), QStringLiteral("Total: 3"));
     QCOMPARE(m_desktop->openRequests.first().directory, m_context.paths.programDir);
     QCOMPARE(m_windows->workingFolder().path(), m_dir->filePath("in/"));
     QVERIFY(readBytes(m_context.paths.settingsFile).contains(("WorkingDir=" + m_windows->workingFolder().path()).toUtf8()));
@@ -555,7 +615,7 @@ void TestSavedMessages::importRefusesOtherExtensions()
     const QString file = m_dir->filePath("titles.csv");
     writeBytes(file, "X\r\n");
     m_desktop->openAnswers << file;
-    m_form->LoadFromTextFileMIClick();
+    action("LoadFromTextFileMI")->trigger();
     QCOMPARE(m_desktop->warnings,
              QStringList{"Unrecognized file. You must load a file with the following extention: txt"});
     QCOMPARE(messages(), defaultMessages());
