@@ -1,5 +1,6 @@
 #include "AppWindows.h"
 #include "FakeDesktop.h"
+#include "FindChild.h"
 #include "TestFiles.h"
 #include "program/ProgramContext.h"
 #include "messages/DataFileCodec.h"
@@ -169,10 +170,11 @@ void TestKeyboard::tabOrder()
     QWidget *w = window(which);
     QWidget *area = w;
     if (!page.isEmpty()) {
-        m_main->MainTabControl->setCurrentWidget(m_main->CodeGeneratorTabItem);
+        findNamed<QTabWidget>(*m_main, "MainTabControl")
+            ->setCurrentWidget(findNamed<QWidget>(*m_main, "CodeGeneratorTabItem"));
         area = m_main->findChild<QWidget *>(page);
         QVERIFY(area);
-        m_main->TabControl1->setCurrentWidget(area);
+        findNamed<QTabWidget>(*m_main, "TabControl1")->setCurrentWidget(area);
     }
     showActive(w);
     auto *first = w->findChild<QWidget *>(order.first());
@@ -219,9 +221,10 @@ void TestKeyboard::fileMenuFromKeyboard()
     QPushButton *button = nullptr;
     QMenu *menu = nullptr;
     if (which == QLatin1String("main")) {
-        m_main->MainTabControl->setCurrentWidget(m_main->CodeGeneratorTabItem);
-        button = m_main->FileBtn;
-        menu = m_main->FilePopup;
+        findNamed<QTabWidget>(*m_main, "MainTabControl")
+            ->setCurrentWidget(findNamed<QWidget>(*m_main, "CodeGeneratorTabItem"));
+        button = findNamed<QPushButton>(*m_main, "FileBtn");
+        menu = findNamed<QMenu>(*m_main, "FilePopup");
     } else {
         button = m_titles->FileBtn;
         menu = m_titles->FilePopup;
@@ -297,7 +300,7 @@ void TestKeyboard::escapeClosesDialogs()
     QFETCH(QString, which);
     auto *dialog = qobject_cast<QDialog *>(window(which));
     QVERIFY(dialog);
-    m_main->MessageEdit->setText(QStringLiteral("before"));
+    findNamed<QLineEdit>(*m_main, "MessageEdit")->setText(QStringLiteral("before"));
     m_titles->WordEdit->setText(QStringLiteral("typed, never added"));
     const QByteArray dataFile = readBytes(m_context.paths.messagesFile);
     dialog->open();
@@ -306,7 +309,7 @@ void TestKeyboard::escapeClosesDialogs()
     QTRY_VERIFY(!dialog->isVisible());
     // Escape is Cancel/Close: nothing chosen, nothing written, nothing opened.
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
-    QCOMPARE(m_main->MessageEdit->text(), QStringLiteral("before"));
+    QCOMPARE(findNamed<QLineEdit>(*m_main, "MessageEdit")->text(), QStringLiteral("before"));
     QCOMPARE(readBytes(m_context.paths.messagesFile), dataFile);
     QVERIFY(m_desktop->openedUrls.isEmpty());
 }
@@ -331,7 +334,7 @@ void TestKeyboard::enterInSavedMessagesField()
     QFETCH(QString, chosen);
     QFETCH(QString, warning);
     const QStringList before = messagesOf(m_titles->grid());
-    m_main->MessageEdit->setText(QStringLiteral("before"));
+    findNamed<QLineEdit>(*m_main, "MessageEdit")->setText(QStringLiteral("before"));
     m_titles->open();
     QVERIFY(QTest::qWaitForWindowActive(m_titles));
     m_titles->WordEdit->setFocus();
@@ -342,11 +345,11 @@ void TestKeyboard::enterInSavedMessagesField()
     QCOMPARE(m_desktop->warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
     if (chosen.isEmpty()) {
         QVERIFY(m_titles->isVisible());
-        QCOMPARE(m_main->MessageEdit->text(), QStringLiteral("before"));
+        QCOMPARE(findNamed<QLineEdit>(*m_main, "MessageEdit")->text(), QStringLiteral("before"));
     } else {
         QTRY_VERIFY(!m_titles->isVisible());
         QCOMPARE(m_titles->result(), int(QDialog::Accepted));
-        QCOMPARE(m_main->MessageEdit->text(), chosen);
+        QCOMPARE(findNamed<QLineEdit>(*m_main, "MessageEdit")->text(), chosen);
     }
     if (!added.isEmpty())
         QCOMPARE(dataFileMessages(m_context.paths.messagesFile), before + QStringList{added}); // added as the Add button does: saved
@@ -354,7 +357,7 @@ void TestKeyboard::enterInSavedMessagesField()
 
 void TestKeyboard::enterInSavedMessagesListChoosesRow()
 {
-    m_main->MessageEdit->setText(QStringLiteral("before"));
+    findNamed<QLineEdit>(*m_main, "MessageEdit")->setText(QStringLiteral("before"));
     m_titles->open();
     QVERIFY(QTest::qWaitForWindowActive(m_titles));
     QTableView *grid = m_titles->DataGrid;
@@ -362,7 +365,7 @@ void TestKeyboard::enterInSavedMessagesListChoosesRow()
     grid->setCurrentIndex(grid->model()->index(3, 0)); // row 4 of the grid, the fourth message
     QTest::keyClick(grid, Qt::Key_Return);
     QTRY_VERIFY(!m_titles->isVisible());
-    QCOMPARE(m_main->MessageEdit->text(), m_titles->grid().text(4));
+    QCOMPARE(findNamed<QLineEdit>(*m_main, "MessageEdit")->text(), m_titles->grid().text(4));
     QVERIFY(m_desktop->warnings.isEmpty());
 }
 

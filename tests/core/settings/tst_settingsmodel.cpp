@@ -1,6 +1,6 @@
-#include "TestFiles.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsStore.h"
+#include "TestFiles.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -145,7 +145,8 @@ void TestSettingsModel::outOfRangeIndex_data()
     for (const Row &r : rows()) {
         if (r.listSize == 0)
             continue;
-        QTest::addRow("%s one past the end", r.key) << QString::fromLatin1(r.key) << r.listSize << r.defaultValue.toInt();
+        QTest::addRow("%s one past the end", r.key)
+            << QString::fromLatin1(r.key) << r.listSize << r.defaultValue.toInt();
         QTest::addRow("%s negative", r.key) << QString::fromLatin1(r.key) << -1 << r.defaultValue.toInt();
         QTest::addRow("%s far off", r.key) << QString::fromLatin1(r.key) << 1000 << r.defaultValue.toInt();
     }

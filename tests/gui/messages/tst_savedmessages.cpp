@@ -1,4 +1,5 @@
 #include "FakeDesktop.h"
+#include "FindChild.h"
 #include "TestFiles.h"
 #include "program/ProgramContext.h"
 #include "messages/DataFileCodec.h"
@@ -256,7 +257,7 @@ void TestSavedMessages::ok()
     QFETCH(bool, chosen);
     createForm();
     setMessages({"A", "B"});
-    m_main->MessageEdit->setText("old");
+    findNamed<QLineEdit>(*m_main, "MessageEdit")->setText("old");
     m_form->open();
     QVERIFY(m_form->isVisible());
     QFile::remove(m_context.paths.messagesFile);
@@ -265,12 +266,12 @@ void TestSavedMessages::ok()
     m_form->WordEdit->setText(typed);
     m_form->OkBtn->click();
     if (chosen) {
-        QCOMPARE(m_main->MessageEdit->text(), QStringLiteral("Buy now"));
+        QCOMPARE(findNamed<QLineEdit>(*m_main, "MessageEdit")->text(), QStringLiteral("Buy now"));
         QVERIFY(!m_form->isVisible());
         QVERIFY(m_desktop->warnings.isEmpty());
         QCOMPARE(dataFileMessages(), (QStringList{"A", "B"})); // written, and without the chosen text
     } else {
-        QCOMPARE(m_main->MessageEdit->text(), QStringLiteral("old"));
+        QCOMPARE(findNamed<QLineEdit>(*m_main, "MessageEdit")->text(), QStringLiteral("old"));
         QVERIFY(m_form->isVisible());
         QCOMPARE(m_desktop->warnings,
                  QStringList{"Enter a page title message, or double-click one in the list"});
@@ -296,7 +297,7 @@ void TestSavedMessages::clickAndDoubleClick()
 
     QFile::remove(m_context.paths.messagesFile);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, sale);
-    QCOMPARE(m_main->MessageEdit->text(), QStringLiteral("Sale"));
+    QCOMPARE(findNamed<QLineEdit>(*m_main, "MessageEdit")->text(), QStringLiteral("Sale"));
     QTRY_VERIFY(!m_form->isVisible());
     QCOMPARE(dataFileMessages(), (QStringList{"A", " Sale "}));
 }
@@ -460,7 +461,7 @@ void TestSavedMessages::failedWrite()
 {
     QFETCH(bool, viaOk);
     createForm();
-    m_main->MessageEdit->setText("old");
+    findNamed<QLineEdit>(*m_main, "MessageEdit")->setText("old");
     m_form->open();
     // A folder in the data file's place cannot be replaced by a file.
     QVERIFY(QFile::remove(m_context.paths.messagesFile));
@@ -472,7 +473,7 @@ void TestSavedMessages::failedWrite()
     QVERIFY2(m_desktop->errors.first().contains(QDir::toNativeSeparators(m_context.paths.messagesFile)),
              qPrintable(m_desktop->errors.first()));
     QVERIFY(m_form->isVisible());
-    QCOMPARE(m_main->MessageEdit->text(), QStringLiteral("old"));
+    QCOMPARE(findNamed<QLineEdit>(*m_main, "MessageEdit")->text(), QStringLiteral("old"));
     QCOMPARE(messages().contains("Fresh"), !viaOk);
 }
 
