@@ -3,7 +3,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <initializer_list>
 #include <type_traits>
 
 class QLabel;
