@@ -1,4 +1,5 @@
 #include "FakeDesktop.h"
+#include "FindChild.h"
 #include "program/ProgramContext.h"
 #include "settings/WorkingFolder.h"
 #include "embed/EmbedGenerator.h"
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,10 +79,10 @@ void BenchGenerate::fillControls()
     QFETCH(QString, message);
     QFETCH(QString, customSound);
     QFETCH(bool, sound);
-    m_form->MessageEdit->setText(message);
-    m_form->CustomSoundEdit->setText(customSound);
-    m_form->EnableSoundCBX->setChecked(sound);
-    m_form->RedirectEdit->setText("https://shop.example.com/cart");
+    findNamed<QLineEdit>(*m_form, "MessageEdit")->setText(message);
+    findNamed<QLineEdit>(*m_form, "CustomSoundEdit")->setText(customSound);
+    findNamed<QCheckBox>(*m_form, "EnableSoundCBX")->setChecked(sound);
+    findNamed<QLineEdit>(*m_form, "RedirectEdit")->setText("https://shop.example.com/cart");
 }
 
 void BenchGenerate::generateClick_data()
@@ -91,12 +93,13 @@ void BenchGenerate::generateClick_data()
 void BenchGenerate::generateClick()
 {
     fillControls();
-    m_form->EmbedMemo->clear();
+    findNamed<QPlainTextEdit>(*m_form, "EmbedMemo")->clear();
+    QPushButton *generate = findNamed<QPushButton>(*m_form, "GenerateBtn");
     QBENCHMARK {
-        m_form->GenerateBtnClick();
+        generate->click();
     }
     QVERIFY(m_desktop->warnings.isEmpty());
-    const QString code = m_form->EmbedMemo->toPlainText();
+    const QString code = findNamed<QPlainTextEdit>(*m_form, "EmbedMemo")->toPlainText();
     QVERIFY(!code.isEmpty());
     QVERIFY(!code.contains('\n'));
 }
@@ -112,26 +115,39 @@ void BenchGenerate::generateToMemo()
 {
     fillControls();
     const MainWindow &f = *m_form;
+    const auto *activationDelay = findNamed<QLineEdit>(f, "ActivationDelayEdit");
+    const auto *once = findNamed<QCheckBox>(f, "OnceCBX");
+    const auto *pulsate = findNamed<QCheckBox>(f, "PulsateCBX");
+    const auto *pulseDelay = findNamed<QLineEdit>(f, "PulseDelayEdit");
+    const auto *message = findNamed<QLineEdit>(f, "MessageEdit");
+    const auto *redirect = findNamed<QLineEdit>(f, "RedirectEdit");
+    const auto *enableSound = findNamed<QCheckBox>(f, "EnableSoundCBX");
+    const auto *volume = findNamed<QComboBox>(f, "VolumeCB");
+    const auto *sound = findNamed<QComboBox>(f, "SoundCB");
+    const auto *repeat = findNamed<QComboBox>(f, "RepeatCB");
+    const auto *soundDelay = findNamed<QLineEdit>(f, "SoundDelayEdit");
+    const auto *customSound = findNamed<QLineEdit>(f, "CustomSoundEdit");
+    auto *memo = findNamed<QPlainTextEdit>(f, "EmbedMemo");
     QBENCHMARK {
         EmbedSettings s;
-        s.activationDelay = f.ActivationDelayEdit->text();
-        s.once = f.OnceCBX->isChecked();
-        s.pulsate = f.PulsateCBX->isChecked();
-        s.pulseDelay = f.PulseDelayEdit->text();
-        s.message = f.MessageEdit->text();
-        s.redirectUrl = f.RedirectEdit->text();
-        s.enableSound = f.EnableSoundCBX->isChecked();
-        s.volumeIndex = f.VolumeCB->currentIndex();
-        s.soundIndex = f.SoundCB->currentIndex();
-        s.repeatIndex = f.RepeatCB->currentIndex();
-        s.soundDelay = f.SoundDelayEdit->text();
-        s.customSound = f.CustomSoundEdit->text();
+        s.activationDelay = activationDelay->text();
+        s.once = once->isChecked();
+        s.pulsate = pulsate->isChecked();
+        s.pulseDelay = pulseDelay->text();
+        s.message = message->text();
+        s.redirectUrl = redirect->text();
+        s.enableSound = enableSound->isChecked();
+        s.volumeIndex = volume->currentIndex();
+        s.soundIndex = sound->currentIndex();
+        s.repeatIndex = repeat->currentIndex();
+        s.soundDelay = soundDelay->text();
+        s.customSound = customSound->text();
         const EmbedResult result = EmbedGenerator::generate(s);
-        f.EmbedMemo->clear();
-        f.EmbedMemo->setPlainText(result.code);
+        memo->clear();
+        memo->setPlainText(result.code);
     }
-    const QString code = m_form->EmbedMemo->toPlainText();
-    QVERIFY(code.contains(EmbedGenerator::escapeScriptString(m_form->MessageEdit->text().trimmed())));
+    const QString code = memo->toPlainText();
+    QVERIFY(code.contains(EmbedGenerator::escapeScriptString(message->text().trimmed())));
     QVERIFY(!code.contains('\n'));
 }
 
@@ -145,10 +161,10 @@ void BenchGenerate::generateOnly()
 {
     fillControls();
     EmbedSettings settings;
-    settings.message = m_form->MessageEdit->text();
-    settings.customSound = m_form->CustomSoundEdit->text();
-    settings.enableSound = m_form->EnableSoundCBX->isChecked();
-    settings.redirectUrl = m_form->RedirectEdit->text();
+    settings.message = findNamed<QLineEdit>(*m_form, "MessageEdit")->text();
+    settings.customSound = findNamed<QLineEdit>(*m_form, "CustomSoundEdit")->text();
+    settings.enableSound = findNamed<QCheckBox>(*m_form, "EnableSoundCBX")->isChecked();
+    settings.redirectUrl = findNamed<QLineEdit>(*m_form, "RedirectEdit")->text();
     EmbedResult result;
     QBENCHMARK {
         result = EmbedGenerator::generate(settings);
@@ -160,7 +176,7 @@ void BenchGenerate::generateOnly()
 void BenchGenerate::saveSettings()
 {
     QBENCHMARK {
-        QVERIFY(m_form->SaveDataToIni());
+        QVERIFY(m_form->saveSettings());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "AppWindows.h"
 #include "FakeDesktop.h"
+#include "FindChild.h"
 #include "TestFiles.h"
 #include "program/ProgramContext.h"
 #include "messages/DataFileCodec.h"
@@ -161,10 +162,11 @@ void TestKeyboard::tabOrder()
     QWidget *w = window(which);
     QWidget *area = w;
     if (!page.isEmpty()) {
-        m_main->MainTabControl->setCurrentWidget(m_main->CodeGeneratorTabItem);
+        findNamed<QTabWidget>(*m_main, "MainTabControl")
+            ->setCurrentWidget(findNamed<QWidget>(*m_main, "CodeGeneratorTabItem"));
         area = m_main->findChild<QWidget *>(page);
         QVERIFY(area);
-        m_main->TabControl1->setCurrentWidget(area);
+        findNamed<QTabWidget>(*m_main, "TabControl1")->setCurrentWidget(area);
     }
     showActive(w);
     auto *first = w->findChild<QWidget *>(order.first());
@@ -211,9 +213,10 @@ void TestKeyboard::fileMenuFromKeyboard()
     QPushButton *button = nullptr;
     QMenu *menu = nullptr;
     if (which == QLatin1String("main")) {
-        m_main->MainTabControl->setCurrentWidget(m_main->CodeGeneratorTabItem);
-        button = m_main->FileBtn;
-        menu = m_main->FilePopup;
+        findNamed<QTabWidget>(*m_main, "MainTabControl")
+            ->setCurrentWidget(findNamed<QWidget>(*m_main, "CodeGeneratorTabItem"));
+        button = findNamed<QPushButton>(*m_main, "FileBtn");
+        menu = findNamed<QMenu>(*m_main, "FilePopup");
     } else {
         button = m_titles->findChild<QPushButton *>(QStringLiteral("FileBtn"));
         menu = m_titles->findChild<QMenu *>(QStringLiteral("FilePopup"));
@@ -289,7 +292,7 @@ void TestKeyboard::escapeClosesDialogs()
     QFETCH(QString, which);
     auto *dialog = qobject_cast<QDialog *>(window(which));
     QVERIFY(dialog);
-    m_main->MessageEdit->setText(QStringLiteral("before"));
+    findNamed<QLineEdit>(*m_main, "MessageEdit")->setText(QStringLiteral("before"));
     m_titles->findChild<QLineEdit *>(QStringLiteral("WordEdit"))->setText(QStringLiteral("typed, never added"));
     const QByteArray dataFile = readBytes(m_context.paths.messagesFile);
     dialog->open();
@@ -298,7 +301,7 @@ void TestKeyboard::escapeClosesDialogs()
     QTRY_VERIFY(!dialog->isVisible());
     // Escape is Cancel/Close: nothing chosen, nothing written, nothing opened.
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
-    QCOMPARE(m_main->MessageEdit->text(), QStringLiteral("before"));
+    QCOMPARE(findNamed<QLineEdit>(*m_main, "MessageEdit")->text(), QStringLiteral("before"));
     QCOMPARE(readBytes(m_context.paths.messagesFile), dataFile);
     QVERIFY(m_desktop->openedUrls.isEmpty());
 }
@@ -323,7 +326,7 @@ void TestKeyboard::enterInSavedMessagesField()
     QFETCH(QString, chosen);
     QFETCH(QString, warning);
     const QStringList before = m_titles->grid().messages();
-    m_main->MessageEdit->setText(QStringLiteral("before"));
+    findNamed<QLineEdit>(*m_main, "MessageEdit")->setText(QStringLiteral("before"));
     m_titles->open();
     QVERIFY(QTest::qWaitForWindowActive(m_titles));
     auto *wordEdit = m_titles->findChild<QLineEdit *>(QStringLiteral("WordEdit"));
@@ -335,11 +338,11 @@ void TestKeyboard::enterInSavedMessagesField()
     QCOMPARE(m_desktop->warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
     if (chosen.isEmpty()) {
         QVERIFY(m_titles->isVisible());
-        QCOMPARE(m_main->MessageEdit->text(), QStringLiteral("before"));
+        QCOMPARE(findNamed<QLineEdit>(*m_main, "MessageEdit")->text(), QStringLiteral("before"));
     } else {
         QTRY_VERIFY(!m_titles->isVisible());
         QCOMPARE(m_titles->result(), int(QDialog::Accepted));
-        QCOMPARE(m_main->MessageEdit->text(), chosen);
+        QCOMPARE(findNamed<QLineEdit>(*m_main, "MessageEdit")->text(), chosen);
     }
     if (!added.isEmpty())
         QCOMPARE(dataFileMessages(m_context.paths.messagesFile), before + QStringList{added}); // added as the Add button does: saved
@@ -347,7 +350,7 @@ void TestKeyboard::enterInSavedMessagesField()
 
 void TestKeyboard::enterInSavedMessagesListChoosesRow()
 {
-    m_main->MessageEdit->setText(QStringLiteral("before"));
+    findNamed<QLineEdit>(*m_main, "MessageEdit")->setText(QStringLiteral("before"));
     m_titles->open();
     QVERIFY(QTest::qWaitForWindowActive(m_titles));
     auto *grid = m_titles->findChild<QTableView *>(QStringLiteral("DataGrid"));
@@ -355,7 +358,7 @@ void TestKeyboard::enterInSavedMessagesListChoosesRow()
     grid->setCurrentIndex(grid->model()->index(3, 0)); // the fourth message
     QTest::keyClick(grid, Qt::Key_Return);
     QTRY_VERIFY(!m_titles->isVisible());
-    QCOMPARE(m_main->MessageEdit->text(), m_titles->grid().message(3));
+    QCOMPARE(findNamed<QLineEdit>(*m_main, "MessageEdit")->text(), m_titles->grid().message(3));
     QVERIFY(m_desktop->warnings.isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "AppWindows.h"
 #include "FakeDesktop.h"
+#include "FindChild.h"
 #include "TestFiles.h"
 #include "ScratchMount.h"
 #include "program/ProgramContext.h"
@@ -87,10 +88,12 @@ void TestDiskFaults::savesSurvive_data()
     QTest::addColumn<QString>("target"); // the file the command writes
 
     const Command generate = [](Forms f, FakeDesktop &, const QString &) {
-        f.main->MessageEdit->setText(QStringLiteral("After the fault"));
-        f.main->GenerateBtn->click();
+        findNamed<QLineEdit>(*f.main, "MessageEdit")->setText(QStringLiteral("After the fault"));
+        findNamed<QPushButton>(*f.main, "GenerateBtn")->click();
     };
-    const Command defaults = [](Forms f, FakeDesktop &, const QString &) { f.main->DefaultsBtn->click(); };
+    const Command defaults = [](Forms f, FakeDesktop &, const QString &) {
+        findNamed<QPushButton>(*f.main, "DefaultsBtn")->click();
+    };
     // A new text each time: the retry after the fault must not be a duplicate of the failed attempt.
     static int fresh = 0;
     const Command add = [](Forms f, FakeDesktop &, const QString &) {
@@ -105,13 +108,15 @@ void TestDiskFaults::savesSurvive_data()
     };
     const Command saveCode = [](Forms f, FakeDesktop &d, const QString &folder) {
         d.saveAnswers << QDir(folder).filePath(QStringLiteral("code.txt"));
-        f.main->SaveToTextFileMIClick();
+        findNamed<QAction>(*f.main, "SaveToTextFileMI")->trigger();
     };
     const Command exportList = [](Forms f, FakeDesktop &d, const QString &folder) {
         d.saveAnswers << QDir(folder).filePath(QStringLiteral("titles.txt"));
         f.titles->findChild<QAction *>(QStringLiteral("SaveToTextFileMI"))->trigger();
     };
-    const Command preview = [](Forms f, FakeDesktop &, const QString &) { f.main->PreviewBtnClick(); };
+    const Command preview = [](Forms f, FakeDesktop &, const QString &) {
+        findNamed<QPushButton>(*f.main, "PreviewBtn")->click();
+    };
 
     for (Fault fault : {Fault::ReadOnly, Fault::Full}) {
         const char *name = fault == Fault::ReadOnly ? "read-only" : "full disk";
@@ -142,11 +147,11 @@ void TestDiskFaults::savesSurvive()
     MainWindow *const main = &m_windows->mainWindow();
     SavedMessagesDialog *const titles = &m_windows->savedMessages();
     const Forms forms{main, titles};
-    main->MessageEdit->setText(QStringLiteral("Before the fault"));
-    main->GenerateBtn->click();
-    main->PreviewBtnClick();
+    findNamed<QLineEdit>(*main, "MessageEdit")->setText(QStringLiteral("Before the fault"));
+    findNamed<QPushButton>(*main, "GenerateBtn")->click();
+    findNamed<QPushButton>(*main, "PreviewBtn")->click();
     m_desktop->saveAnswers << QDir(folder).filePath(QStringLiteral("code.txt"));
-    main->SaveToTextFileMIClick();
+    findNamed<QAction>(*main, "SaveToTextFileMI")->trigger();
     m_desktop->saveAnswers << QDir(folder).filePath(QStringLiteral("titles.txt"));
     titles->findChild<QAction *>(QStringLiteral("SaveToTextFileMI"))->trigger();
     titles->open();
@@ -155,7 +160,8 @@ void TestDiskFaults::savesSurvive()
     QVERIFY(before.contains(target));
     QVERIFY(before.contains("quorble.ini") && before.contains("searchesdata.spbd"));
     // The command must have something new to write, or a failure could not show.
-    main->EmbedMemo->setPlainText(main->EmbedMemo->toPlainText() + QStringLiteral("<!-- changed -->"));
+    QPlainTextEdit *code = findNamed<QPlainTextEdit>(*main, "EmbedMemo");
+    code->setPlainText(code->toPlainText() + QStringLiteral("<!-- changed -->"));
     m_desktop->clear();
 
     if (fault == Fault::ReadOnly)

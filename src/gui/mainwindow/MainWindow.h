@@ -2,105 +2,42 @@
 
 #include "program/ProgramContext.h"
 
-#include <QImage>
 #include <QList>
 #include <QMainWindow>
 
-#include <optional>
-
 class Desktop;
-class WorkingFolder;
-class QCheckBox;
-class QComboBox;
+class HeaderBar;
+class MainSettingsPage;
+class OutputPane;
 class QLabel;
-class QLineEdit;
-class QMenu;
-class QAction;
-class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTimer;
-class QToolButton;
-class QWidget;
+class SettingsModel;
 class SoundPlayer;
+class SoundSettingsPage;
 class WelcomeLoader;
+class WelcomePage;
+class WorkingFolder;
 
-// The main window: header bar, Welcome and Code Generator tabs, the output pane and the status line.
-// Controls are public members named as the rest of the program refers to them.
+// The main window: a frame around the header bar, the Welcome tab, the Code Generator tab (both
+// settings pages and the output pane) and the status line. It wires the parts to the settings model
+// and to each other, and does what concerns the whole window: generating, copying, saving and
+// previewing the code, the status note and the question on closing.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
     MainWindow(const ProgramContext &context, Desktop &desktop, WorkingFolder &workingFolder,
-              QWidget *parent = nullptr);
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Header bar
-    QToolButton *CloseBtn = nullptr;
-    QToolButton *AboutBtn = nullptr;
-    QToolButton *HelpBtn = nullptr;
-    QToolButton *FernwickBtn = nullptr;
-    QLabel *BannerImage = nullptr;
-    QPushButton *HelpBtn2 = nullptr;
-
-    QTabWidget *MainTabControl = nullptr;
-    QWidget *WelcomeTabItem = nullptr;
-    QWidget *CodeGeneratorTabItem = nullptr;
-    QLabel *WelcomeImage = nullptr;
-    QLabel *WelcomeText = nullptr;
-
-    // Settings pages
-    QTabWidget *TabControl1 = nullptr;
-    QPushButton *DefaultsBtn = nullptr;
-    QLineEdit *ActivationDelayEdit = nullptr;
-    QCheckBox *OnceCBX = nullptr;
-    QCheckBox *PulsateCBX = nullptr;
-    QLineEdit *PulseDelayEdit = nullptr;
-    QLineEdit *MessageEdit = nullptr;
-    QPushButton *TitlesBtn = nullptr;
-    QLineEdit *RedirectEdit = nullptr;
-    QPushButton *TestRedirectBtn = nullptr;
-    QCheckBox *EnableSoundCBX = nullptr;
-    QComboBox *VolumeCB = nullptr;
-    QComboBox *SoundCB = nullptr;
-    QComboBox *RepeatCB = nullptr;
-    QLineEdit *SoundDelayEdit = nullptr;
-    QPushButton *PlayBtn = nullptr;
-    QLineEdit *CustomSoundEdit = nullptr;
-    QPushButton *PlayCustomSoundBtn = nullptr;
-    QPushButton *FreeSoundsBtn = nullptr;
-
-    // Output pane
-    QPushButton *PreviewBtn = nullptr;
-    QPlainTextEdit *EmbedMemo = nullptr;
-    QPushButton *GenerateBtn = nullptr;
-    QPushButton *FileBtn = nullptr;
-    QPushButton *CopyBtn = nullptr;
-    QPushButton *ClearBtn = nullptr;
-
-    QMenu *FilePopup = nullptr;
-    QAction *CopyMI = nullptr;
-    QAction *SaveToTextFileMI = nullptr;
-    QAction *OpenWorkingMI = nullptr;
-    QAction *OpenInstallMI = nullptr;
-    QAction *ClearAll2MI = nullptr;
-
-    QLabel *StatusLabel1 = nullptr;
-    QTimer *HintTimer = nullptr;
-
-    // Window-level operations
-    QString GetSoundFile() const;
-    bool SaveDataToIni();
-    void OpenWorkingDir();
-    void LoadSettings();
-    void LoadWelcomeContent();
-    void CheckVersion();
-    void MyPlaySound(const QString &aSoundFile);
     SoundPlayer *soundPlayer() const { return m_player; }
+    // Writes the settings file; on failure the user has been told why.
+    bool saveSettings();
 
-    // Shows a note in the status line for 3000 ms.
-    void ShowStatusNote(const QString &text);
+public slots:
     // Puts a message chosen elsewhere (the Saved Messages dialog) into the message field.
     void setMessage(const QString &message);
 
@@ -112,63 +49,50 @@ signals:
     // The maker publishes a newer version than this one; `available` is its version text.
     void newerVersionFound(const QString &available);
 
-public slots:
-    void CloseBtnClick();
-    void AboutBtnClick();
-    void HelpBtnClick();
-    void HelpBtn2Click();
-    void FernwickBtnClick();
-    void TitlesBtnClick();
-    void FileBtnMouseUp();
-    void OpenWorkingMIClick();
-    void OpenInstallMIClick();
-    void HintTimerTimer();
-
-    void GenerateBtnClick();
-    void CopyBtnClick();
-    void CopyMIClick();
-    void ClearBtnClick();
-    void ClearAll2MIClick();
-    void SaveToTextFileMIClick();
-    void PreviewBtnClick();
-    void TestRedirectBtnClick();
-    void DefaultsBtnClick();
-
-    void PlayBtnClick();
-    void SoundCBChange();
-    void PlayCustomSoundBtnClick();
-    void FreeSoundsBtnClick();
-
-    void WelcomeImageClick();
-    void WelcomeTextAnchorClick(const QString &link);
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void FormCreate();
-    void FormShow();
-    void runWhenOnScreen(void (MainWindow::*step)());
-    void buildHeader(QWidget *parent);
-    QWidget *buildWelcomeTab();
     QWidget *buildCodeGeneratorTab();
-    QWidget *buildMainSettingsPage();
-    QWidget *buildSoundSettingsPage();
-    QWidget *buildOutputPane();
-    void buildFileMenu();
+    void loadSettings();
+    void runWhenOnScreen(void (MainWindow::*step)());
+
+    void onGenerateClicked();
+    void onCopyClicked();
+    void onSaveToTextFileClicked();
+    void onPreviewClicked();
+    void onDefaultsClicked();
+    void showStatusNote(const QString &text);
+    void clearStatusNote();
     void showMainSettingsPage();
-    QString embedCode() const;
-    void showWelcomeBanner(const QImage &image, std::optional<int> height);
+
+    // The online parts (MainWindowOnline.cpp).
+    void loadWelcomeContent();
     void hideWelcomeTab();
+    void openWelcomeBannerLink();
+    void openWelcomeLink(const QString &link);
+    void checkVersion();
 
     const ProgramContext m_context;
     Desktop &m_desktop;
     WorkingFolder &m_workingFolder;
+    SettingsModel *m_settings = nullptr;
     SoundPlayer *m_player = nullptr;
-    // A change of the sound list plays a preview only once the window is up and the user changes it.
-    bool m_previewSoundChanges = false;
+
+    HeaderBar *m_header = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    WelcomePage *m_welcomePage = nullptr;
+    QWidget *m_codeGeneratorTab = nullptr;
+    QTabWidget *m_settingsTabs = nullptr;
+    MainSettingsPage *m_mainSettings = nullptr;
+    SoundSettingsPage *m_soundSettings = nullptr;
+    QPushButton *m_defaultsButton = nullptr;
+    OutputPane *m_output = nullptr;
+    QLabel *m_statusLabel = nullptr;
+    QTimer *m_statusTimer = nullptr;
+
     WelcomeLoader *m_welcome = nullptr;
     bool m_shownOnce = false;
     QList<void (MainWindow::*)()> m_afterExpose; // steps waiting for the window to be on screen

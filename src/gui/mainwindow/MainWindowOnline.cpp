@@ -2,57 +2,37 @@
 #include "mainwindow/MainWindow.h"
 
 #include "desktop/Desktop.h"
+#include "mainwindow/WelcomePage.h"
 #include "online/FernwickConnect.h"
 #include "online/FetchRules.h"
 #include "online/VersionRules.h"
 #include "online/WelcomeLoader.h"
 
-#include <QLabel>
 #include <QLocale>
-#include <QPixmap>
 #include <QTabWidget>
 #include <QTime>
 
-void MainWindow::LoadWelcomeContent()
+void MainWindow::loadWelcomeContent()
 {
     if (!m_welcome) {
         m_welcome = new WelcomeLoader(this, m_context.maker.welcome(), m_context.registeredEmail);
-        connect(m_welcome, &WelcomeLoader::newsArrived, WelcomeText, &QLabel::setText);
-        connect(m_welcome, &WelcomeLoader::noBanner, WelcomeImage, &QWidget::hide);
-        connect(m_welcome, &WelcomeLoader::bannerArrived, this, &MainWindow::showWelcomeBanner);
+        connect(m_welcome, &WelcomeLoader::newsArrived, m_welcomePage, &WelcomePage::setNews);
+        connect(m_welcome, &WelcomeLoader::noBanner, m_welcomePage, &WelcomePage::hideBanner);
+        connect(m_welcome, &WelcomeLoader::bannerArrived, m_welcomePage, &WelcomePage::showBanner);
         connect(m_welcome, &WelcomeLoader::nothingToShow, this, &MainWindow::hideWelcomeTab);
     }
     m_welcome->start();
 }
 
-void MainWindow::showWelcomeBanner(const QImage &image, std::optional<int> height)
-{
-    QLabel *banner = WelcomeImage;
-    banner->show();
-    if (height)
-        banner->setFixedHeight(*height);
-    if (image.isNull()) {
-        banner->setPixmap(QPixmap());
-    } else {
-        const int width = banner->width() > 0 ? banner->width() : 780;
-        QPixmap pixmap = QPixmap::fromImage(image);
-        if (pixmap.width() > width || pixmap.height() > banner->height())
-            pixmap = pixmap.scaled(width, banner->height(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        banner->setPixmap(pixmap);
-    }
-    banner->clearFocus();
-    banner->update();
-}
-
 void MainWindow::hideWelcomeTab()
 {
-    const int index = MainTabControl->indexOf(WelcomeTabItem);
+    const int index = m_tabs->indexOf(m_welcomePage);
     if (index >= 0)
-        MainTabControl->setTabVisible(index, false);
-    MainTabControl->setCurrentIndex(1);
+        m_tabs->setTabVisible(index, false);
+    m_tabs->setCurrentIndex(1);
 }
 
-void MainWindow::CheckVersion()
+void MainWindow::checkVersion()
 {
     const QString address =
         m_context.maker.version() + QStringLiteral("?v=") + VersionRules::cacheBuster(QTime::currentTime(), QLocale());
@@ -68,14 +48,14 @@ void MainWindow::CheckVersion()
     });
 }
 
-void MainWindow::WelcomeImageClick()
+void MainWindow::openWelcomeBannerLink()
 {
     const QString link = m_welcome ? m_welcome->imageLink() : QString();
     if (!link.isEmpty() && FetchRules::isOpenableNetworkLink(link))
         m_desktop.openExternally(link);
 }
 
-void MainWindow::WelcomeTextAnchorClick(const QString &link)
+void MainWindow::openWelcomeLink(const QString &link)
 {
     if (FetchRules::isOpenableNetworkLink(link))
         m_desktop.openExternally(link);

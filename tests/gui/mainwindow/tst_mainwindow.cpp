@@ -1,4 +1,5 @@
 #include "FakeDesktop.h"
+#include "FindChild.h"
 #include "TestFiles.h"
 #include "program/ProgramContext.h"
 #include "settings/WorkingFolder.h"
@@ -121,34 +122,34 @@ void TestMainWindow::designValues()
     MainWindow &f = *m_form;
     QCOMPARE(f.windowTitle(), QStringLiteral("Quorble - v1.0.0.9"));
     QCOMPARE(f.minimumSize(), QSize(800, 600));
-    QCOMPARE(f.ActivationDelayEdit->text(), QStringLiteral("3"));
-    QVERIFY(!f.OnceCBX->isChecked());
-    QVERIFY(f.PulsateCBX->isChecked());
-    QCOMPARE(f.PulseDelayEdit->text(), QStringLiteral("1"));
-    QVERIFY(f.MessageEdit->text().isEmpty());
-    QVERIFY(f.RedirectEdit->text().isEmpty());
-    QVERIFY(f.EnableSoundCBX->isChecked());
-    QCOMPARE(f.VolumeCB->currentText(), QStringLiteral("80%"));
-    QCOMPARE(f.SoundCB->currentText(), QStringLiteral("Sound 1"));
-    QCOMPARE(f.SoundCB->count(), 20);
-    QCOMPARE(f.SoundCB->maxVisibleItems(), 10);
-    QCOMPARE(f.RepeatCB->currentText(), QStringLiteral("3 times"));
-    QCOMPARE(f.RepeatCB->count(), 9);
-    QCOMPARE(f.SoundDelayEdit->text(), QStringLiteral("30"));
-    QVERIFY(f.CustomSoundEdit->text().isEmpty());
-    QCOMPARE(f.TabControl1->currentIndex(), 0);
-    QCOMPARE(f.TabControl1->tabText(0), QStringLiteral("Step 1 - Main Settings"));
-    QCOMPARE(f.TabControl1->tabText(1), QStringLiteral("Step 2 - Sound Settings"));
-    QCOMPARE(f.MainTabControl->tabText(0), QStringLiteral("Welcome"));
-    QCOMPARE(f.MainTabControl->tabText(1), QStringLiteral("Code Generator"));
-    QVERIFY(f.StatusLabel1->text().isEmpty());
-    QCOMPARE(f.HintTimer->interval(), 3000);
-    QVERIFY(!f.HintTimer->isActive());
+    QCOMPARE(findNamed<QLineEdit>(f, "ActivationDelayEdit")->text(), QStringLiteral("3"));
+    QVERIFY(!findNamed<QCheckBox>(f, "OnceCBX")->isChecked());
+    QVERIFY(findNamed<QCheckBox>(f, "PulsateCBX")->isChecked());
+    QCOMPARE(findNamed<QLineEdit>(f, "PulseDelayEdit")->text(), QStringLiteral("1"));
+    QVERIFY(findNamed<QLineEdit>(f, "MessageEdit")->text().isEmpty());
+    QVERIFY(findNamed<QLineEdit>(f, "RedirectEdit")->text().isEmpty());
+    QVERIFY(findNamed<QCheckBox>(f, "EnableSoundCBX")->isChecked());
+    QCOMPARE(findNamed<QComboBox>(f, "VolumeCB")->currentText(), QStringLiteral("80%"));
+    QCOMPARE(findNamed<QComboBox>(f, "SoundCB")->currentText(), QStringLiteral("Sound 1"));
+    QCOMPARE(findNamed<QComboBox>(f, "SoundCB")->count(), 20);
+    QCOMPARE(findNamed<QComboBox>(f, "SoundCB")->maxVisibleItems(), 10);
+    QCOMPARE(findNamed<QComboBox>(f, "RepeatCB")->currentText(), QStringLiteral("3 times"));
+    QCOMPARE(findNamed<QComboBox>(f, "RepeatCB")->count(), 9);
+    QCOMPARE(findNamed<QLineEdit>(f, "SoundDelayEdit")->text(), QStringLiteral("30"));
+    QVERIFY(findNamed<QLineEdit>(f, "CustomSoundEdit")->text().isEmpty());
+    QCOMPARE(findNamed<QTabWidget>(f, "TabControl1")->currentIndex(), 0);
+    QCOMPARE(findNamed<QTabWidget>(f, "TabControl1")->tabText(0), QStringLiteral("Step 1 - Main Settings"));
+    QCOMPARE(findNamed<QTabWidget>(f, "TabControl1")->tabText(1), QStringLiteral("Step 2 - Sound Settings"));
+    QCOMPARE(findNamed<QTabWidget>(f, "MainTabControl")->tabText(0), QStringLiteral("Welcome"));
+    QCOMPARE(findNamed<QTabWidget>(f, "MainTabControl")->tabText(1), QStringLiteral("Code Generator"));
+    QVERIFY(findNamed<QLabel>(f, "StatusLabel1")->text().isEmpty());
+    QCOMPARE(findNamed<QTimer>(f, "HintTimer")->interval(), 3000);
+    QVERIFY(!findNamed<QTimer>(f, "HintTimer")->isActive());
     QCOMPARE(m_workingFolder->path(), m_context.paths.programDir);
     QVERIFY(!QFile::exists(m_context.paths.settingsFile)); // nothing is written by merely starting
 
     QStringList menu;
-    for (QAction *a : f.FilePopup->actions()) {
+    for (QAction *a : findNamed<QMenu>(f, "FilePopup")->actions()) {
         menu << (a->isSeparator() ? QStringLiteral("-") : a->text());
         if (!a->isSeparator())
             QVERIFY2(!a->icon().isNull(), qPrintable(a->text()));
@@ -210,19 +211,24 @@ void TestMainWindow::generate_data()
     const QString sound = QStringLiteral("The sound delay value is invalid. Enter a number value. Example: 30");
     const QString msg = QStringLiteral("You must enter a page title message");
     QTest::newRow("valid") << FormTweak([](MainWindow &) {}) << QString() << 1;
-    QTest::newRow("bad activation delay")
-        << FormTweak([](MainWindow &f) { f.ActivationDelayEdit->setText(QStringLiteral("1.5")); }) << act << 0;
-    QTest::newRow("bad pulsating delay")
-        << FormTweak([](MainWindow &f) { f.PulseDelayEdit->setText(QStringLiteral("5s")); }) << pulse << 0;
+    QTest::newRow("bad activation delay") << FormTweak([](MainWindow &f) {
+        findNamed<QLineEdit>(f, "ActivationDelayEdit")->setText(QStringLiteral("1.5"));
+    }) << act << 0;
+    QTest::newRow("bad pulsating delay") << FormTweak([](MainWindow &f) {
+        findNamed<QLineEdit>(f, "PulseDelayEdit")->setText(QStringLiteral("5s"));
+    }) << pulse << 0;
     QTest::newRow("bad sound delay stays on step 2")
-        << FormTweak([](MainWindow &f) { f.SoundDelayEdit->setText(QString()); }) << sound << 1;
-    QTest::newRow("blank message") << FormTweak([](MainWindow &f) { f.MessageEdit->setText(QStringLiteral("   ")); })
-                                   << msg << 0;
-    QTest::newRow("delay past the range")
-        << FormTweak([](MainWindow &f) { f.ActivationDelayEdit->setText(QStringLiteral("2147484")); }) << act << 0;
+        << FormTweak([](MainWindow &f) { findNamed<QLineEdit>(f, "SoundDelayEdit")->setText(QString()); }) << sound
+        << 1;
+    QTest::newRow("blank message") << FormTweak([](MainWindow &f) {
+        findNamed<QLineEdit>(f, "MessageEdit")->setText(QStringLiteral("   "));
+    }) << msg << 0;
+    QTest::newRow("delay past the range") << FormTweak([](MainWindow &f) {
+        findNamed<QLineEdit>(f, "ActivationDelayEdit")->setText(QStringLiteral("2147484"));
+    }) << act << 0;
     QTest::newRow("first failure only") << FormTweak([](MainWindow &f) {
-        f.SoundDelayEdit->setText(QStringLiteral("x"));
-        f.MessageEdit->clear();
+        findNamed<QLineEdit>(f, "SoundDelayEdit")->setText(QStringLiteral("x"));
+        findNamed<QLineEdit>(f, "MessageEdit")->clear();
     }) << sound << 1;
 }
 
@@ -232,19 +238,19 @@ void TestMainWindow::generate()
     QFETCH(QString, warning);
     QFETCH(int, pageAfter);
     MainWindow &f = *m_form;
-    f.MessageEdit->setText(QStringLiteral("Come back!"));
-    f.EmbedMemo->setPlainText(QStringLiteral("old output"));
+    findNamed<QLineEdit>(f, "MessageEdit")->setText(QStringLiteral("Come back!"));
+    findNamed<QPlainTextEdit>(f, "EmbedMemo")->setPlainText(QStringLiteral("old output"));
     tweak(f);
-    f.TabControl1->setCurrentIndex(1);
-    QTest::mouseClick(f.GenerateBtn, Qt::LeftButton);
-    QCOMPARE(f.TabControl1->currentIndex(), pageAfter);
+    findNamed<QTabWidget>(f, "TabControl1")->setCurrentIndex(1);
+    QTest::mouseClick(findNamed<QPushButton>(f, "GenerateBtn"), Qt::LeftButton);
+    QCOMPARE(findNamed<QTabWidget>(f, "TabControl1")->currentIndex(), pageAfter);
     if (warning.isEmpty()) {
         QVERIFY(m_desktop->warnings.isEmpty());
-        QVERIFY(f.EmbedMemo->toPlainText().startsWith(QStringLiteral("<script>")));
+        QVERIFY(findNamed<QPlainTextEdit>(f, "EmbedMemo")->toPlainText().startsWith(QStringLiteral("<script>")));
         QVERIFY(QFile::exists(m_context.paths.settingsFile));
     } else {
         QCOMPARE(m_desktop->warnings, QStringList{warning});
-        QCOMPARE(f.EmbedMemo->toPlainText(), QStringLiteral("old output"));
+        QCOMPARE(findNamed<QPlainTextEdit>(f, "EmbedMemo")->toPlainText(), QStringLiteral("old output"));
         QVERIFY(!QFile::exists(m_context.paths.settingsFile));
     }
 }
@@ -252,15 +258,15 @@ void TestMainWindow::generate()
 void TestMainWindow::generateFillsMemoAndSavesSettings()
 {
     MainWindow &f = *m_form;
-    f.MessageEdit->setText(QStringLiteral("  Don't miss out! "));
-    f.CustomSoundEdit->setText(QStringLiteral("/sounds/alert.mp3"));
-    f.RepeatCB->setCurrentIndex(0);
-    f.GenerateBtn->click();
+    findNamed<QLineEdit>(f, "MessageEdit")->setText(QStringLiteral("  Don't miss out! "));
+    findNamed<QLineEdit>(f, "CustomSoundEdit")->setText(QStringLiteral("/sounds/alert.mp3"));
+    findNamed<QComboBox>(f, "RepeatCB")->setCurrentIndex(0);
+    findNamed<QPushButton>(f, "GenerateBtn")->click();
     EmbedSettings s;
     s.message = QStringLiteral("Don't miss out!");
     s.customSound = QStringLiteral("/sounds/alert.mp3");
     s.repeatIndex = 0;
-    QCOMPARE(f.EmbedMemo->toPlainText(), EmbedGenerator::generate(s).code);
+    QCOMPARE(findNamed<QPlainTextEdit>(f, "EmbedMemo")->toPlainText(), EmbedGenerator::generate(s).code);
     const IniFile ini(m_context.paths.settingsFile);
     QCOMPARE(ini.readString(QStringLiteral("SETTINGS"), QStringLiteral("MessageEdit"), QString()),
              QStringLiteral("Don't miss out!"));
@@ -289,8 +295,8 @@ void TestMainWindow::closeQuestion()
     QFETCH(bool, closed);
     MainWindow &f = *m_form;
     f.show();
-    f.EmbedMemo->setPlainText(memo);
-    f.MessageEdit->setText(QStringLiteral("typed"));
+    findNamed<QPlainTextEdit>(f, "EmbedMemo")->setPlainText(memo);
+    findNamed<QLineEdit>(f, "MessageEdit")->setText(QStringLiteral("typed"));
     m_desktop->confirmAnswers = answers;
     QCOMPARE(f.close(), closed);
     QCOMPARE(m_desktop->confirmations, asked ? QStringList{kCloseQuestion} : QStringList{});
@@ -334,47 +340,49 @@ void TestMainWindow::fileMenuOnAnyMouseButton()
 {
     QFETCH(Qt::MouseButton, button);
     MainWindow &f = *m_form;
-    f.MainTabControl->setCurrentIndex(1);
+    findNamed<QTabWidget>(f, "MainTabControl")->setCurrentIndex(1);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QVERIFY(!f.FilePopup->isVisible());
-    QTest::mousePress(f.FileBtn, button);
-    QVERIFY(!f.FilePopup->isVisible()); // the press alone does nothing
-    QTest::mouseRelease(f.FileBtn, button);
-    QTRY_VERIFY(f.FilePopup->isVisible());
+    QVERIFY(!findNamed<QMenu>(f, "FilePopup")->isVisible());
+    QTest::mousePress(findNamed<QPushButton>(f, "FileBtn"), button);
+    QVERIFY(!findNamed<QMenu>(f, "FilePopup")->isVisible()); // the press alone does nothing
+    QTest::mouseRelease(findNamed<QPushButton>(f, "FileBtn"), button);
+    QTRY_VERIFY(findNamed<QMenu>(f, "FilePopup")->isVisible());
     // Under the button, left edges aligned unless the screen's edge pushes the menu back.
-    const QPoint corner = f.FileBtn->mapToGlobal(QPoint(0, f.FileBtn->height()));
+    const QPoint corner =
+        findNamed<QPushButton>(f, "FileBtn")->mapToGlobal(QPoint(0, findNamed<QPushButton>(f, "FileBtn")->height()));
     const int screenRight = f.screen()->geometry().right();
-    QCOMPARE(f.FilePopup->pos().y(), corner.y());
-    QCOMPARE(f.FilePopup->pos().x(), std::min(corner.x(), screenRight + 1 - f.FilePopup->width()));
-    f.FilePopup->hide();
+    QCOMPARE(findNamed<QMenu>(f, "FilePopup")->pos().y(), corner.y());
+    QCOMPARE(findNamed<QMenu>(f, "FilePopup")->pos().x(),
+             std::min(corner.x(), screenRight + 1 - findNamed<QMenu>(f, "FilePopup")->width()));
+    findNamed<QMenu>(f, "FilePopup")->hide();
     // The keyboard opens the same menu, at the same place, with its first item highlighted.
-    f.FileBtn->setFocus();
-    QTest::keyClick(f.FileBtn, Qt::Key_Space);
-    QTRY_VERIFY(f.FilePopup->isVisible());
-    QCOMPARE(f.FilePopup->pos().y(), corner.y());
-    QCOMPARE(f.FilePopup->activeAction(), f.CopyMI);
-    f.FilePopup->hide();
+    findNamed<QPushButton>(f, "FileBtn")->setFocus();
+    QTest::keyClick(findNamed<QPushButton>(f, "FileBtn"), Qt::Key_Space);
+    QTRY_VERIFY(findNamed<QMenu>(f, "FilePopup")->isVisible());
+    QCOMPARE(findNamed<QMenu>(f, "FilePopup")->pos().y(), corner.y());
+    QCOMPARE(findNamed<QMenu>(f, "FilePopup")->activeAction(), findNamed<QAction>(f, "CopyMI"));
+    findNamed<QMenu>(f, "FilePopup")->hide();
 }
 
 void TestMainWindow::statusNoteClearsWithItsTimer()
 {
     MainWindow &f = *m_form;
-    f.EmbedMemo->setPlainText(QStringLiteral("\n  <script>x</script>  \n"));
-    f.CopyBtn->click();
-    QCOMPARE(f.StatusLabel1->text(), QStringLiteral("The embed code is copied to the clipboard"));
+    findNamed<QPlainTextEdit>(f, "EmbedMemo")->setPlainText(QStringLiteral("\n  <script>x</script>  \n"));
+    findNamed<QPushButton>(f, "CopyBtn")->click();
+    QCOMPARE(findNamed<QLabel>(f, "StatusLabel1")->text(), QStringLiteral("The embed code is copied to the clipboard"));
     QCOMPARE(m_desktop->clipboard, QStringLiteral("<script>x</script>"));
-    QVERIFY(f.HintTimer->isActive());
-    QCOMPARE(f.HintTimer->interval(), 3000);
+    QVERIFY(findNamed<QTimer>(f, "HintTimer")->isActive());
+    QCOMPARE(findNamed<QTimer>(f, "HintTimer")->interval(), 3000);
     // A second copy while the note shows does not restart the timer.
-    const int timerId = f.HintTimer->timerId();
-    f.CopyMI->trigger();
-    QCOMPARE(f.HintTimer->timerId(), timerId);
+    const int timerId = findNamed<QTimer>(f, "HintTimer")->timerId();
+    findNamed<QAction>(f, "CopyMI")->trigger();
+    QCOMPARE(findNamed<QTimer>(f, "HintTimer")->timerId(), timerId);
     QCOMPARE(m_desktop->clipboardWrites, 2);
     // The timer's tick clears the line and stops the timer.
-    f.HintTimerTimer();
-    QVERIFY(f.StatusLabel1->text().isEmpty());
-    QVERIFY(!f.HintTimer->isActive());
+    QVERIFY(QMetaObject::invokeMethod(findNamed<QTimer>(f, "HintTimer"), "timeout"));
+    QVERIFY(findNamed<QLabel>(f, "StatusLabel1")->text().isEmpty());
+    QVERIFY(!findNamed<QTimer>(f, "HintTimer")->isActive());
 }
 
 void TestMainWindow::showFormCenter()
@@ -399,34 +407,35 @@ void TestMainWindow::settingsRoundTrip()
 {
     MainWindow &f = *m_form;
     f.show();
-    f.ActivationDelayEdit->setText(QStringLiteral("abc"));
-    f.OnceCBX->setChecked(true);
-    f.PulsateCBX->setChecked(false);
-    f.PulseDelayEdit->setText(QStringLiteral("7"));
-    f.MessageEdit->setText(QStringLiteral("It's \u00e9t\u00e9 \u4e2d \U0001F600"));
-    f.RedirectEdit->setText(QStringLiteral("https://shop.example/?a=1&b=2"));
-    f.EnableSoundCBX->setChecked(false);
-    f.VolumeCB->setCurrentIndex(3);
-    f.SoundCB->setCurrentIndex(12);
-    f.RepeatCB->setCurrentIndex(8);
-    f.SoundDelayEdit->setText(QStringLiteral("-1"));
-    f.CustomSoundEdit->setText(QStringLiteral("https://my.example/a.wav"));
+    findNamed<QLineEdit>(f, "ActivationDelayEdit")->setText(QStringLiteral("abc"));
+    findNamed<QCheckBox>(f, "OnceCBX")->setChecked(true);
+    findNamed<QCheckBox>(f, "PulsateCBX")->setChecked(false);
+    findNamed<QLineEdit>(f, "PulseDelayEdit")->setText(QStringLiteral("7"));
+    findNamed<QLineEdit>(f, "MessageEdit")->setText(QStringLiteral("It's \u00e9t\u00e9 \u4e2d \U0001F600"));
+    findNamed<QLineEdit>(f, "RedirectEdit")->setText(QStringLiteral("https://shop.example/?a=1&b=2"));
+    findNamed<QCheckBox>(f, "EnableSoundCBX")->setChecked(false);
+    findNamed<QComboBox>(f, "VolumeCB")->setCurrentIndex(3);
+    findNamed<QComboBox>(f, "SoundCB")->setCurrentIndex(12);
+    findNamed<QComboBox>(f, "RepeatCB")->setCurrentIndex(8);
+    findNamed<QLineEdit>(f, "SoundDelayEdit")->setText(QStringLiteral("-1"));
+    findNamed<QLineEdit>(f, "CustomSoundEdit")->setText(QStringLiteral("https://my.example/a.wav"));
     QVERIFY(f.close());
     m_form.reset();
 
     auto again = newForm();
-    QCOMPARE(again->ActivationDelayEdit->text(), QStringLiteral("abc"));
-    QVERIFY(again->OnceCBX->isChecked());
-    QVERIFY(!again->PulsateCBX->isChecked());
-    QCOMPARE(again->PulseDelayEdit->text(), QStringLiteral("7"));
-    QCOMPARE(again->MessageEdit->text(), QStringLiteral("It's \u00e9t\u00e9 \u4e2d \U0001F600"));
-    QCOMPARE(again->RedirectEdit->text(), QStringLiteral("https://shop.example/?a=1&b=2"));
-    QVERIFY(!again->EnableSoundCBX->isChecked());
-    QCOMPARE(again->VolumeCB->currentIndex(), 3);
-    QCOMPARE(again->SoundCB->currentIndex(), 12);
-    QCOMPARE(again->RepeatCB->currentIndex(), 8);
-    QCOMPARE(again->SoundDelayEdit->text(), QStringLiteral("-1"));
-    QCOMPARE(again->CustomSoundEdit->text(), QStringLiteral("https://my.example/a.wav"));
+    QCOMPARE(findNamed<QLineEdit>(*again, "ActivationDelayEdit")->text(), QStringLiteral("abc"));
+    QVERIFY(findNamed<QCheckBox>(*again, "OnceCBX")->isChecked());
+    QVERIFY(!findNamed<QCheckBox>(*again, "PulsateCBX")->isChecked());
+    QCOMPARE(findNamed<QLineEdit>(*again, "PulseDelayEdit")->text(), QStringLiteral("7"));
+    QCOMPARE(findNamed<QLineEdit>(*again, "MessageEdit")->text(),
+             QStringLiteral("It's \u00e9t\u00e9 \u4e2d \U0001F600"));
+    QCOMPARE(findNamed<QLineEdit>(*again, "RedirectEdit")->text(), QStringLiteral("https://shop.example/?a=1&b=2"));
+    QVERIFY(!findNamed<QCheckBox>(*again, "EnableSoundCBX")->isChecked());
+    QCOMPARE(findNamed<QComboBox>(*again, "VolumeCB")->currentIndex(), 3);
+    QCOMPARE(findNamed<QComboBox>(*again, "SoundCB")->currentIndex(), 12);
+    QCOMPARE(findNamed<QComboBox>(*again, "RepeatCB")->currentIndex(), 8);
+    QCOMPARE(findNamed<QLineEdit>(*again, "SoundDelayEdit")->text(), QStringLiteral("-1"));
+    QCOMPARE(findNamed<QLineEdit>(*again, "CustomSoundEdit")->text(), QStringLiteral("https://my.example/a.wav"));
     // Restoring the saved sound played nothing.
     QVERIFY(again->soundPlayer()->source().isEmpty());
 }
@@ -441,7 +450,7 @@ void TestMainWindow::startsFromAnotherCurrentFolder()
     m_form.reset();
     m_form = newForm();
     QDir::setCurrent(before);
-    QCOMPARE(m_form->MessageEdit->text(), QStringLiteral("from the install folder"));
+    QCOMPARE(findNamed<QLineEdit>(*m_form, "MessageEdit")->text(), QStringLiteral("from the install folder"));
 }
 
 void TestMainWindow::defaultsRestoreAndSave()
@@ -451,29 +460,29 @@ void TestMainWindow::defaultsRestoreAndSave()
     m_form = newForm();
     MainWindow &f = *m_form;
     f.show(); // arms the sound preview
-    QCOMPARE(f.SoundCB->currentIndex(), 5);
-    f.ActivationDelayEdit->setText(QStringLiteral("9"));
-    f.OnceCBX->setChecked(true);
-    f.MessageEdit->setText(QStringLiteral("x"));
-    f.CustomSoundEdit->setText(QStringLiteral("y"));
-    f.EmbedMemo->setPlainText(QStringLiteral("<script>kept</script>"));
-    f.TabControl1->setCurrentIndex(1);
-    f.DefaultsBtn->click();
+    QCOMPARE(findNamed<QComboBox>(f, "SoundCB")->currentIndex(), 5);
+    findNamed<QLineEdit>(f, "ActivationDelayEdit")->setText(QStringLiteral("9"));
+    findNamed<QCheckBox>(f, "OnceCBX")->setChecked(true);
+    findNamed<QLineEdit>(f, "MessageEdit")->setText(QStringLiteral("x"));
+    findNamed<QLineEdit>(f, "CustomSoundEdit")->setText(QStringLiteral("y"));
+    findNamed<QPlainTextEdit>(f, "EmbedMemo")->setPlainText(QStringLiteral("<script>kept</script>"));
+    findNamed<QTabWidget>(f, "TabControl1")->setCurrentIndex(1);
+    findNamed<QPushButton>(f, "DefaultsBtn")->click();
 
-    QCOMPARE(f.ActivationDelayEdit->text(), QStringLiteral("3"));
-    QVERIFY(!f.OnceCBX->isChecked());
-    QVERIFY(f.MessageEdit->text().isEmpty());
-    QVERIFY(f.CustomSoundEdit->text().isEmpty());
-    QCOMPARE(f.VolumeCB->currentIndex(), 8);
-    QCOMPARE(f.SoundCB->currentIndex(), 0);
-    QCOMPARE(f.RepeatCB->currentIndex(), 3);
-    QCOMPARE(f.EmbedMemo->toPlainText(), QStringLiteral("<script>kept</script>"));
-    QCOMPARE(f.TabControl1->currentIndex(), 1);
+    QCOMPARE(findNamed<QLineEdit>(f, "ActivationDelayEdit")->text(), QStringLiteral("3"));
+    QVERIFY(!findNamed<QCheckBox>(f, "OnceCBX")->isChecked());
+    QVERIFY(findNamed<QLineEdit>(f, "MessageEdit")->text().isEmpty());
+    QVERIFY(findNamed<QLineEdit>(f, "CustomSoundEdit")->text().isEmpty());
+    QCOMPARE(findNamed<QComboBox>(f, "VolumeCB")->currentIndex(), 8);
+    QCOMPARE(findNamed<QComboBox>(f, "SoundCB")->currentIndex(), 0);
+    QCOMPARE(findNamed<QComboBox>(f, "RepeatCB")->currentIndex(), 3);
+    QCOMPARE(findNamed<QPlainTextEdit>(f, "EmbedMemo")->toPlainText(), QStringLiteral("<script>kept</script>"));
+    QCOMPARE(findNamed<QTabWidget>(f, "TabControl1")->currentIndex(), 1);
     QVERIFY(m_desktop->warnings.isEmpty() && m_desktop->confirmations.isEmpty());
     QVERIFY(f.soundPlayer()->source().isEmpty()); // no preview for the reset
-    f.SoundCB->setCurrentIndex(2); // and the user's next pick still plays
+    findNamed<QComboBox>(f, "SoundCB")->setCurrentIndex(2); // and the user's next pick still plays
     QCOMPARE(f.soundPlayer()->source(), QUrl(SoundCatalog::fileUrl(2)));
-    f.SoundCB->setCurrentIndex(0);
+    findNamed<QComboBox>(f, "SoundCB")->setCurrentIndex(0);
     const QByteArray ini = readBytes(m_context.paths.settingsFile);
     QVERIFY(ini.contains("WorkingDir=/data/lists/\n"));
     QVERIFY(ini.contains("SoundCB=0\n"));
@@ -484,29 +493,29 @@ void TestMainWindow::defaultsRestoreAndSave()
 void TestMainWindow::openWorkingFolder()
 {
     MainWindow &f = *m_form;
-    f.OpenWorkingMI->trigger();
+    findNamed<QAction>(f, "OpenWorkingMI")->trigger();
     QCOMPARE(m_desktop->openedUrls, QList<QUrl>{QUrl::fromLocalFile(m_context.paths.programDir)});
     writeBytes(m_context.paths.settingsFile, "[SETTINGS]\nWorkingDir=/data/lists/\n");
-    f.OpenWorkingMI->trigger();
+    findNamed<QAction>(f, "OpenWorkingMI")->trigger();
     QCOMPARE(m_desktop->openedUrls.last(), QUrl::fromLocalFile(QStringLiteral("/data/lists/")));
-    f.OpenInstallMI->trigger();
+    findNamed<QAction>(f, "OpenInstallMI")->trigger();
     QCOMPARE(m_desktop->openedUrls.last(), QUrl::fromLocalFile(m_context.paths.programDir));
 }
 
 void TestMainWindow::copyAndClear()
 {
     MainWindow &f = *m_form;
-    f.EmbedMemo->setPlainText(QStringLiteral(" \n "));
-    f.CopyBtn->click();
+    findNamed<QPlainTextEdit>(f, "EmbedMemo")->setPlainText(QStringLiteral(" \n "));
+    findNamed<QPushButton>(f, "CopyBtn")->click();
     QCOMPARE(m_desktop->clipboardWrites, 0);
-    QVERIFY(f.StatusLabel1->text().isEmpty());
-    QVERIFY(!f.HintTimer->isActive());
-    f.EmbedMemo->setPlainText(QStringLiteral("<script>a</script>"));
-    f.ClearBtn->click();
-    QVERIFY(f.EmbedMemo->toPlainText().isEmpty());
-    f.EmbedMemo->setPlainText(QStringLiteral("<script>a</script>"));
-    f.ClearAll2MI->trigger();
-    QVERIFY(f.EmbedMemo->toPlainText().isEmpty());
+    QVERIFY(findNamed<QLabel>(f, "StatusLabel1")->text().isEmpty());
+    QVERIFY(!findNamed<QTimer>(f, "HintTimer")->isActive());
+    findNamed<QPlainTextEdit>(f, "EmbedMemo")->setPlainText(QStringLiteral("<script>a</script>"));
+    findNamed<QPushButton>(f, "ClearBtn")->click();
+    QVERIFY(findNamed<QPlainTextEdit>(f, "EmbedMemo")->toPlainText().isEmpty());
+    findNamed<QPlainTextEdit>(f, "EmbedMemo")->setPlainText(QStringLiteral("<script>a</script>"));
+    findNamed<QAction>(f, "ClearAll2MI")->trigger();
+    QVERIFY(findNamed<QPlainTextEdit>(f, "EmbedMemo")->toPlainText().isEmpty());
     QVERIFY(m_desktop->warnings.isEmpty());
     QVERIFY(!QFile::exists(m_context.paths.settingsFile));
 }
@@ -538,10 +547,10 @@ void TestMainWindow::saveToTextFile()
     MainWindow &f = *m_form;
     const QString out = m_dir->filePath(QStringLiteral("out/"));
     QVERIFY(QDir().mkpath(out));
-    f.EmbedMemo->setPlainText(memo);
+    findNamed<QPlainTextEdit>(f, "EmbedMemo")->setPlainText(memo);
     if (!chosen.isEmpty())
         m_desktop->saveAnswers = {out + chosen};
-    f.SaveToTextFileMI->trigger();
+    findNamed<QAction>(f, "SaveToTextFileMI")->trigger();
 
     if (Trim(memo).isEmpty()) {
         QCOMPARE(m_desktop->warnings,
@@ -568,7 +577,7 @@ void TestMainWindow::saveToTextFile()
              out);
     // The next dialog starts in that folder.
     m_desktop->saveAnswers.clear();
-    f.SaveToTextFileMI->trigger();
+    findNamed<QAction>(f, "SaveToTextFileMI")->trigger();
     QCOMPARE(m_desktop->saveRequests.last().directory, out);
 }
 
@@ -585,10 +594,10 @@ void TestMainWindow::saveAsksBeforeReplacingForcedName()
     MainWindow &f = *m_form;
     const QString existing = m_dir->filePath(QStringLiteral("code.txt"));
     writeBytes(existing, "precious");
-    f.EmbedMemo->setPlainText(QStringLiteral("<script>new</script>"));
+    findNamed<QPlainTextEdit>(f, "EmbedMemo")->setPlainText(QStringLiteral("<script>new</script>"));
     m_desktop->saveAnswers = {m_dir->filePath(QStringLiteral("code.js"))};
     m_desktop->confirmAnswers = {replace};
-    f.SaveToTextFileMI->trigger();
+    findNamed<QAction>(f, "SaveToTextFileMI")->trigger();
     QCOMPARE(m_desktop->confirmations.size(), 1);
     QVERIFY(m_desktop->confirmations.first().contains(existing));
     QCOMPARE(readBytes(existing), replace ? QByteArray("\xEF\xBB\xBF<script>new</script>") : QByteArray("precious"));
@@ -598,9 +607,9 @@ void TestMainWindow::saveIntoMissingFolderReportsError()
 {
     MainWindow &f = *m_form;
     const QString target = m_dir->filePath(QStringLiteral("gone/code.txt"));
-    f.EmbedMemo->setPlainText(QStringLiteral("<script>x</script>"));
+    findNamed<QPlainTextEdit>(f, "EmbedMemo")->setPlainText(QStringLiteral("<script>x</script>"));
     m_desktop->saveAnswers = {target};
-    f.SaveToTextFileMI->trigger();
+    findNamed<QAction>(f, "SaveToTextFileMI")->trigger();
     QCOMPARE(m_desktop->errors.size(), 1);
     QVERIFY2(m_desktop->errors.first().contains(QStringLiteral("gone")), qPrintable(m_desktop->errors.first()));
     QCOMPARE(m_workingFolder->path(), m_context.paths.programDir);
@@ -610,12 +619,12 @@ void TestMainWindow::saveIntoMissingFolderReportsError()
 void TestMainWindow::preview()
 {
     MainWindow &f = *m_form;
-    f.PreviewBtn->click();
+    findNamed<QPushButton>(f, "PreviewBtn")->click();
     QCOMPARE(m_desktop->warnings, QStringList{"Click the \"Generate Code\" button to generate the embed code."});
     QVERIFY(!QFile::exists(m_context.paths.previewFile));
 
-    f.EmbedMemo->setPlainText(QStringLiteral("\n<script>\nedited()</script>\n\n"));
-    f.PreviewBtn->click();
+    findNamed<QPlainTextEdit>(f, "EmbedMemo")->setPlainText(QStringLiteral("\n<script>\nedited()</script>\n\n"));
+    findNamed<QPushButton>(f, "PreviewBtn")->click();
     const QByteArray page = readBytes(m_context.paths.previewFile);
     QVERIFY(page.contains("</style>\r\n<script>\r\nedited()</script>\r\n</head>\r\n"));
     QVERIFY(page.endsWith("</html>\r\n\r\n"));
@@ -624,8 +633,8 @@ void TestMainWindow::preview()
     // A page that cannot be written opens nothing.
     m_context.paths.previewFile = m_dir->filePath(QStringLiteral("gone/previewpage.html"));
     const auto other = newForm();
-    other->EmbedMemo->setPlainText(QStringLiteral("<script>edited()</script>"));
-    other->PreviewBtn->click();
+    findNamed<QPlainTextEdit>(*other, "EmbedMemo")->setPlainText(QStringLiteral("<script>edited()</script>"));
+    findNamed<QPushButton>(*other, "PreviewBtn")->click();
     QCOMPARE(m_desktop->errors.size(), 1);
     QCOMPARE(m_desktop->openedUrls.size(), 1);
 }
@@ -643,8 +652,8 @@ void TestMainWindow::testRedirect()
 {
     QFETCH(QString, field);
     QFETCH(QUrl, opened);
-    m_form->RedirectEdit->setText(field);
-    m_form->TestRedirectBtn->click();
+    findNamed<QLineEdit>(*m_form, "RedirectEdit")->setText(field);
+    findNamed<QPushButton>(*m_form, "TestRedirectBtn")->click();
     if (opened.isEmpty()) {
         QCOMPARE(m_desktop->warnings,
                  QStringList{"The redirect link field is emptly. Enter your redirect link and try again."});
@@ -658,10 +667,10 @@ void TestMainWindow::testRedirect()
 void TestMainWindow::headerButtonsOpenTheirPages()
 {
     MainWindow &f = *m_form;
-    f.HelpBtn->click();
-    f.HelpBtn2->click();
-    f.FernwickBtn->click();
-    f.FreeSoundsBtn->click();
+    findNamed<QToolButton>(f, "HelpBtn")->click();
+    findNamed<QPushButton>(f, "HelpBtn2")->click();
+    findNamed<QToolButton>(f, "FernwickBtn")->click();
+    findNamed<QPushButton>(f, "FreeSoundsBtn")->click();
     QCOMPARE(m_desktop->openedUrls,
              (QList<QUrl>{QUrl(m_context.maker.help()), QUrl(m_context.maker.help()), QUrl(m_context.maker.home()),
                           QUrl(QStringLiteral("https://notificationsounds.com/notification-sounds"))}));
@@ -673,19 +682,22 @@ void TestMainWindow::soundGate_data()
 {
     QTest::addColumn<FormTweak>("action");
     QTest::addColumn<QString>("played"); // empty: nothing
-    QTest::newRow("user picks another sound") << FormTweak([](MainWindow &f) { f.SoundCB->setCurrentIndex(4); })
-                                              << SoundCatalog::fileUrl(4);
+    QTest::newRow("user picks another sound")
+        << FormTweak([](MainWindow &f) { findNamed<QComboBox>(f, "SoundCB")->setCurrentIndex(4); })
+        << SoundCatalog::fileUrl(4);
     QTest::newRow("arrow key steps to the next") << FormTweak([](MainWindow &f) {
-        f.SoundCB->setFocus();
-        QTest::keyClick(f.SoundCB, Qt::Key_Down);
+        findNamed<QComboBox>(f, "SoundCB")->setFocus();
+        QTest::keyClick(findNamed<QComboBox>(f, "SoundCB"), Qt::Key_Down);
     }) << SoundCatalog::fileUrl(1);
-    QTest::newRow("same entry again") << FormTweak([](MainWindow &f) { f.SoundCB->setCurrentIndex(0); }) << QString();
+    QTest::newRow("same entry again") << FormTweak([](MainWindow &f) {
+        findNamed<QComboBox>(f, "SoundCB")->setCurrentIndex(0);
+    }) << QString();
     QTest::newRow("defaults") << FormTweak([](MainWindow &f) {
         {
-            const QSignalBlocker quiet(f.SoundCB);
-            f.SoundCB->setCurrentIndex(7);
+            const QSignalBlocker quiet(findNamed<QComboBox>(f, "SoundCB"));
+            findNamed<QComboBox>(f, "SoundCB")->setCurrentIndex(7);
         }
-        f.DefaultsBtn->click();
+        findNamed<QPushButton>(f, "DefaultsBtn")->click();
     }) << QString();
 }
 
@@ -694,8 +706,8 @@ void TestMainWindow::soundGate()
     QFETCH(FormTweak, action);
     QFETCH(QString, played);
     MainWindow &f = *m_form;
-    f.MainTabControl->setCurrentIndex(1);
-    f.TabControl1->setCurrentIndex(1);
+    findNamed<QTabWidget>(f, "MainTabControl")->setCurrentIndex(1);
+    findNamed<QTabWidget>(f, "TabControl1")->setCurrentIndex(1);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     action(f);
@@ -718,13 +730,13 @@ void TestMainWindow::playButtons()
     QFETCH(QString, custom);
     QFETCH(QString, customPlays);
     MainWindow &f = *m_form;
-    f.SoundCB->setCurrentIndex(2);
-    f.EnableSoundCBX->setChecked(false);
-    f.CustomSoundEdit->setText(custom);
+    findNamed<QComboBox>(f, "SoundCB")->setCurrentIndex(2);
+    findNamed<QCheckBox>(f, "EnableSoundCBX")->setChecked(false);
+    findNamed<QLineEdit>(f, "CustomSoundEdit")->setText(custom);
     // The button under the list plays the built-in sound whatever else is set.
-    f.PlayBtn->click();
+    findNamed<QPushButton>(f, "PlayBtn")->click();
     QCOMPARE(f.soundPlayer()->source(), QUrl(SoundCatalog::fileUrl(2)));
-    f.PlayCustomSoundBtn->click();
+    findNamed<QPushButton>(f, "PlayCustomSoundBtn")->click();
     if (customPlays.isEmpty()) {
         QCOMPARE(m_desktop->warnings.size(), 1);
         QVERIFY(m_desktop->warnings.first().startsWith(

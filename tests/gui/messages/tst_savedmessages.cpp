@@ -1,4 +1,5 @@
 #include "FakeDesktop.h"
+#include "FindChild.h"
 #include "TestFiles.h"
 #include "program/ProgramContext.h"
 #include "messages/DataFileCodec.h"

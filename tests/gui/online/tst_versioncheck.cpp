@@ -1,4 +1,5 @@
 #include "FakeDesktop.h"
+#include "FindChild.h"
 #include "TestHttpsServer.h"
 #include "program/ProgramContext.h"
 #include "settings/WorkingFolder.h"
@@ -172,7 +173,7 @@ void TestVersionCheck::closingWhileTheCheckWaits()
     m_form->show();
     // The window stays usable while the second client waits for the silent server.
     QTRY_VERIFY_WITH_TIMEOUT(m_server->requests.size() >= 3, 10000);
-    m_form->EmbedMemo->setPlainText(QStringLiteral("typed while waiting"));
+    findNamed<QPlainTextEdit>(*m_form, "EmbedMemo")->setPlainText(QStringLiteral("typed while waiting"));
     QCOMPARE(m_checked, kPending);
     m_form.reset();
     QCoreApplication::processEvents();

@@ -1,4 +1,5 @@
 #include "FakeDesktop.h"
+#include "FindChild.h"
 #include "TestHttpsServer.h"
 #include "program/ProgramContext.h"
 #include "settings/WorkingFolder.h"
@@ -176,22 +177,24 @@ void TestWelcomeContent::record()
     const auto form = newForm();
     QTRY_VERIFY_WITH_TIMEOUT(welcomeFinished(*form), 10000);
     QVERIFY(m_server->requests.value(0).target.endsWith("/apps/quorble/welcome.php?action=data&e="));
-    const int welcomeIndex = form->MainTabControl->indexOf(form->WelcomeTabItem);
-    QCOMPARE(form->MainTabControl->isTabVisible(welcomeIndex), tabShown);
-    QCOMPARE(form->MainTabControl->currentIndex(), tabShown ? 0 : 1);
-    QCOMPARE(!form->WelcomeImage->isHidden(), imageShown);
-    QCOMPARE(!form->WelcomeImage->pixmap().isNull(), hasPicture);
-    QCOMPARE(form->WelcomeImage->height(), height);
+    auto *tabs = findNamed<QTabWidget>(*form, "MainTabControl");
+    auto *image = findNamed<QLabel>(*form, "WelcomeImage");
+    const int welcomeIndex = tabs->indexOf(findNamed<QWidget>(*form, "WelcomeTabItem"));
+    QCOMPARE(tabs->isTabVisible(welcomeIndex), tabShown);
+    QCOMPARE(tabs->currentIndex(), tabShown ? 0 : 1);
+    QCOMPARE(!image->isHidden(), imageShown);
+    QCOMPARE(!image->pixmap().isNull(), hasPicture);
+    QCOMPARE(image->height(), height);
     QCOMPARE(bannerLinkOf(*form), imageLink);
-    QCOMPARE(form->WelcomeText->text(), text);
+    QCOMPARE(findNamed<QLabel>(*form, "WelcomeText")->text(), text);
     QVERIFY(m_desktop->warnings.isEmpty() && m_desktop->errors.isEmpty());
 
     // A click on the banner opens its link once the banner has arrived, and does nothing before.
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->MainTabControl->setCurrentIndex(welcomeIndex);
+    tabs->setCurrentIndex(welcomeIndex);
     if (imageShown && tabShown) {
-        QTest::mouseClick(form->WelcomeImage, Qt::LeftButton);
+        QTest::mouseClick(image, Qt::LeftButton);
         const QList<QUrl> expected = imageLink.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(imageLink)};
         QCOMPARE(m_desktop->openedUrls, expected);
     }
@@ -220,7 +223,7 @@ void TestWelcomeContent::networkLinks()
     QCOMPARE(bannerLinkOf(*form), QString());
 
     const QList<QUrl> expected = opens ? QList<QUrl>{QUrl(link)} : QList<QUrl>{};
-    emit form->WelcomeText->linkActivated(link);
+    emit findNamed<QLabel>(*form, "WelcomeText")->linkActivated(link);
     QCOMPARE(m_desktop->openedUrls, expected);
 
     // With a banner the record's link becomes the banner's; a click follows only network links.
@@ -233,8 +236,8 @@ void TestWelcomeContent::networkLinks()
     QCOMPARE(bannerLinkOf(*withBanner), link);
     withBanner->show();
     QVERIFY(QTest::qWaitForWindowExposed(withBanner.get()));
-    QVERIFY(!withBanner->WelcomeImage->isHidden());
-    QTest::mouseClick(withBanner->WelcomeImage, Qt::LeftButton);
+    QVERIFY(!findNamed<QLabel>(*withBanner, "WelcomeImage")->isHidden());
+    QTest::mouseClick(findNamed<QLabel>(*withBanner, "WelcomeImage"), Qt::LeftButton);
     QCOMPARE(m_desktop->openedUrls, expected);
 }
 

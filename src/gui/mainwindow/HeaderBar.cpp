@@ -1,0 +1,64 @@
+#include "mainwindow/HeaderBar.h"
+
+#include "mainwindow/PageParts.h"
+#include "widgets/AppFont.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace PageParts;
+
+HeaderBar::HeaderBar(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("HeaderBar"));
+    setFixedHeight(50);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xDF, 0xDE, 0xD9));
+    setPalette(pal);
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 8, 0);
+    row->setSpacing(0);
+    m_closeButton =
+        iconButton(QStringLiteral(":/icons/close.svg"), tr("Close the software"), QStringLiteral("CloseBtn"), this);
+    m_aboutButton = iconButton(QStringLiteral(":/icons/about.svg"), tr("Software information && Settings"),
+                               QStringLiteral("AboutBtn"), this);
+    m_helpButton =
+        iconButton(QStringLiteral(":/icons/help.svg"), tr("Help videos && support"), QStringLiteral("HelpBtn"), this);
+    m_homeButton = iconButton(QStringLiteral(":/icons/home.svg"), tr("Help videos && support"),
+                              QStringLiteral("FernwickBtn"), this);
+    for (QToolButton *b : {m_closeButton, m_aboutButton, m_helpButton, m_homeButton})
+        row->addWidget(b);
+    row->addStretch(1);
+
+    m_banner = named(new QLabel(this), QStringLiteral("BannerImage"));
+    m_banner->setFixedSize(266, 40);
+    m_banner->setPixmap(QIcon(QStringLiteral(":/pictures/banner.svg")).pixmap(QSize(266, 40)));
+    row->addWidget(m_banner);
+    row->addSpacing(8);
+
+    m_helpTextButton = named(new QPushButton(tr("&Help"), this), QStringLiteral("HelpBtn2"));
+    m_helpTextButton->setFixedSize(55, 35);
+    m_helpTextButton->setFont(appFont(11, true));
+    m_helpTextButton->setStyleSheet(QStringLiteral(
+        "QPushButton { color: white; background: #CF6338; border: 1px solid #C15124; border-radius: 3px; }"
+        "QPushButton:hover { background: #6577CE; border-color: #6577CE; }"
+        "QPushButton:pressed { background: silver; border-color: silver; }"));
+    row->addWidget(m_helpTextButton);
+
+    connect(m_closeButton, &QToolButton::clicked, this, &HeaderBar::closeClicked);
+    connect(m_aboutButton, &QToolButton::clicked, this, &HeaderBar::aboutClicked);
+    connect(m_helpButton, &QToolButton::clicked, this, &HeaderBar::helpClicked);
+    connect(m_homeButton, &QToolButton::clicked, this, &HeaderBar::homeClicked);
+    connect(m_helpTextButton, &QPushButton::clicked, this, &HeaderBar::helpClicked);
+}
+
+QList<QWidget *> HeaderBar::focusChain() const
+{
+    return {m_closeButton, m_aboutButton, m_helpButton, m_homeButton, m_helpTextButton};
+}

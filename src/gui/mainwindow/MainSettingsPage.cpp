@@ -1,0 +1,125 @@
+#include "mainwindow/MainSettingsPage.h"
+
+#include "desktop/Desktop.h"
+#include "embed/EmbedOutput.h"
+#include "mainwindow/PageParts.h"
+#include "mainwindow/SettingsBinding.h"
+#include "settings/SettingsModel.h"
+#include "text/TextRules.h"
+#include "widgets/AppFont.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace PageParts;
+
+MainSettingsPage::MainSettingsPage(SettingsModel &settings, Desktop &desktop, QWidget *parent)
+    : QWidget(parent)
+    , m_settings(settings)
+    , m_desktop(desktop)
+{
+    setObjectName(QStringLiteral("MainSettingsPage"));
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setVerticalSpacing(2);
+    grid->setColumnStretch(0, 1);
+    int r = 0;
+    const auto gap = [&] { grid->setRowMinimumHeight(r++, 8); };
+
+    QLabel *h = heading(tr("Activation delay:"), this);
+    m_activationDelayEdit = lineEdit(QStringLiteral("ActivationDelayEdit"), h, this);
+    m_activationDelayEdit->setFixedWidth(50);
+    auto *delayRow = new QHBoxLayout;
+    delayRow->addWidget(m_activationDelayEdit);
+    delayRow->addWidget(caption(tr("second(s)"), this));
+    grid->addWidget(h, r, 0);
+    grid->addLayout(delayRow, r++, 1, Qt::AlignRight);
+    grid->addWidget(explanation(tr("How many seconds before activating the quorble"), this), r++, 0, 1, 2);
+    gap();
+
+    h = heading(tr("Activate only once:"), this);
+    const QString onceText = tr("Activate only once");
+    m_onceCheck = named(new QCheckBox(onceText, this), QStringLiteral("OnceCBX"), onceText);
+    m_onceCheck->setFont(appFont(11));
+    h->setBuddy(m_onceCheck);
+    grid->addWidget(h, r, 0);
+    grid->addWidget(m_onceCheck, r++, 1, Qt::AlignRight);
+    grid->addWidget(explanation(tr("Select this if you only want quorble occur once per user session"), this), r++, 0,
+                    1, 2);
+    gap();
+
+    h = heading(tr("Pulsate the page title:"), this);
+    const QString pulsateText = tr("Pulsate page title");
+    m_pulsateCheck = named(new QCheckBox(pulsateText, this), QStringLiteral("PulsateCBX"), pulsateText);
+    m_pulsateCheck->setFont(appFont(11));
+    h->setBuddy(m_pulsateCheck);
+    grid->addWidget(h, r, 0);
+    grid->addWidget(m_pulsateCheck, r++, 1, Qt::AlignRight);
+    grid->addWidget(
+        explanation(tr("Select this if you want to pulsate between the normal page title and message title"), this),
+        r++, 0, 1, 2);
+    gap();
+
+    h = heading(tr("Pulsating delay:"), this);
+    m_pulseDelayEdit = lineEdit(QStringLiteral("PulseDelayEdit"), h, this);
+    m_pulseDelayEdit->setFixedWidth(50);
+    auto *pulseRow = new QHBoxLayout;
+    pulseRow->addWidget(m_pulseDelayEdit);
+    pulseRow->addWidget(caption(tr("second(s)"), this));
+    grid->addWidget(h, r, 0);
+    grid->addLayout(pulseRow, r++, 1, Qt::AlignRight);
+    grid->addWidget(explanation(tr("How many seconds between showing the normal title and message title"), this), r++,
+                    0, 1, 2);
+    gap();
+
+    h = heading(tr("Page title message:"), this);
+    grid->addWidget(h, r++, 0, 1, 2);
+    grid->addWidget(explanation(tr("Message displayed in the page title (only 30 characters are visible)"), this), r++,
+                    0, 1, 2);
+    m_messageEdit = lineEdit(QStringLiteral("MessageEdit"), h, this);
+    m_messageEdit->setMinimumWidth(300);
+    m_titlesButton = button(tr("&Titles"), QStringLiteral("TitlesBtn"), this);
+    auto *messageRow = new QHBoxLayout;
+    messageRow->addWidget(m_messageEdit, 1);
+    messageRow->addWidget(m_titlesButton);
+    grid->addLayout(messageRow, r++, 0, 1, 2);
+    gap();
+
+    h = heading(tr("Redirect URL:"), this);
+    grid->addWidget(h, r++, 0, 1, 2);
+    grid->addWidget(explanation(tr("Optionally redirect visitors that come back to your page. Useful for sending "
+                                   "users to price page or order page."),
+                                this),
+                    r++, 0, 1, 2);
+    m_redirectEdit = lineEdit(QStringLiteral("RedirectEdit"), h, this);
+    m_testRedirectButton = button(tr("T&est"), QStringLiteral("TestRedirectBtn"), this);
+    auto *redirectRow = new QHBoxLayout;
+    redirectRow->addWidget(m_redirectEdit, 1);
+    redirectRow->addWidget(m_testRedirectButton);
+    grid->addLayout(redirectRow, r++, 0, 1, 2);
+    grid->setRowStretch(r, 1);
+
+    bindSettingControls(*this, m_settings);
+    connect(m_titlesButton, &QPushButton::clicked, this, &MainSettingsPage::savedMessagesRequested);
+    connect(m_testRedirectButton, &QPushButton::clicked, this, &MainSettingsPage::onTestRedirectClicked);
+}
+
+QList<QWidget *> MainSettingsPage::focusChain() const
+{
+    return {m_activationDelayEdit, m_onceCheck,    m_pulsateCheck, m_pulseDelayEdit,
+            m_messageEdit,         m_titlesButton, m_redirectEdit, m_testRedirectButton};
+}
+
+void MainSettingsPage::onTestRedirectClicked()
+{
+    const QString link = Trim(m_settings.value(QStringLiteral("RedirectEdit")).toString());
+    if (link.isEmpty()) {
+        m_desktop.warning(EmbedOutput::emptyRedirectWarning());
+        return;
+    }
+    m_desktop.openExternally(link);
+}

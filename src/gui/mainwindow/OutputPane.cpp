@@ -1,0 +1,119 @@
+#include "mainwindow/OutputPane.h"
+
+#include "mainwindow/PageParts.h"
+#include "widgets/AppFont.h"
+#include "widgets/MenuButton.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace PageParts;
+
+OutputPane::OutputPane(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("OutputPane"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+
+    auto *top = new QHBoxLayout;
+    QLabel *h = heading(tr("Embed code:"), this);
+    top->addWidget(h);
+    top->addStretch(1);
+    m_previewButton = button(tr("&Preview"), QStringLiteral("PreviewBtn"), this);
+    top->addWidget(m_previewButton);
+    layout->addLayout(top);
+
+    m_codeEdit = named(new QPlainTextEdit(this), QStringLiteral("EmbedMemo"), h->text());
+    m_codeEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_codeEdit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    h->setBuddy(m_codeEdit);
+    // Tab moves on instead of typing into the code: the generated code never holds tabs anyway.
+    m_codeEdit->setTabChangesFocus(true);
+    layout->addWidget(m_codeEdit, 1);
+
+    auto *band = new QWidget(this);
+    band->setFixedHeight(80);
+    auto *bandLayout = new QVBoxLayout(band);
+    bandLayout->setContentsMargins(0, 4, 0, 0);
+    QLabel *hint = caption(tr("Insert the embed code into your website. Put it anywhere in the <head> section if "
+                              "you can, or in the <body> section."),
+                           band);
+    hint->setTextFormat(Qt::PlainText);
+    hint->setWordWrap(true);
+    bandLayout->addWidget(hint);
+    auto *buttons = new QHBoxLayout;
+    m_generateButton = button(tr("&Generate Code"), QStringLiteral("GenerateBtn"), band);
+    m_generateButton->setFixedWidth(105);
+    // The File button opens its menu on the release of any mouse button, and from the keyboard
+    // (Space, Enter, Alt+F) with the first item highlighted.
+    m_fileButton = named(new MenuButton(tr("&File"), band), QStringLiteral("FileBtn"));
+    m_fileButton->setFont(appFont(11));
+    m_fileButton->setAutoDefault(true);
+    m_fileButton->setPopup(buildFileMenu());
+    m_copyButton = button(tr("&Copy"), QStringLiteral("CopyBtn"), band);
+    m_clearButton = button(tr("C&lear"), QStringLiteral("ClearBtn"), band);
+    for (QPushButton *b : {static_cast<QPushButton *>(m_fileButton), m_copyButton, m_clearButton})
+        b->setFixedWidth(60);
+    buttons->addWidget(m_generateButton);
+    buttons->addStretch(1);
+    buttons->addWidget(m_fileButton);
+    buttons->addWidget(m_copyButton);
+    buttons->addWidget(m_clearButton);
+    bandLayout->addLayout(buttons);
+    layout->addWidget(band);
+
+    connect(m_previewButton, &QPushButton::clicked, this, &OutputPane::previewClicked);
+    connect(m_generateButton, &QPushButton::clicked, this, &OutputPane::generateClicked);
+    connect(m_copyButton, &QPushButton::clicked, this, &OutputPane::copyClicked);
+    connect(m_clearButton, &QPushButton::clicked, m_codeEdit, &QPlainTextEdit::clear);
+}
+
+QMenu *OutputPane::buildFileMenu()
+{
+    auto *menu = named(new QMenu(this), QStringLiteral("FilePopup"));
+    const auto item = [menu](const QString &icon, const QString &text, const QString &objectName) {
+        QAction *action = menu->addAction(QIcon(icon), text);
+        action->setObjectName(objectName);
+        return action;
+    };
+    QAction *copy = item(QStringLiteral(":/icons/copy.svg"), tr("Copy to clipboard"), QStringLiteral("CopyMI"));
+    QAction *save =
+        item(QStringLiteral(":/icons/save.svg"), tr("Save to txt file"), QStringLiteral("SaveToTextFileMI"));
+    menu->addSeparator();
+    QAction *openWorking =
+        item(QStringLiteral(":/icons/folder.svg"), tr("Open last working folder"), QStringLiteral("OpenWorkingMI"));
+    QAction *openInstall =
+        item(QStringLiteral(":/icons/install.svg"), tr("Open install folder"), QStringLiteral("OpenInstallMI"));
+    menu->addSeparator();
+    QAction *clear = item(QStringLiteral(":/icons/clear.svg"), tr("Clear"), QStringLiteral("ClearAll2MI"));
+
+    connect(copy, &QAction::triggered, this, &OutputPane::copyClicked);
+    connect(save, &QAction::triggered, this, &OutputPane::saveToTextFileClicked);
+    connect(openWorking, &QAction::triggered, this, &OutputPane::openWorkingFolderClicked);
+    connect(openInstall, &QAction::triggered, this, &OutputPane::openInstallFolderClicked);
+    connect(clear, &QAction::triggered, m_codeEdit, &QPlainTextEdit::clear);
+    return menu;
+}
+
+QList<QWidget *> OutputPane::focusChain() const
+{
+    return {m_previewButton, m_codeEdit, m_generateButton, m_fileButton, m_copyButton, m_clearButton};
+}
+
+QString OutputPane::code() const
+{
+    return m_codeEdit->toPlainText();
+}
+
+void OutputPane::setCode(const QString &code)
+{
+    m_codeEdit->clear();
+    m_codeEdit->setPlainText(code);
+}

@@ -1,0 +1,64 @@
+#include "mainwindow/PageParts.h"
+
+#include "widgets/AppFont.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace PageParts {
+
+QLabel *heading(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(appFont(14, true));
+    return label;
+}
+
+QLabel *explanation(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(appFont(11));
+    label->setWordWrap(true);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    return label;
+}
+
+QLabel *caption(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(appFont(11));
+    return label;
+}
+
+QPushButton *button(const QString &text, const QString &objectName, QWidget *parent)
+{
+    auto *b = named(new QPushButton(text, parent), objectName);
+    b->setFont(appFont(11));
+    // Enter presses the focused button as Space does; the main window has no default button to take it.
+    b->setAutoDefault(true);
+    return b;
+}
+
+QToolButton *iconButton(const QString &icon, const QString &hint, const QString &objectName, QWidget *parent)
+{
+    auto *b = named(new QToolButton(parent), objectName, hint);
+    b->setIcon(QIcon(icon));
+    b->setIconSize(QSize(32, 32));
+    b->setFixedSize(50, 50);
+    b->setAutoRaise(true);
+    b->setToolTip(hint);
+    return b;
+}
+
+QLineEdit *lineEdit(const QString &objectName, QLabel *headingLabel, QWidget *parent)
+{
+    auto *e = named(new QLineEdit(parent), objectName, headingLabel->text());
+    e->setFont(appFont(11));
+    headingLabel->setBuddy(e);
+    return e;
+}
+
+} // namespace PageParts

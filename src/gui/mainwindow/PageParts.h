@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <type_traits>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// The building blocks the main window's parts share, so headings, notes and buttons look alike on
+// every page. Texts come in translated.
+namespace PageParts {
+
+QLabel *heading(const QString &text, QWidget *parent);
+QLabel *explanation(const QString &text, QWidget *parent);
+QLabel *caption(const QString &text, QWidget *parent);
+
+template<typename W>
+W *named(W *object, const QString &objectName, const QString &accessibleName = QString())
+{
+    object->setObjectName(objectName);
+    if constexpr (std::is_base_of_v<QWidget, W>) {
+        if (!accessibleName.isEmpty())
+            object->setAccessibleName(accessibleName);
+    }
+    return object;
+}
+
+QPushButton *button(const QString &text, const QString &objectName, QWidget *parent);
+QToolButton *iconButton(const QString &icon, const QString &hint, const QString &objectName, QWidget *parent);
+// A line edit with the heading that names it for screen readers.
+QLineEdit *lineEdit(const QString &objectName, QLabel *headingLabel, QWidget *parent);
+
+} // namespace PageParts

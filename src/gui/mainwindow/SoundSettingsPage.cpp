@@ -1,0 +1,149 @@
+#include "mainwindow/SoundSettingsPage.h"
+
+#include "desktop/Desktop.h"
+#include "embed/EmbedGenerator.h"
+#include "embed/SoundCatalog.h"
+#include "mainwindow/PageParts.h"
+#include "mainwindow/SettingsBinding.h"
+#include "settings/SettingsModel.h"
+#include "sounds/SoundPlayer.h"
+#include "sounds/SoundRules.h"
+#include "widgets/AppFont.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+
+using namespace PageParts;
+
+SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, SoundPlayer &player, QWidget *parent)
+    : QWidget(parent)
+    , m_settings(settings)
+    , m_desktop(desktop)
+    , m_player(player)
+{
+    setObjectName(QStringLiteral("SoundSettingsPage"));
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 8, 4, 8);
+    grid->setVerticalSpacing(2);
+    grid->setColumnStretch(0, 1);
+    int r = 0;
+    const auto gap = [&] { grid->setRowMinimumHeight(r++, 8); };
+
+    QLabel *h = heading(tr("Enable notification sound:"), this);
+    const QString enableText = tr("Enable notification sound");
+    m_enableSoundCheck = named(new QCheckBox(enableText, this), QStringLiteral("EnableSoundCBX"), enableText);
+    m_enableSoundCheck->setFont(appFont(11));
+    h->setBuddy(m_enableSoundCheck);
+    grid->addWidget(h, r++, 0, 1, 2);
+    grid->addWidget(m_enableSoundCheck, r - 1, 1, Qt::AlignRight);
+    grid->addWidget(
+        explanation(tr("Play a notification sound when users leave your page to get even more attention"), this), r++,
+        0, 1, 2);
+    gap();
+
+    h = heading(tr("Notifcation sound volume:"), this);
+    m_volumeList = named(new QComboBox(this), QStringLiteral("VolumeCB"), h->text());
+    m_volumeList->setFont(appFont(11));
+    m_volumeList->addItems(EmbedGenerator::volumeItems());
+    h->setBuddy(m_volumeList);
+    grid->addWidget(h, r, 0);
+    grid->addWidget(m_volumeList, r++, 1, Qt::AlignRight);
+    grid->addWidget(explanation(tr("You can specify the notification sound volume on the users computer"), this), r++,
+                    0, 1, 2);
+    gap();
+
+    h = heading(tr("Notifcation sound details:"), this);
+    grid->addWidget(h, r++, 0, 1, 2);
+    grid->addWidget(
+        explanation(tr("Control how often the notification sound occurs and the delay between each sound"), this), r++,
+        0, 1, 2);
+    auto *details = new QGridLayout;
+    details->setHorizontalSpacing(3);
+    QLabel *playCaption = caption(tr("Play"), this);
+    m_soundList = named(new QComboBox(this), QStringLiteral("SoundCB"), playCaption->text());
+    m_soundList->setFont(appFont(11));
+    m_soundList->addItems(SoundCatalog::entryNames());
+    m_soundList->setMaxVisibleItems(10);
+    playCaption->setBuddy(m_soundList);
+    QLabel *repeatCaption = caption(tr("and repeat"), this);
+    m_repeatList = named(new QComboBox(this), QStringLiteral("RepeatCB"), repeatCaption->text());
+    m_repeatList->setFont(appFont(11));
+    m_repeatList->addItems(EmbedGenerator::repeatItems());
+    repeatCaption->setBuddy(m_repeatList);
+    QLabel *everyCaption = caption(tr("delayed every"), this);
+    m_soundDelayEdit = named(new QLineEdit(this), QStringLiteral("SoundDelayEdit"), everyCaption->text());
+    m_soundDelayEdit->setFont(appFont(11));
+    m_soundDelayEdit->setFixedWidth(35);
+    everyCaption->setBuddy(m_soundDelayEdit);
+    details->addWidget(playCaption, 0, 0);
+    details->addWidget(m_soundList, 0, 1);
+    details->addWidget(repeatCaption, 0, 2);
+    details->addWidget(m_repeatList, 0, 3);
+    details->addWidget(everyCaption, 0, 4);
+    details->addWidget(m_soundDelayEdit, 0, 5);
+    details->addWidget(caption(tr("sec(s)"), this), 0, 6);
+    m_playButton = button(tr("Play &Sound"), QStringLiteral("PlayBtn"), this);
+    details->addWidget(m_playButton, 1, 1);
+    details->setColumnStretch(7, 1);
+    grid->addLayout(details, r++, 0, 1, 2);
+    gap();
+
+    h = heading(tr("Custom sound file link:"), this);
+    grid->addWidget(h, r++, 0, 1, 2);
+    grid->addWidget(explanation(tr("Optionally use your own sound file. Enter the web link of your sound file. File "
+                                   "must be in mp3 or wav format. Example: %1")
+                                    .arg(SoundRules::exampleCustomSoundUrl()),
+                                this),
+                    r++, 0, 1, 2);
+    m_customSoundEdit = lineEdit(QStringLiteral("CustomSoundEdit"), h, this);
+    m_playCustomSoundButton = button(tr("Pla&y Sound"), QStringLiteral("PlayCustomSoundBtn"), this);
+    auto *customRow = new QHBoxLayout;
+    customRow->addWidget(m_customSoundEdit, 1);
+    customRow->addWidget(m_playCustomSoundButton);
+    grid->addLayout(customRow, r++, 0, 1, 2);
+    m_freeSoundsButton = button(tr("Get f&ree sounds here"), QStringLiteral("FreeSoundsBtn"), this);
+    grid->addWidget(m_freeSoundsButton, r++, 0, Qt::AlignLeft);
+    QLabel *site = caption(QUrl(SoundCatalog::libraryUrl()).host(), this);
+    site->setForegroundRole(QPalette::PlaceholderText);
+    grid->addWidget(site, r++, 0, Qt::AlignLeft);
+    grid->setRowStretch(r, 1);
+
+    // Bound first, so the model holds the pick before the preview plays it. The model's own changes
+    // reach the list with its signals blocked and so play nothing.
+    bindSettingControls(*this, m_settings);
+    connect(m_soundList, &QComboBox::currentIndexChanged, this, &SoundSettingsPage::onSoundPicked);
+    connect(m_playButton, &QPushButton::clicked, this,
+            [this] { m_player.play(SoundCatalog::fileUrl(m_settings.value(QStringLiteral("SoundCB")).toInt())); });
+    connect(m_playCustomSoundButton, &QPushButton::clicked, this, &SoundSettingsPage::onPlayCustomSoundClicked);
+    connect(m_freeSoundsButton, &QPushButton::clicked, this,
+            [this] { m_desktop.openExternally(SoundCatalog::freeSoundsPageUrl()); });
+}
+
+QList<QWidget *> SoundSettingsPage::focusChain() const
+{
+    return {m_enableSoundCheck, m_volumeList, m_soundList,       m_repeatList,
+            m_soundDelayEdit,   m_playButton, m_customSoundEdit, m_playCustomSoundButton,
+            m_freeSoundsButton};
+}
+
+void SoundSettingsPage::onSoundPicked(int index)
+{
+    if (m_previewOnPick)
+        m_player.play(SoundCatalog::fileUrl(index));
+}
+
+void SoundSettingsPage::onPlayCustomSoundClicked()
+{
+    const QString link = SoundRules::playableCustomLink(m_settings.value(QStringLiteral("CustomSoundEdit")).toString());
+    if (link.isEmpty()) {
+        m_desktop.warning(SoundRules::customSoundWarning());
+        return;
+    }
+    m_player.play(link);
+}

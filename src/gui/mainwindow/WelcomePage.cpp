@@ -1,0 +1,89 @@
+#include "mainwindow/WelcomePage.h"
+
+#include "mainwindow/PageParts.h"
+#include "widgets/AppFont.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+using namespace PageParts;
+
+WelcomePage::WelcomePage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("WelcomeTabItem"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(10);
+
+    m_banner = named(new QLabel(this), QStringLiteral("WelcomeImage"));
+    m_banner->setFixedHeight(121);
+    m_banner->setCursor(Qt::PointingHandCursor);
+    m_banner->setAlignment(Qt::AlignCenter);
+    m_banner->installEventFilter(this);
+    layout->addWidget(m_banner);
+
+    auto *panel = named(new QWidget(this), QStringLiteral("WelcomePanel"));
+    panel->setStyleSheet(QStringLiteral("#WelcomePanel { background: white; border: 3px solid #6577CE; }"));
+    panel->setAttribute(Qt::WA_StyledBackground);
+    auto *panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(12, 12, 12, 12);
+    m_news = named(new QLabel(tr("News and update content"), panel), QStringLiteral("WelcomeText"));
+    m_news->setFont(appFont(15));
+    m_news->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_news->setWordWrap(true);
+    m_news->setTextFormat(Qt::RichText);
+    m_news->setOpenExternalLinks(false);
+    m_news->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    m_news->setStyleSheet(QStringLiteral("color: #202020;"));
+    connect(m_news, &QLabel::linkActivated, this, &WelcomePage::linkActivated);
+    panelLayout->addWidget(m_news, 1);
+    layout->addWidget(panel, 1);
+}
+
+QList<QWidget *> WelcomePage::focusChain() const
+{
+    return {m_news};
+}
+
+void WelcomePage::setNews(const QString &html)
+{
+    m_news->setText(html);
+}
+
+void WelcomePage::hideBanner()
+{
+    m_banner->hide();
+}
+
+void WelcomePage::showBanner(const QImage &image, std::optional<int> height)
+{
+    m_banner->show();
+    if (height)
+        m_banner->setFixedHeight(*height);
+    if (image.isNull()) {
+        m_banner->setPixmap(QPixmap());
+    } else {
+        const int width = m_banner->width() > 0 ? m_banner->width() : 780;
+        QPixmap pixmap = QPixmap::fromImage(image);
+        if (pixmap.width() > width || pixmap.height() > m_banner->height())
+            pixmap = pixmap.scaled(width, m_banner->height(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        m_banner->setPixmap(pixmap);
+    }
+    m_banner->clearFocus();
+    m_banner->update();
+}
+
+bool WelcomePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_banner && event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && m_banner->rect().contains(mouse->position().toPoint())) {
+            emit bannerClicked();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

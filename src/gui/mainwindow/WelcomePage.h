@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+
+// The Welcome tab: the maker's banner picture above the news text. What it shows comes from the
+// window's Welcome loading; clicks on the banner and on links in the news are reported.
+class WelcomePage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit WelcomePage(QWidget *parent = nullptr);
+
+    QList<QWidget *> focusChain() const;
+
+    void setNews(const QString &html);
+    void hideBanner();
+    // A null image clears the picture; `height` (the record's) sets the banner's height.
+    void showBanner(const QImage &image, std::optional<int> height);
+
+signals:
+    void bannerClicked();
+    void linkActivated(const QString &link);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLabel *m_banner = nullptr;
+    QLabel *m_news = nullptr;
+};
