@@ -124,8 +124,11 @@ void TestVersionCheck::published()
     }));
     if (notice) {
         QVERIFY(m_notice->isModal());
-        QCOMPARE(m_notice->InstalledLabel->text(), QStringLiteral("Installed Version: 1.0.0.9"));
-        QCOMPARE(m_notice->AvailableLabel->text(), QStringLiteral("Available Version: ") + checked);
+        auto *installed = m_notice->findChild<QLabel *>(QStringLiteral("InstalledLabel"));
+        auto *available = m_notice->findChild<QLabel *>(QStringLiteral("AvailableLabel"));
+        QVERIFY(installed && available);
+        QCOMPARE(installed->text(), QStringLiteral("Installed Version: 1.0.0.9"));
+        QCOMPARE(available->text(), QStringLiteral("Available Version: ") + checked);
     }
     QVERIFY(m_desktop->openedUrls.isEmpty());
     QVERIFY(m_desktop->warnings.isEmpty() && m_desktop->errors.isEmpty());
@@ -137,7 +140,10 @@ void TestVersionCheck::linkOpensDownloadPageAndEnds()
     m_server->setRoute("/apps/quorble/version.php", {TestResponse::text("1.0.1.0")});
     showFormAndAwaitCheck();
     QVERIFY(m_notice->isVisible());
-    QTest::mouseClick(m_notice->LinkLabel, Qt::LeftButton, {}, QPoint(m_notice->LinkLabel->width() - 5, 5));
+    auto *link = m_notice->findChild<QLabel *>(QStringLiteral("LinkLabel"));
+    QVERIFY(link);
+    // Far from the caption's words: the whole label is the link.
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(link->width() - 5, 5));
     QCOMPARE(m_desktop->openedUrls,
              QList<QUrl>{QUrl(m_server->baseUrl() + "/apps/quorble/download.php?aid=&installed=1.0.0.9&email=")});
     QCOMPARE(m_quits, 1);
@@ -148,7 +154,9 @@ void TestVersionCheck::closeOnlyCloses()
     m_server->setRoute("/apps/quorble/version.php", {TestResponse::text("1.0.1.0")});
     showFormAndAwaitCheck();
     QVERIFY(m_notice->isVisible());
-    QTest::mouseClick(m_notice->Button1, Qt::LeftButton);
+    auto *close = m_notice->findChild<QPushButton *>(QStringLiteral("Button1"));
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(!m_notice->isVisible());
     QVERIFY(m_form->isVisible());
     QVERIFY(m_desktop->openedUrls.isEmpty());
