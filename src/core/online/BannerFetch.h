@@ -4,8 +4,7 @@
 #include <QObject>
 #include <QPointer>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class CappedReply;
 
 // Downloads the Welcome banner into memory. Redirects are not followed (a redirect answer delivers
 // no data); an error status, a transport failure, a non-web address or more than 8 MiB is a failure.
@@ -24,10 +23,7 @@ signals:
     void finished(bool ok, const QByteArray &data);
 
 private:
-    void replyFinished();
+    void downloadFinished();
 
-    QNetworkAccessManager *m_manager = nullptr;
-    QPointer<QNetworkReply> m_reply;
-    bool m_oversized = false;
-    QByteArray m_data; // the answer as it arrives
+    QPointer<CappedReply> m_download;
 };
