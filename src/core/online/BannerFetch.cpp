@@ -2,14 +2,15 @@
 
 #include "online/CappedReply.h"
 #include "online/FetchRules.h"
-#include "online/FetchSettings.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslConfiguration>
 #include <QUrl>
 
-BannerFetch::BannerFetch(QObject *parent)
+BannerFetch::BannerFetch(FetchSettings settings, QObject *parent)
     : QObject(parent)
+    , m_settings(std::move(settings))
 {
 }
 
@@ -22,11 +23,11 @@ void BannerFetch::start(const QString &address)
         return;
     }
     QNetworkRequest request{QUrl(address, QUrl::TolerantMode)};
-    request.setSslConfiguration(FetchSettings::sslConfiguration());
+    request.setSslConfiguration(m_settings.sslConfiguration());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setRawHeader("Accept", FetchRules::kAcceptHeader);
     request.setRawHeader("User-Agent", FetchRules::kBannerUserAgent);
-    m_download = new CappedReply(request, FetchRules::kMaxBannerBytes, FetchSettings::bannerTimeoutMs(), this);
+    m_download = new CappedReply(request, FetchRules::kMaxBannerBytes, m_settings.bannerTimeoutMs, this);
     connect(m_download, &CappedReply::finished, this, &BannerFetch::downloadFinished);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "online/FetchSettings.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -13,7 +15,7 @@ class BannerFetch : public QObject
     Q_OBJECT
 
 public:
-    explicit BannerFetch(QObject *parent = nullptr);
+    explicit BannerFetch(FetchSettings settings, QObject *parent = nullptr);
     ~BannerFetch() override;
 
     void start(const QString &address);
@@ -25,5 +27,6 @@ signals:
 private:
     void downloadFinished();
 
+    const FetchSettings m_settings;
     QPointer<CappedReply> m_download;
 };

@@ -3,10 +3,10 @@
 #include "online/CappedReply.h"
 #include "online/CurlFetch.h"
 #include "online/FetchRules.h"
-#include "online/FetchSettings.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslConfiguration>
 #include <QUrl>
 
 namespace {
@@ -24,8 +24,9 @@ bool isServerAnswer(const QNetworkReply *reply)
 
 } // namespace
 
-FernwickConnect::FernwickConnect(QObject *parent)
+FernwickConnect::FernwickConnect(FetchSettings settings, QObject *parent)
     : QObject(parent)
+    , m_settings(std::move(settings))
 {
 }
 
@@ -35,10 +36,10 @@ FernwickConnect::~FernwickConnect()
     m_secondClient.reset();
 }
 
-FernwickConnect *FernwickConnect::get(const QString &address, QObject *context,
+FernwickConnect *FernwickConnect::get(const QString &address, const FetchSettings &settings, QObject *context,
                                       std::function<void(const QString &)> done)
 {
-    auto *fetch = new FernwickConnect(context);
+    auto *fetch = new FernwickConnect(settings, context);
     connect(fetch, &FernwickConnect::finished, context, [fetch, done = std::move(done)](const QString &result) {
         fetch->deleteLater();
         done(result);
@@ -59,8 +60,8 @@ void FernwickConnect::start(const QString &address)
         return;
     }
     QNetworkRequest request{QUrl(m_address, QUrl::TolerantMode)};
-    request.setSslConfiguration(FetchSettings::sslConfiguration());
-    m_firstClient = new CappedReply(request, FetchRules::kMaxTextBytes, FetchSettings::firstClientTimeoutMs(), this);
+    request.setSslConfiguration(m_settings.sslConfiguration());
+    m_firstClient = new CappedReply(request, FetchRules::kMaxTextBytes, m_settings.firstClientTimeoutMs, this);
     connect(m_firstClient, &CappedReply::finished, this, &FernwickConnect::firstClientFinished);
 }
 
@@ -80,7 +81,7 @@ void FernwickConnect::firstClientFinished()
 
 void FernwickConnect::startSecondClient()
 {
-    m_secondClient = std::make_unique<CurlFetch>(m_address, this, [this](const QString &result) { finish(result); });
+    m_secondClient = std::make_unique<CurlFetch>(m_address, m_settings, this, [this](const QString &result) { finish(result); });
 }
 
 void FernwickConnect::finish(const QString &result)

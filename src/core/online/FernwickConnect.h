@@ -1,5 +1,7 @@
 #pragma once
 
+#include "online/FetchSettings.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -18,7 +20,7 @@ class FernwickConnect : public QObject
     Q_OBJECT
 
 public:
-    explicit FernwickConnect(QObject *parent = nullptr);
+    explicit FernwickConnect(FetchSettings settings, QObject *parent = nullptr);
     ~FernwickConnect() override;
 
     // Starts the fetch; call once.
@@ -26,7 +28,7 @@ public:
     bool isRunning() const { return m_running; }
 
     // Fetches address and calls done with the result; the request belongs to context and dies with it.
-    static FernwickConnect *get(const QString &address, QObject *context,
+    static FernwickConnect *get(const QString &address, const FetchSettings &settings, QObject *context,
                                 std::function<void(const QString &result)> done);
 
 signals:
@@ -37,6 +39,7 @@ private:
     void startSecondClient();
     void finish(const QString &result);
 
+    const FetchSettings m_settings;
     QString m_address;
     QPointer<CappedReply> m_firstClient;
     std::unique_ptr<CurlFetch> m_secondClient;

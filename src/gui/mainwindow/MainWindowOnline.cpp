@@ -16,7 +16,8 @@
 void MainWindow::LoadWelcomeContent()
 {
     if (!m_welcome) {
-        m_welcome = new WelcomeLoader(this, m_context.maker.welcome(), m_context.registeredEmail);
+        m_welcome = new WelcomeLoader(m_context.maker.welcome(), m_context.registeredEmail, m_context.fetchSettings,
+                                      this);
         connect(m_welcome, &WelcomeLoader::newsArrived, WelcomeText, &QLabel::setText);
         connect(m_welcome, &WelcomeLoader::noBanner, WelcomeImage, &QWidget::hide);
         connect(m_welcome, &WelcomeLoader::bannerArrived, this, &MainWindow::showWelcomeBanner);
@@ -56,7 +57,7 @@ void MainWindow::CheckVersion()
 {
     const QString address =
         m_context.maker.version() + QStringLiteral("?v=") + VersionRules::cacheBuster(QTime::currentTime(), QLocale());
-    FernwickConnect::get(address, this, [this](const QString &answer) {
+    FernwickConnect::get(address, m_context.fetchSettings, this, [this](const QString &answer) {
         const QString available = VersionRules::publishedVersionText(answer);
         emit versionChecked(available);
         if (!VersionRules::isNewer(available, m_context.version))

@@ -2,7 +2,6 @@
 #include "TestHttpsServer.h"
 #include "program/ProgramContext.h"
 #include "settings/WorkingFolder.h"
-#include "online/FetchSettings.h"
 #include "about/AboutDialog.h"
 #include "mainwindow/MainWindow.h"
 
@@ -52,7 +51,7 @@ void TestAboutDialog::init()
     m_server->setRoute("/apps/quorble/welcome.php", {TestResponse::text("Hello")});
     m_server->setRoute("/apps/quorble/version.php", {TestResponse::text("1.0.0.9")});
     m_context = ProgramContext::forExecutableDir(m_dir->path(), m_server->baseUrl());
-    FetchSettings::setExtraCaCertificates(TestHttpsServer::testAuthority());
+    m_context.fetchSettings.extraCaCertificates = TestHttpsServer::testAuthority();
     m_workingFolder = std::make_unique<WorkingFolder>(m_context.paths.settingsFile, m_context.paths.defaultWorkingDir);
     m_form = std::make_unique<MainWindow>(m_context, *m_desktop, *m_workingFolder);
     m_about = std::make_unique<AboutDialog>(m_context, *m_desktop, m_form.get());
@@ -65,7 +64,6 @@ void TestAboutDialog::cleanup()
     m_workingFolder.reset();
     m_server.reset();
     m_desktop.reset();
-    FetchSettings::reset();
 }
 
 void TestAboutDialog::versionLineAndLook()

@@ -2,7 +2,6 @@
 #include "TestHttpsServer.h"
 #include "program/ProgramContext.h"
 #include "settings/WorkingFolder.h"
-#include "online/FetchSettings.h"
 #include "online/UpdateNotice.h"
 #include "mainwindow/MainWindow.h"
 
@@ -31,6 +30,7 @@ private slots:
     void closingWhileTheCheckWaits();
 
 private:
+    void newForm();
     void showFormAndAwaitCheck();
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -60,17 +60,22 @@ void TestVersionCheck::init()
     m_desktop = std::make_unique<FakeDesktop>();
     m_server = std::make_unique<TestHttpsServer>();
     m_context = ProgramContext::forExecutableDir(m_dir->path(), m_server->baseUrl());
+    m_context.fetchSettings = TestHttpsServer::clientSettings(2000);
     m_workingFolder = std::make_unique<WorkingFolder>(m_context.paths.settingsFile, m_context.paths.defaultWorkingDir);
-    FetchSettings::setExtraCaCertificates(TestHttpsServer::testAuthority());
-    FetchSettings::setTimeouts(2000, 2000, 2000, 2000);
     m_server->setRoute("/apps/quorble/welcome.php", {TestResponse::text("Hello")});
-    m_form = std::make_unique<MainWindow>(m_context, *m_desktop, *m_workingFolder);
     m_notice = std::make_unique<UpdateNotice>(m_context, *m_desktop);
+    newForm();
+    m_quits = 0;
+    m_notice->quitApplication = [this] { ++m_quits; };
+}
+
+// A main window on m_context, wired to the notice as the program wires them.
+void TestVersionCheck::newForm()
+{
+    m_form = std::make_unique<MainWindow>(m_context, *m_desktop, *m_workingFolder);
     connect(m_form.get(), &MainWindow::newerVersionFound, m_notice.get(), &UpdateNotice::showAvailable);
     m_checked = kPending;
     connect(m_form.get(), &MainWindow::versionChecked, this, [this](const QString &v) { m_checked = v; });
-    m_quits = 0;
-    m_notice->quitApplication = [this] { ++m_quits; };
 }
 
 void TestVersionCheck::cleanup()
@@ -80,7 +85,6 @@ void TestVersionCheck::cleanup()
     m_workingFolder.reset();
     m_server.reset();
     m_desktop.reset();
-    FetchSettings::reset();
 }
 
 void TestVersionCheck::showFormAndAwaitCheck()
@@ -175,7 +179,10 @@ void TestVersionCheck::noNoticeForAClosedWindow()
 
 void TestVersionCheck::closingWhileTheCheckWaits()
 {
-    FetchSettings::setTimeouts(10000, 10000, 8000, 30000);
+    // Real time-outs: the second client is still waiting when the window goes.
+    m_context.fetchSettings = FetchSettings();
+    m_context.fetchSettings.extraCaCertificates = TestHttpsServer::testAuthority();
+    newForm();
     m_server->setRoute("/apps/quorble/version.php", {TestResponse::text("ERROR"), TestResponse::never()});
     m_form->show();
     // The window stays usable while the second client waits for the silent server.
