@@ -81,7 +81,8 @@ void FernwickConnect::firstClientFinished()
 
 void FernwickConnect::startSecondClient()
 {
-    m_secondClient = std::make_unique<CurlFetch>(m_address, m_settings, this, [this](const QString &result) { finish(result); });
+    m_secondClient =
+        std::make_unique<CurlFetch>(m_address, m_settings, this, [this](const QString &result) { finish(result); });
 }
 
 void FernwickConnect::finish(const QString &result)

@@ -25,7 +25,8 @@ QFrame *filledRect(const QString &name, const QString &colour, QWidget *parent)
 {
     auto *rect = new QFrame(parent);
     rect->setObjectName(name);
-    rect->setStyleSheet(QStringLiteral("#%1 { background: %2; border: %3px solid black; }").arg(name, colour).arg(kBorder));
+    rect->setStyleSheet(
+        QStringLiteral("#%1 { background: %2; border: %3px solid black; }").arg(name, colour).arg(kBorder));
     return rect;
 }
 
