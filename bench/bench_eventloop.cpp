@@ -10,7 +10,6 @@
 #include "FakeDesktop.h"
 #include "StallServer.h"
 #include "program/ProgramContext.h"
-#include "online/FetchSettings.h"
 #include "widgets/DarkStyle.h"
 #include "mainwindow/MainWindow.h"
 
@@ -78,11 +77,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "no loopback port\n");
         return 1;
     }
-    const ProgramContext context =
+    ProgramContext context =
         ProgramContext::forExecutableDir(dir.path(), QStringLiteral("https://127.0.0.1:%1").arg(port));
     if (options.firstClientTimeoutMs > 0)
-        FetchSettings::setTimeouts(options.firstClientTimeoutMs, FetchSettings::connectTimeoutMs(),
-                                   FetchSettings::stallTimeoutMs(), FetchSettings::bannerTimeoutMs());
+        context.fetchSettings.firstClientTimeoutMs = options.firstClientTimeoutMs;
 
     QElapsedTimer clock;
     clock.start();

@@ -43,24 +43,25 @@ class TestHostileServers : public QObject
 
 private slots:
     void init();
-    void cleanup();
     void textFetch_data();
     void textFetch();
     void banner_data();
     void banner();
+
+private:
+    FetchSettings m_settings;
 };
 
 void TestHostileServers::init()
 {
     // Short limits so each row ends in seconds; the rules they enforce are the same.
-    FetchSettings::setTimeouts(2000, 2000, 1500, 2000);
-    FetchSettings::setSecondClientDeadlineMs(3000);
-    FetchSettings::setExtraCaCertificates(HostileServer::authorities());
-}
-
-void TestHostileServers::cleanup()
-{
-    FetchSettings::reset();
+    m_settings = FetchSettings();
+    m_settings.firstClientTimeoutMs = 2000;
+    m_settings.connectTimeoutMs = 2000;
+    m_settings.stallTimeoutMs = 1500;
+    m_settings.bannerTimeoutMs = 2000;
+    m_settings.secondClientDeadlineMs = 3000;
+    m_settings.extraCaCertificates = HostileServer::authorities();
 }
 
 void TestHostileServers::textFetch_data()
@@ -94,7 +95,7 @@ void TestHostileServers::textFetch()
             ++ticksWhileWaiting;
     });
     heartbeat.start(100);
-    FernwickConnect::get(server.url(QStringLiteral("/apps/quorble/version.php")), &context,
+    FernwickConnect::get(server.url(QStringLiteral("/apps/quorble/version.php")), m_settings, &context,
                          [&](const QString &s) {
                              done = true;
                              result = s;
@@ -132,7 +133,7 @@ void TestHostileServers::banner()
     HostileServer server(mode);
     const qint64 before = residentBytes();
 
-    BannerFetch fetch;
+    BannerFetch fetch(m_settings);
     bool done = false;
     bool gotOk = false;
     QByteArray data;

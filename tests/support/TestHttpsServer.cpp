@@ -79,6 +79,17 @@ QList<QSslCertificate> TestHttpsServer::testAuthority()
     return {QSslCertificate(readFixture("ca.pem"))};
 }
 
+FetchSettings TestHttpsServer::clientSettings(int timeoutMs)
+{
+    FetchSettings settings;
+    settings.firstClientTimeoutMs = timeoutMs;
+    settings.connectTimeoutMs = timeoutMs;
+    settings.stallTimeoutMs = timeoutMs;
+    settings.bannerTimeoutMs = timeoutMs;
+    settings.extraCaCertificates = testAuthority();
+    return settings;
+}
+
 QString TestHttpsServer::baseUrl() const
 {
     return QStringLiteral("https://127.0.0.1:%1").arg(serverPort());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "online/FetchSettings.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -57,6 +59,8 @@ public:
     QList<TestRequest> requests;
 
     static QList<QSslCertificate> testAuthority();
+    // Web clients that trust testAuthority(), with every time-out set to timeoutMs.
+    static FetchSettings clientSettings(int timeoutMs);
     // The clients must reach the loopback server directly, whatever proxy the machine names.
     static void clearProxyEnvironment();
 

@@ -1,25 +1,20 @@
 #include "online/BannerFetch.h"
 
+#include "online/CappedReply.h"
 #include "online/FetchRules.h"
-#include "online/FetchSettings.h"
 
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
+#include <QSslConfiguration>
 #include <QUrl>
 
-BannerFetch::BannerFetch(QObject *parent)
+BannerFetch::BannerFetch(FetchSettings settings, QObject *parent)
     : QObject(parent)
-    , m_manager(new QNetworkAccessManager(this))
+    , m_settings(std::move(settings))
 {
 }
 
-BannerFetch::~BannerFetch()
-{
-    if (m_reply)
-        m_reply->abort();
-}
+BannerFetch::~BannerFetch() = default;
 
 void BannerFetch::start(const QString &address)
 {
@@ -28,45 +23,23 @@ void BannerFetch::start(const QString &address)
         return;
     }
     QNetworkRequest request{QUrl(address, QUrl::TolerantMode)};
-    request.setSslConfiguration(FetchSettings::sslConfiguration());
-    request.setTransferTimeout(FetchSettings::bannerTimeoutMs());
+    request.setSslConfiguration(m_settings.sslConfiguration());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setRawHeader("Accept", FetchRules::kAcceptHeader);
     request.setRawHeader("User-Agent", FetchRules::kBannerUserAgent);
-    m_reply = m_manager->get(request);
-    // The transfer time-out only notices silence; a server dripping a byte at a time needs a deadline.
-    QTimer::singleShot(FetchSettings::bannerTimeoutMs(), m_reply, [reply = m_reply.data()] { reply->abort(); });
-    // Counted as it arrives: progress reports come only now and then, and a flood would pile up in
-    // the reply's own buffer before one of them showed the size.
-    const auto tooLarge = [this] {
-        m_oversized = true;
-        m_data.clear();
-        if (m_reply)
-            m_reply->abort();
-    };
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this, tooLarge] {
-        if (m_reply && m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > FetchRules::kMaxBannerBytes)
-            tooLarge();
-    });
-    connect(m_reply, &QNetworkReply::readyRead, this, [this, tooLarge] {
-        if (!m_reply)
-            return;
-        m_data += m_reply->readAll();
-        if (m_data.size() > FetchRules::kMaxBannerBytes)
-            tooLarge();
-    });
-    connect(m_reply, &QNetworkReply::finished, this, &BannerFetch::replyFinished);
+    m_download = new CappedReply(request, FetchRules::kMaxBannerBytes, m_settings.bannerTimeoutMs, this);
+    connect(m_download, &CappedReply::finished, this, &BannerFetch::downloadFinished);
 }
 
-void BannerFetch::replyFinished()
+void BannerFetch::downloadFinished()
 {
-    QNetworkReply *reply = m_reply;
-    if (!reply)
-        return;
-    m_reply = nullptr;
-    reply->deleteLater();
+    CappedReply *download = m_download;
+    m_download = nullptr;
+    download->deleteLater();
+    const QNetworkReply *reply = download->reply();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (m_oversized || reply->error() != QNetworkReply::NoError || !status.isValid() || status.toInt() >= 400) {
+    if (download->isOversized() || reply->error() != QNetworkReply::NoError || !status.isValid()
+        || status.toInt() >= 400) {
         emit finished(false, {});
         return;
     }
@@ -75,10 +48,5 @@ void BannerFetch::replyFinished()
         emit finished(true, {});
         return;
     }
-    const QByteArray data = std::exchange(m_data, {}) + reply->readAll();
-    if (data.size() > FetchRules::kMaxBannerBytes) {
-        emit finished(false, {});
-        return;
-    }
-    emit finished(true, data);
+    emit finished(true, download->body());
 }

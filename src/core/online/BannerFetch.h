@@ -1,11 +1,12 @@
 #pragma once
 
+#include "online/FetchSettings.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class CappedReply;
 
 // Downloads the Welcome banner into memory. Redirects are not followed (a redirect answer delivers
 // no data); an error status, a transport failure, a non-web address or more than 8 MiB is a failure.
@@ -14,7 +15,7 @@ class BannerFetch : public QObject
     Q_OBJECT
 
 public:
-    explicit BannerFetch(QObject *parent = nullptr);
+    explicit BannerFetch(FetchSettings settings, QObject *parent = nullptr);
     ~BannerFetch() override;
 
     void start(const QString &address);
@@ -24,10 +25,8 @@ signals:
     void finished(bool ok, const QByteArray &data);
 
 private:
-    void replyFinished();
+    void downloadFinished();
 
-    QNetworkAccessManager *m_manager = nullptr;
-    QPointer<QNetworkReply> m_reply;
-    bool m_oversized = false;
-    QByteArray m_data; // the answer as it arrives
+    const FetchSettings m_settings;
+    QPointer<CappedReply> m_download;
 };

@@ -3,7 +3,6 @@
 #include "online/CurlApi.h"
 
 #include "online/FetchRules.h"
-#include "online/FetchSettings.h"
 
 #include <QByteArray>
 #include <chrono>
@@ -75,15 +74,16 @@ struct CurlFetch::Transfer
     }
 };
 
-CurlFetch::CurlFetch(const QString &address, QObject *context, Done done)
+CurlFetch::CurlFetch(const QString &address, const FetchSettings &settings, QObject *context, Done done)
     : m_transfer(std::make_unique<Transfer>())
+    , m_stallTimeoutMs(settings.stallTimeoutMs)
     , m_context(context)
     , m_done(std::move(done))
 {
     initCurlOnce();
     Transfer &t = *m_transfer;
     t.url = address.toUtf8();
-    t.caPem = FetchSettings::extraCaPem();
+    t.caPem = settings.extraCaPem();
     t.multi = CurlApi::multi_init();
     t.easy = CurlApi::easy_init();
     if (t.multi && t.easy) {
@@ -101,9 +101,9 @@ CurlFetch::CurlFetch(const QString &address, QObject *context, Done done)
         CurlApi::easy_setopt(e, CURLOPT_USERAGENT, FetchRules::kBrowserUserAgent);
         t.headers = CurlApi::slist_append(nullptr, (QByteArray("Accept: ") + FetchRules::kAcceptHeader).constData());
         CurlApi::easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
-        CurlApi::easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(FetchSettings::connectTimeoutMs()));
+        CurlApi::easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(settings.connectTimeoutMs));
         // A server that sends a byte now and then never stalls; the whole call still has an end.
-        CurlApi::easy_setopt(e, CURLOPT_TIMEOUT_MS, long(FetchSettings::secondClientDeadlineMs()));
+        CurlApi::easy_setopt(e, CURLOPT_TIMEOUT_MS, long(settings.secondClientDeadlineMs));
         CurlApi::easy_setopt(e, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
         CurlApi::easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         CurlApi::easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -137,7 +137,7 @@ void CurlFetch::run()
     Transfer &t = *m_transfer;
     QString result = FetchRules::kErrorResult;
     if (t.multi && t.easy) {
-        const auto stall = std::chrono::milliseconds(FetchSettings::stallTimeoutMs());
+        const auto stall = std::chrono::milliseconds(m_stallTimeoutMs);
         bool stalled = false;
         int running = 1;
         while (!m_cancel) {

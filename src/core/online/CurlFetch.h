@@ -1,5 +1,7 @@
 #pragma once
 
+#include "online/FetchSettings.h"
+
 #include <QObject>
 #include <QString>
 #include <atomic>
@@ -15,7 +17,7 @@ class CurlFetch
 public:
     using Done = std::function<void(const QString &result)>;
 
-    CurlFetch(const QString &address, QObject *context, Done done);
+    CurlFetch(const QString &address, const FetchSettings &settings, QObject *context, Done done);
     ~CurlFetch();
 
     CurlFetch(const CurlFetch &) = delete;
@@ -26,6 +28,7 @@ private:
     void run();
 
     std::unique_ptr<Transfer> m_transfer;
+    const int m_stallTimeoutMs;
     QObject *m_context; // owns this fetch, directly or through a child, so it outlives the thread
     Done m_done;
     std::atomic<bool> m_cancel{false};

@@ -1,13 +1,12 @@
 #include "online/FernwickConnect.h"
 
+#include "online/CappedReply.h"
 #include "online/CurlFetch.h"
 #include "online/FetchRules.h"
-#include "online/FetchSettings.h"
 
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
+#include <QSslConfiguration>
 #include <QUrl>
 
 namespace {
@@ -25,102 +24,71 @@ bool isServerAnswer(const QNetworkReply *reply)
 
 } // namespace
 
-FernwickConnect::FernwickConnect(QObject *parent)
+FernwickConnect::FernwickConnect(FetchSettings settings, QObject *parent)
     : QObject(parent)
+    , m_settings(std::move(settings))
 {
 }
 
 FernwickConnect::~FernwickConnect()
 {
     // Stop the worker thread before the object it reports to goes away.
-    m_curl.reset();
-    if (m_reply)
-        m_reply->abort();
+    m_secondClient.reset();
 }
 
-FernwickConnect *FernwickConnect::get(const QString &curl, QObject *context, std::function<void(const QString &)> done)
+FernwickConnect *FernwickConnect::get(const QString &address, const FetchSettings &settings, QObject *context,
+                                      std::function<void(const QString &)> done)
 {
-    auto *fetch = new FernwickConnect(context);
-    connect(fetch, &FernwickConnect::finished, context, [fetch, done = std::move(done)](const QString &s) {
+    auto *fetch = new FernwickConnect(settings, context);
+    connect(fetch, &FernwickConnect::finished, context, [fetch, done = std::move(done)](const QString &result) {
         fetch->deleteLater();
-        done(s);
+        done(result);
     });
-    fetch->start(curl);
+    fetch->start(address);
     return fetch;
 }
 
-void FernwickConnect::start(const QString &curl)
+void FernwickConnect::start(const QString &address)
 {
     if (m_running)
         return;
     m_running = true;
-    m_address = FetchRules::upgradeScheme(curl);
+    m_address = FetchRules::upgradeScheme(address);
     if (!FetchRules::isFetchableAddress(m_address)) {
         // Only web addresses are fetched; a file or an unknown scheme is no answer from the maker.
         QMetaObject::invokeMethod(this, [this] { finish(FetchRules::kErrorResult); }, Qt::QueuedConnection);
         return;
     }
-    m_manager = new QNetworkAccessManager(this);
     QNetworkRequest request{QUrl(m_address, QUrl::TolerantMode)};
-    request.setSslConfiguration(FetchSettings::sslConfiguration());
-    request.setTransferTimeout(FetchSettings::firstClientTimeoutMs());
-    m_reply = m_manager->get(request);
-    // The transfer time-out only notices silence; a server dripping a byte at a time needs a deadline.
-    QTimer::singleShot(FetchSettings::firstClientTimeoutMs(), m_reply, [reply = m_reply.data()] { reply->abort(); });
-    // The body is taken as it arrives and counted here: progress reports come only now and then, and
-    // a flood would pile up in the reply's own buffer before one of them showed the size.
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
-        if (m_reply && m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > FetchRules::kMaxTextBytes)
-            tooLarge();
-    });
-    connect(m_reply, &QNetworkReply::readyRead, this, [this] {
-        if (!m_reply)
-            return;
-        m_body += m_reply->readAll();
-        if (m_body.size() > FetchRules::kMaxTextBytes)
-            tooLarge();
-    });
-    connect(m_reply, &QNetworkReply::finished, this, &FernwickConnect::firstClientFinished);
+    request.setSslConfiguration(m_settings.sslConfiguration());
+    m_firstClient = new CappedReply(request, FetchRules::kMaxTextBytes, m_settings.firstClientTimeoutMs, this);
+    connect(m_firstClient, &CappedReply::finished, this, &FernwickConnect::firstClientFinished);
 }
 
 void FernwickConnect::firstClientFinished()
 {
-    QNetworkReply *reply = m_reply;
-    if (!reply)
-        return;
-    m_reply = nullptr;
-    reply->deleteLater();
+    CappedReply *download = m_firstClient;
+    m_firstClient = nullptr;
+    download->deleteLater();
     QString result = FetchRules::kErrorResult;
-    if (!m_oversized && isServerAnswer(reply)) {
-        const QByteArray body = std::exchange(m_body, {}) + reply->readAll();
-        if (body.size() <= FetchRules::kMaxTextBytes)
-            result = FetchRules::decodeBody(body, reply->rawHeader("Content-Type"));
-    }
-    m_manager->deleteLater();
-    m_manager = nullptr;
+    if (!download->isOversized() && isServerAnswer(download->reply()))
+        result = FetchRules::decodeBody(download->body(), download->reply()->rawHeader("Content-Type"));
     if (FetchRules::needsSecondClient(result))
         startSecondClient();
     else
         finish(result);
 }
 
-void FernwickConnect::tooLarge()
-{
-    m_oversized = true;
-    m_body.clear();
-    if (m_reply)
-        m_reply->abort();
-}
-
 void FernwickConnect::startSecondClient()
 {
-    m_curl = std::make_unique<CurlFetch>(m_address, this, [this](const QString &s) { finish(s); });
+    m_secondClient =
+        std::make_unique<CurlFetch>(m_address, m_settings, this, [this](const QString &result) { finish(result); });
 }
 
-void FernwickConnect::finish(const QString &s)
+void FernwickConnect::finish(const QString &result)
 {
     if (!m_running)
         return;
     m_running = false;
-    emit finished(s);
+    emit finished(result);
 }

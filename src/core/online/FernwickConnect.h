@@ -1,13 +1,14 @@
 #pragma once
 
+#include "online/FetchSettings.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class CappedReply;
 class CurlFetch;
 
 // Reads a short text from a web address without holding up the window. The first client is Qt's
@@ -19,30 +20,28 @@ class FernwickConnect : public QObject
     Q_OBJECT
 
 public:
-    explicit FernwickConnect(QObject *parent = nullptr);
+    explicit FernwickConnect(FetchSettings settings, QObject *parent = nullptr);
     ~FernwickConnect() override;
 
     // Starts the fetch; call once.
-    void start(const QString &curl);
+    void start(const QString &address);
     bool isRunning() const { return m_running; }
 
-    // Fetches curl and calls done with the result; the request belongs to context and dies with it.
-    static FernwickConnect *get(const QString &curl, QObject *context, std::function<void(const QString &s)> done);
+    // Fetches address and calls done with the result; the request belongs to context and dies with it.
+    static FernwickConnect *get(const QString &address, const FetchSettings &settings, QObject *context,
+                                std::function<void(const QString &result)> done);
 
 signals:
-    void finished(const QString &s);
+    void finished(const QString &result);
 
 private:
     void firstClientFinished();
-    void tooLarge();
     void startSecondClient();
-    void finish(const QString &s);
+    void finish(const QString &result);
 
+    const FetchSettings m_settings;
     QString m_address;
-    QNetworkAccessManager *m_manager = nullptr;
-    QPointer<QNetworkReply> m_reply;
-    std::unique_ptr<CurlFetch> m_curl;
-    bool m_oversized = false;
-    QByteArray m_body; // the first client's answer as it arrives
+    QPointer<CappedReply> m_firstClient;
+    std::unique_ptr<CurlFetch> m_secondClient;
     bool m_running = false;
 };

@@ -69,10 +69,10 @@ bool isNewer(const QString &published, const QString &running)
     return own && *checked > *own;
 }
 
-QString downloadAddress(const QString &downloadUrl, const QString &appId, const QString &running,
+QString downloadAddress(const QString &downloadPage, const QString &appId, const QString &running,
                         const QString &email)
 {
-    return downloadUrl + QStringLiteral("?aid=") + appId + QStringLiteral("&installed=") + running
+    return downloadPage + QStringLiteral("?aid=") + appId + QStringLiteral("&installed=") + running
         + QStringLiteral("&email=") + email;
 }
 

@@ -22,7 +22,7 @@ std::optional<qint32> versionNumber(const QString &dotted);
 bool isNewer(const QString &published, const QString &running);
 
 // The download page with the application id, the running version and the e-mail address.
-QString downloadAddress(const QString &downloadUrl, const QString &appId, const QString &running,
+QString downloadAddress(const QString &downloadPage, const QString &appId, const QString &running,
                         const QString &email);
 
 } // namespace VersionRules

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "online/FetchSettings.h"
+
 #include <QString>
 
 // The maker's addresses, all under one base ("https://host" without a trailing slash).
@@ -42,6 +44,7 @@ struct ProgramContext
     QString registeredEmail;
     ProgramPaths paths;
     MakerAddresses maker;
+    FetchSettings fetchSettings;
 
     static ProgramContext forExecutableDir(const QString &executableDir,
                                            const QString &makerBase = MakerAddresses::builtInBase());

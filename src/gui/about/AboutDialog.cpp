@@ -1,58 +1,58 @@
 #include "about/AboutDialog.h"
 
 #include "desktop/Desktop.h"
+#include "widgets/AppFont.h"
+#include "widgets/LinkLabel.h"
 #include "widgets/WindowPlacement.h"
-#include "text/TextRules.h"
 
+#include <QHBoxLayout>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
 constexpr int kWidth = 338;
 constexpr int kHeight = 531;
-constexpr const char *kHrefProperty = "quorbleHref";
+constexpr int kMargin = 16;
+constexpr QSize kImageSize(305, 281);
+// The link lists advance by one line of text; their captions sit at the top of each label.
+constexpr int kLinkLineHeight = 17;
 
-QFont verdana11()
-{
-    QFont f(QStringLiteral("Verdana"));
-    f.setPixelSize(11);
-    return f;
-}
+const QString kTextStyle = QStringLiteral("QLabel { color: black; background: transparent; }");
 
-QLabel *textLabel(const QString &name, const QString &text, const QRect &geometry, QWidget *parent)
+QLabel *textLabel(const QString &name, const QString &text, QSize size, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);
-    l->setGeometry(geometry);
-    l->setFont(verdana11());
+    l->setFixedSize(size);
+    l->setFont(appFont(11));
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setStyleSheet(QStringLiteral("QLabel { color: black; background: transparent; }"));
+    l->setStyleSheet(kTextStyle);
     return l;
 }
 
-// A label whose whole text is one anchor; a click reports the anchor's target.
-QLabel *linkLabel(const QString &name, const QString &caption, const QString &address, const QRect &geometry,
-                  QWidget *parent)
+LinkLabel *linkLabel(const QString &name, const QString &caption, const QString &address, QSize size,
+                     QWidget *parent)
 {
-    QLabel *l = textLabel(name,
-                          QStringLiteral("<a href=\"%1\" style=\"color: #3050C0;\">%2</a>")
-                              .arg(address.toHtmlEscaped(), caption.toHtmlEscaped()),
-                          geometry, parent);
-    l->setTextFormat(Qt::RichText);
-    // One Tab stop per label, taken with Enter or Space (the dialog's filter): the label's own keyboard
-    // links would need a second Tab before the link could be taken.
-    l->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    l->setFocusPolicy(Qt::StrongFocus);
-    l->setProperty(kHrefProperty, address);
-    l->setAccessibleName(caption);
-    l->setStyleSheet(l->styleSheet() + QStringLiteral("QLabel:focus { border: 1px dotted #6577CE; }"));
-    l->setOpenExternalLinks(false);
+    auto *l = new LinkLabel(caption, address, parent);
+    l->setObjectName(name);
+    l->setFixedSize(size);
+    l->setFont(appFont(11));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setStyleSheet(kTextStyle + QStringLiteral("QLabel:focus { border: 1px dotted #6577CE; }"));
     return l;
+}
+
+QPushButton *button(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setFixedSize(84, 26);
+    b->setFont(appFont(11));
+    return b;
 }
 
 } // namespace
@@ -65,76 +65,99 @@ AboutDialog::AboutDialog(const ProgramContext &context, Desktop &desktop, QWidge
     setObjectName(QStringLiteral("AboutForm"));
     setFixedSize(kWidth, kHeight);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(16, 16, 305, 281);
-    Image1->setAlignment(Qt::AlignCenter);
+    // Created in the order Tab visits the links and buttons.
+    m_image = new QLabel(this);
+    m_image->setObjectName(QStringLiteral("Image1"));
+    m_image->setFixedSize(kImageSize);
+    m_image->setAlignment(Qt::AlignCenter);
     // Rendered by the SVG icon engine the other icons use already: reading it as an image would load
     // every image-format plugin during start-up.
-    Image1->setPixmap(QIcon(QStringLiteral(":/online/product.svg")).pixmap(QSize(305, 281)));
+    m_image->setPixmap(QIcon(QStringLiteral(":/online/product.svg")).pixmap(kImageSize));
 
-    Label1 = textLabel(QStringLiteral("Label1"), QStringLiteral("Software Title: Quorble"), QRect(16, 310, 305, 17),
-                       this);
-    VersionLabel = textLabel(QStringLiteral("VersionLabel"), QStringLiteral("Version: 1.0.0.0"),
-                             QRect(16, 329, 120, 17), this);
-    TMSFMXHTMLText1 = textLabel(QStringLiteral("TMSFMXHTMLText1"),
-                                QStringLiteral("Desgined and Developed by Fernwick Software"), QRect(16, 369, 305, 20),
-                                this);
+    QLabel *title = textLabel(QStringLiteral("Label1"), tr("Software Title: Quorble"), QSize(305, 17), this);
+    m_versionLabel = textLabel(QStringLiteral("VersionLabel"), tr("Version: 1.0.0.0"), QSize(120, 17), this);
+    QLabel *maker = textLabel(QStringLiteral("TMSFMXHTMLText1"), tr("Desgined and Developed by Fernwick Software"),
+                              QSize(305, 20), this);
 
-    TMSFMXHTMLText2 = linkLabel(QStringLiteral("TMSFMXHTMLText2"), QStringLiteral("Tabwink"),
-                                QStringLiteral("https://tabwink.example.com/"), QRect(16, 395, 150, 20), this);
-    TMSFMXHTMLText3 = linkLabel(QStringLiteral("TMSFMXHTMLText3"), QStringLiteral("Pagelantern"),
-                                QStringLiteral("https://pagelantern.example.com/"), QRect(16, 412, 150, 20), this);
-    TMSFMXHTMLText4 = linkLabel(QStringLiteral("TMSFMXHTMLText4"), QStringLiteral("Formquill"),
-                                QStringLiteral("https://formquill.example.com/"), QRect(16, 429, 150, 20), this);
-    TMSFMXHTMLText8 = linkLabel(QStringLiteral("TMSFMXHTMLText8"), QStringLiteral("Snipharbor"),
-                                QStringLiteral("https://snipharbor.example.com/"), QRect(16, 446, 150, 20), this);
+    const QSize productSize(150, kLinkLineHeight);
+    const QList<LinkLabel *> products{
+        linkLabel(QStringLiteral("TMSFMXHTMLText2"), tr("Tabwink"), QStringLiteral("https://tabwink.example.com/"),
+                  productSize, this),
+        linkLabel(QStringLiteral("TMSFMXHTMLText3"), tr("Pagelantern"),
+                  QStringLiteral("https://pagelantern.example.com/"), productSize, this),
+        linkLabel(QStringLiteral("TMSFMXHTMLText4"), tr("Formquill"), QStringLiteral("https://formquill.example.com/"),
+                  productSize, this),
+        linkLabel(QStringLiteral("TMSFMXHTMLText8"), tr("Snipharbor"),
+                  QStringLiteral("https://snipharbor.example.com/"), productSize, this)};
 
-    TMSFMXHTMLText6 = textLabel(QStringLiteral("TMSFMXHTMLText6"),
-                                QStringLiteral("Icons licensed for comercial-use free at:"), QRect(176, 392, 145, 41),
-                                this);
-    TMSFMXHTMLText6->setWordWrap(true);
-    TMSFMXHTMLText7 = linkLabel(QStringLiteral("TMSFMXHTMLText7"), QStringLiteral("Open Glyph Garden"),
-                                QStringLiteral("https://glyphgarden.example.org/"), QRect(176, 422, 145, 20), this);
+    QLabel *icons = textLabel(QStringLiteral("TMSFMXHTMLText6"), tr("Icons licensed for comercial-use free at:"),
+                              QSize(145, 30), this);
+    icons->setWordWrap(true);
+    LinkLabel *iconSite = linkLabel(QStringLiteral("TMSFMXHTMLText7"), tr("Open Glyph Garden"),
+                                    QStringLiteral("https://glyphgarden.example.org/"), QSize(145, 20), this);
 
-    Button1 = new QPushButton(QStringLiteral("&Resources"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(16, 482, 84, 26);
-    TMSFMXHTMLText5 = linkLabel(QStringLiteral("TMSFMXHTMLText5"), QStringLiteral("Fernwick Home"), m_context.maker.home(),
-                                QRect(127, 489, 89, 20), this);
-    Button2 = new QPushButton(QStringLiteral("&Close"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(238, 482, 84, 26);
-    for (QPushButton *b : {Button1, Button2})
-        b->setFont(verdana11());
+    m_resourcesButton = button(QStringLiteral("Button1"), tr("&Resources"), this);
+    LinkLabel *home =
+        linkLabel(QStringLiteral("TMSFMXHTMLText5"), tr("Fernwick Home"), m_context.maker.home(), QSize(89, 20), this);
+    m_closeButton = button(QStringLiteral("Button2"), tr("&Close"), this);
     // Enter closes unless a link or "Resources" has the focus; Escape closes too (the dialog's reject).
-    Button2->setDefault(true);
+    m_closeButton->setDefault(true);
 
-    connect(Button1, &QPushButton::clicked, this, &AboutDialog::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &AboutDialog::Button2Click);
-    connect(TMSFMXHTMLText2, &QLabel::linkActivated, this, &AboutDialog::TMSFMXHTMLText2AnchorClick);
-    connect(TMSFMXHTMLText3, &QLabel::linkActivated, this, &AboutDialog::TMSFMXHTMLText3AnchorClick);
-    connect(TMSFMXHTMLText4, &QLabel::linkActivated, this, &AboutDialog::TMSFMXHTMLText4AnchorClick);
-    connect(TMSFMXHTMLText8, &QLabel::linkActivated, this, &AboutDialog::TMSFMXHTMLText4AnchorClick);
-    connect(TMSFMXHTMLText5, &QLabel::linkActivated, this, &AboutDialog::TMSFMXHTMLText5AnchorClick);
-    connect(TMSFMXHTMLText7, &QLabel::linkActivated, this, &AboutDialog::TMSFMXHTMLText7AnchorClick);
-    for (QLabel *l : {TMSFMXHTMLText2, TMSFMXHTMLText3, TMSFMXHTMLText4, TMSFMXHTMLText8, TMSFMXHTMLText7,
-                      TMSFMXHTMLText5})
-        l->installEventFilter(this);
-}
+    // Two columns under the maker's line: the products on the left, the icon credit on the right.
+    auto *productColumn = new QVBoxLayout;
+    productColumn->setContentsMargins(0, 6, 0, 0);
+    productColumn->setSpacing(0);
+    for (LinkLabel *l : products)
+        productColumn->addWidget(l);
+    productColumn->addStretch(1);
 
-bool AboutDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    // Enter or Space on a focused link label activates its link as a click would.
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        auto *label = qobject_cast<QLabel *>(watched);
-        if (label && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
-            emit label->linkActivated(label->property(kHrefProperty).toString());
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    auto *creditColumn = new QVBoxLayout;
+    creditColumn->setContentsMargins(0, 3, 0, 0);
+    creditColumn->setSpacing(0);
+    creditColumn->addWidget(icons);
+    creditColumn->addWidget(iconSite);
+    creditColumn->addStretch(1);
+
+    auto *linkRows = new QHBoxLayout;
+    linkRows->setSpacing(10);
+    linkRows->addLayout(productColumn);
+    linkRows->addLayout(creditColumn);
+    linkRows->addStretch(1);
+
+    // The home link sits a little lower than the buttons beside it.
+    auto *homeColumn = new QVBoxLayout;
+    homeColumn->setContentsMargins(0, 7, 0, 0);
+    homeColumn->addWidget(home);
+    homeColumn->addStretch(1);
+
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->setSpacing(0);
+    buttonRow->addWidget(m_resourcesButton);
+    buttonRow->addSpacing(27);
+    buttonRow->addLayout(homeColumn);
+    buttonRow->addSpacing(22);
+    buttonRow->addWidget(m_closeButton);
+    buttonRow->addStretch(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_image);
+    layout->addSpacing(13);
+    layout->addWidget(title);
+    layout->addSpacing(2);
+    layout->addWidget(m_versionLabel);
+    layout->addSpacing(23);
+    layout->addWidget(maker);
+    layout->addLayout(linkRows);
+    layout->addSpacing(19);
+    layout->addLayout(buttonRow);
+    layout->addStretch(1);
+
+    connect(m_resourcesButton, &QPushButton::clicked, this, &AboutDialog::onResourcesClicked);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
+    for (LinkLabel *l : products + QList<LinkLabel *>{iconSite, home})
+        connect(l, &QLabel::linkActivated, this, &AboutDialog::onLinkActivated);
 }
 
 void AboutDialog::paintEvent(QPaintEvent *event)
@@ -150,49 +173,19 @@ void AboutDialog::paintEvent(QPaintEvent *event)
 void AboutDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    FormShow();
-}
-
-void AboutDialog::FormShow()
-{
     centerOver(this, parentWidget());
-    VersionLabel->setText(QStringLiteral("Version: ") + m_context.version);
+    m_versionLabel->setText(tr("Version: %1").arg(m_context.version));
     setFixedSize(kWidth, kHeight);
     // Each showing starts on "Close", not on whichever link had the focus last time.
-    Button2->setFocus(Qt::OtherFocusReason);
+    m_closeButton->setFocus(Qt::OtherFocusReason);
 }
 
-void AboutDialog::Button1Click()
+void AboutDialog::onResourcesClicked()
 {
     m_desktop.openExternally(m_context.maker.resources());
 }
 
-void AboutDialog::Button2Click()
+void AboutDialog::onLinkActivated(const QString &address)
 {
-    close();
-}
-
-void AboutDialog::TMSFMXHTMLText2AnchorClick(const QString &link)
-{
-    m_desktop.openExternally(link);
-}
-
-void AboutDialog::TMSFMXHTMLText3AnchorClick(const QString &link)
-{
-    m_desktop.openExternally(link);
-}
-
-void AboutDialog::TMSFMXHTMLText4AnchorClick(const QString &link)
-{
-    m_desktop.openExternally(link);
-}
-
-void AboutDialog::TMSFMXHTMLText5AnchorClick(const QString &link)
-{
-    m_desktop.openExternally(link);
-}
-
-void AboutDialog::TMSFMXHTMLText7AnchorClick(const QString &link)
-{
-    m_desktop.openExternally(link);
+    m_desktop.openExternally(address);
 }

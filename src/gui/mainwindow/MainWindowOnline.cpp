@@ -15,7 +15,8 @@
 void MainWindow::loadWelcomeContent()
 {
     if (!m_welcome) {
-        m_welcome = new WelcomeLoader(this, m_context.maker.welcome(), m_context.registeredEmail);
+        m_welcome = new WelcomeLoader(m_context.maker.welcome(), m_context.registeredEmail, m_context.fetchSettings,
+                                      this);
         connect(m_welcome, &WelcomeLoader::newsArrived, m_welcomePage, &WelcomePage::setNews);
         connect(m_welcome, &WelcomeLoader::noBanner, m_welcomePage, &WelcomePage::hideBanner);
         connect(m_welcome, &WelcomeLoader::bannerArrived, m_welcomePage, &WelcomePage::showBanner);
@@ -36,7 +37,7 @@ void MainWindow::checkVersion()
 {
     const QString address =
         m_context.maker.version() + QStringLiteral("?v=") + VersionRules::cacheBuster(QTime::currentTime(), QLocale());
-    FernwickConnect::get(address, this, [this](const QString &answer) {
+    FernwickConnect::get(address, m_context.fetchSettings, this, [this](const QString &answer) {
         const QString available = VersionRules::publishedVersionText(answer);
         emit versionChecked(available);
         if (!VersionRules::isNewer(available, m_context.version))

@@ -1,43 +1,48 @@
 #include "online/UpdateNotice.h"
 
-#include "online/VersionRules.h"
 #include "desktop/Desktop.h"
+#include "online/VersionRules.h"
+#include "online/WholeLabelLink.h"
+#include "widgets/AppFont.h"
 #include "widgets/WindowPlacement.h"
-#include "text/TextRules.h"
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
-QFont verdana(int pixelSize)
-{
-    QFont f(QStringLiteral("Verdana"));
-    f.setPixelSize(pixelSize);
-    return f;
-}
+constexpr int kWidth = 443;
+constexpr int kTopHeight = 240;
+constexpr int kBottomHeight = 50;
+// The outline of each filled rectangle; the layouts inside start within it.
+constexpr int kBorder = 1;
 
-QFrame *filledRect(const QString &name, const QString &colour, const QRect &geometry, QWidget *parent)
+QFrame *filledRect(const QString &name, const QString &colour, QWidget *parent)
 {
     auto *rect = new QFrame(parent);
     rect->setObjectName(name);
-    rect->setGeometry(geometry);
-    rect->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid black; }").arg(name, colour));
+    rect->setStyleSheet(
+        QStringLiteral("#%1 { background: %2; border: %3px solid black; }").arg(name, colour).arg(kBorder));
     return rect;
 }
 
-QLabel *label(const QString &name, const QString &text, const QRect &geometry, QWidget *parent)
+template<typename Label>
+Label *styled(Label *l, const QString &name, QSize size)
 {
-    auto *l = new QLabel(text, parent);
     l->setObjectName(name);
-    l->setGeometry(geometry);
-    l->setFont(verdana(11));
+    l->setFixedSize(size);
+    l->setFont(appFont(11));
     l->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
     return l;
+}
+
+QLabel *label(const QString &name, const QString &text, QSize size, QWidget *parent)
+{
+    return styled(new QLabel(text, parent), name, size);
 }
 
 } // namespace
@@ -49,100 +54,95 @@ UpdateNotice::UpdateNotice(const ProgramContext &context, Desktop &desktop, QWid
     , m_desktop(desktop)
 {
     setObjectName(QStringLiteral("VersionForm"));
-    setWindowTitle(QStringLiteral("Software Version"));
+    setWindowTitle(tr("Software Version"));
     setModal(true);
-    setFixedSize(443, 290);
+    setFixedSize(kWidth, kTopHeight + kBottomHeight);
 
-    QFrame *top = filledRect(QStringLiteral("VersionTop"), QStringLiteral("#3DBB55"), QRect(0, 0, 443, 240), this);
-    TMSFMXHTMLText1 = new QLabel(QStringLiteral("New Software Version Available"), top);
-    TMSFMXHTMLText1->setObjectName(QStringLiteral("TMSFMXHTMLText1"));
-    TMSFMXHTMLText1->setGeometry(16, 8, 409, 33);
+    QFrame *top = filledRect(QStringLiteral("VersionTop"), QStringLiteral("#3DBB55"), this);
+    top->setFixedHeight(kTopHeight);
+    auto *title = new QLabel(tr("New Software Version Available"), top);
+    title->setObjectName(QStringLiteral("TMSFMXHTMLText1"));
+    title->setFixedSize(409, 33);
+    // The title keeps the default family; only its size and weight are its own.
     QFont titleFont;
     titleFont.setPixelSize(20);
     titleFont.setBold(true);
-    TMSFMXHTMLText1->setFont(titleFont);
-    TMSFMXHTMLText1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    title->setFont(titleFont);
+    title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
 
-    QFrame *panel = filledRect(QStringLiteral("VersionPanel"), QStringLiteral("#E0E0E0"), QRect(16, 47, 409, 160), top);
-    TMSFMXHTMLText2 = label(QStringLiteral("TMSFMXHTMLText2"),
-                            QStringLiteral("There is a new version update available for download. Click the link "
-                                           "below to learn how to download and install the latest version."),
-                            QRect(16, 16, 377, 50), panel);
-    TMSFMXHTMLText2->setWordWrap(true);
-    TMSFMXHTMLText2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    InstalledLabel = label(QStringLiteral("InstalledLabel"), QStringLiteral("Installed Version:"),
-                           QRect(16, 77, 361, 17), panel);
-    AvailableLabel = label(QStringLiteral("AvailableLabel"), QStringLiteral("Available Version: "),
-                           QRect(16, 98, 353, 17), panel);
-    LinkLabel = label(QStringLiteral("LinkLabel"),
-                      QStringLiteral("<a href=\"#\">Click Here to Close Software and go to the Download Page</a>"),
-                      QRect(16, 111, 377, 50), panel);
-    LinkLabel->setTextFormat(Qt::RichText);
-    // The whole label is the link, so its own click (not the anchor's) leads the way.
-    LinkLabel->setTextInteractionFlags(Qt::NoTextInteraction);
-    LinkLabel->setCursor(Qt::PointingHandCursor);
-    // Reachable with Tab and taken with Enter or Space, as a link should be.
-    LinkLabel->setFocusPolicy(Qt::StrongFocus);
-    LinkLabel->setAccessibleName(QStringLiteral("Click Here to Close Software and go to the Download Page"));
-    LinkLabel->installEventFilter(this);
+    QFrame *panel = filledRect(QStringLiteral("VersionPanel"), QStringLiteral("#E0E0E0"), top);
+    panel->setFixedSize(409, 160);
+    QLabel *intro = label(QStringLiteral("TMSFMXHTMLText2"),
+                          tr("There is a new version update available for download. Click the link below to learn "
+                             "how to download and install the latest version."),
+                          QSize(377, 50), panel);
+    intro->setWordWrap(true);
+    intro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_installedLabel = label(QStringLiteral("InstalledLabel"), tr("Installed Version:"), QSize(361, 17), panel);
+    m_availableLabel = label(QStringLiteral("AvailableLabel"), tr("Available Version: "), QSize(353, 17), panel);
+    // Its caption stays centred on the same line as in a label 4 pixels taller starting 4 pixels higher.
+    m_downloadLink = styled(new WholeLabelLink(tr("Click Here to Close Software and go to the Download Page"), panel),
+                            QStringLiteral("LinkLabel"), QSize(377, 42));
 
-    QFrame *bottom =
-        filledRect(QStringLiteral("VersionBottom"), QStringLiteral("#30A346"), QRect(0, 240, 443, 50), this);
-    Button1 = new QPushButton(QStringLiteral("&Close"), bottom);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFont(verdana(11));
-    Button1->setGeometry((443 - 96) / 2, (50 - 30) / 2, 96, 30);
-    connect(Button1, &QPushButton::clicked, this, &UpdateNotice::Button1Click);
+    QFrame *bottom = filledRect(QStringLiteral("VersionBottom"), QStringLiteral("#30A346"), this);
+    bottom->setFixedHeight(kBottomHeight);
+    m_closeButton = new QPushButton(tr("&Close"), bottom);
+    m_closeButton->setObjectName(QStringLiteral("Button1"));
+    m_closeButton->setFont(appFont(11));
+    m_closeButton->setFixedSize(96, 30);
     // Enter means "Close": ending the program must be asked for on purpose. Escape closes too.
-    Button1->setDefault(true);
-    setTabOrder(LinkLabel, Button1);
+    m_closeButton->setDefault(true);
+    setTabOrder(m_downloadLink, m_closeButton);
+
+    auto *panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(16 - kBorder, 16 - kBorder, 0, 0);
+    panelLayout->setSpacing(0);
+    panelLayout->addWidget(intro);
+    panelLayout->addSpacing(11);
+    panelLayout->addWidget(m_installedLabel);
+    panelLayout->addSpacing(4);
+    panelLayout->addWidget(m_availableLabel);
+    panelLayout->addWidget(m_downloadLink);
+    panelLayout->addStretch(1);
+
+    auto *topLayout = new QVBoxLayout(top);
+    topLayout->setContentsMargins(16 - kBorder, 8 - kBorder, 0, 0);
+    topLayout->setSpacing(0);
+    topLayout->addWidget(title);
+    topLayout->addSpacing(6);
+    topLayout->addWidget(panel);
+    topLayout->addStretch(1);
+
+    auto *bottomLayout = new QHBoxLayout(bottom);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    bottomLayout->addWidget(m_closeButton, 0, Qt::AlignCenter);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(top);
+    layout->addWidget(bottom);
+
+    connect(m_downloadLink, &WholeLabelLink::activated, this, &UpdateNotice::onDownloadLinkActivated);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void UpdateNotice::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    FormShow();
-}
-
-void UpdateNotice::FormShow()
-{
     centerOver(this, parentWidget());
-    InstalledLabel->setText(QStringLiteral("Installed Version: ") + m_context.version);
-    AvailableLabel->setText(QStringLiteral("Available Version: ") + m_available);
-    Button1->setFocus(Qt::OtherFocusReason);
+    m_installedLabel->setText(tr("Installed Version: %1").arg(m_context.version));
+    m_availableLabel->setText(tr("Available Version: %1").arg(m_available));
+    m_closeButton->setFocus(Qt::OtherFocusReason);
 }
 
-bool UpdateNotice::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == LinkLabel && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            LinkLabelClick();
-            return true;
-        }
-    }
-    if (watched == LinkLabel && event->type() == QEvent::MouseButtonRelease) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && LinkLabel->rect().contains(mouse->position().toPoint())) {
-            LinkLabelClick();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void UpdateNotice::LinkLabelClick()
+void UpdateNotice::onDownloadLinkActivated()
 {
     m_desktop.openExternally(VersionRules::downloadAddress(m_context.maker.download(), m_context.appId,
                                                         m_context.version, m_context.registeredEmail));
     close();
     if (quitApplication)
         quitApplication();
-}
-
-void UpdateNotice::Button1Click()
-{
-    close();
 }
 
 void UpdateNotice::showAvailable(const QString &available)

@@ -3,10 +3,12 @@
 #include "online/BannerFetch.h"
 #include "online/FernwickConnect.h"
 
-WelcomeLoader::WelcomeLoader(QObject *parent, QString welcomeAddress, QString registeredEmail)
+WelcomeLoader::WelcomeLoader(QString welcomeAddress, QString registeredEmail, FetchSettings settings,
+                             QObject *parent)
     : QObject(parent)
     , m_address(std::move(welcomeAddress))
     , m_email(std::move(registeredEmail))
+    , m_settings(std::move(settings))
 {
     setObjectName(QStringLiteral("WelcomeLoader"));
 }
@@ -16,7 +18,7 @@ void WelcomeLoader::start()
     if (m_started)
         return;
     m_started = true;
-    FernwickConnect::get(m_address + QStringLiteral("?action=data&e=") + m_email, this,
+    FernwickConnect::get(m_address + QStringLiteral("?action=data&e=") + m_email, m_settings, this,
                          [this](const QString &s) { recordArrived(s); });
 }
 
@@ -26,7 +28,7 @@ void WelcomeLoader::recordArrived(const QString &answer)
     bool bannerPending = false;
     if (!answer.isEmpty()) {
         if (!m_record.image.isEmpty()) {
-            auto *banner = new BannerFetch(this);
+            auto *banner = new BannerFetch(m_settings, this);
             connect(banner, &BannerFetch::finished, this, [this, banner](bool ok, const QByteArray &data) {
                 banner->deleteLater();
                 bannerDownloaded(ok, data);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/FetchSettings.h"
 #include "online/WelcomeRecord.h"
 
 #include <QImage>
@@ -14,7 +15,7 @@ class WelcomeLoader : public QObject
     Q_OBJECT
 
 public:
-    WelcomeLoader(QObject *parent, QString welcomeAddress, QString registeredEmail);
+    WelcomeLoader(QString welcomeAddress, QString registeredEmail, FetchSettings settings, QObject *parent = nullptr);
 
     void start();
     bool isFinished() const { return m_finished; }
@@ -38,6 +39,7 @@ private:
 
     QString m_address;
     QString m_email;
+    const FetchSettings m_settings;
     WelcomeRecord m_record;
     QString m_imageLink;
     bool m_started = false;

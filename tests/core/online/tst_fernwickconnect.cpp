@@ -23,6 +23,7 @@ private slots:
 private:
     QString fetchOnce(const QString &address);
 
+    FetchSettings m_settings;
     TestHttpsServer *m_server = nullptr;
     TestHttpsServer *m_untrusted = nullptr;
 };
@@ -34,8 +35,7 @@ void TestFernwickConnect::initTestCase()
 
 void TestFernwickConnect::init()
 {
-    FetchSettings::setExtraCaCertificates(TestHttpsServer::testAuthority());
-    FetchSettings::setTimeouts(2000, 2000, 2000, 2000);
+    m_settings = TestHttpsServer::clientSettings(2000);
     m_server = new TestHttpsServer;
     m_untrusted = new TestHttpsServer(TestHttpsServer::Identity::Untrusted);
 }
@@ -44,12 +44,11 @@ void TestFernwickConnect::cleanup()
 {
     delete m_server;
     delete m_untrusted;
-    FetchSettings::reset();
 }
 
 QString TestFernwickConnect::fetchOnce(const QString &address)
 {
-    FernwickConnect fetch;
+    FernwickConnect fetch(m_settings);
     QSignalSpy spy(&fetch, &FernwickConnect::finished);
     fetch.start(address);
     if (!spy.wait(10000))
@@ -124,8 +123,10 @@ void TestFernwickConnect::fetch()
     QFETCH(QString, result);
     QFETCH(int, requestCount);
 
-    if (QByteArray(QTest::currentDataTag()) == "server never answers")
-        FetchSettings::setTimeouts(300, 2000, 300, 2000);
+    if (QByteArray(QTest::currentDataTag()) == "server never answers") {
+        m_settings.firstClientTimeoutMs = 300;
+        m_settings.stallTimeoutMs = 300;
+    }
     m_server->setRoutes(routes);
     m_untrusted->setRoutes(routes);
     QTcpServer closed;
@@ -165,9 +166,10 @@ void TestFernwickConnect::cookiesLastOneCall()
 void TestFernwickConnect::deletingWhileTheSecondClientWaits()
 {
     // Real time-outs: only cancelling can end this fetch quickly.
-    FetchSettings::setTimeouts(10000, 10000, 8000, 30000);
+    FetchSettings realTimeouts;
+    realTimeouts.extraCaCertificates = TestHttpsServer::testAuthority();
     m_server->setRoute("/t", {TestResponse::text("ERROR"), TestResponse::never()});
-    auto *fetch = new FernwickConnect;
+    auto *fetch = new FernwickConnect(realTimeouts);
     QSignalSpy spy(fetch, &FernwickConnect::finished);
     fetch->start(m_server->baseUrl() + "/t");
     QTRY_COMPARE(m_server->requests.size(), 2);

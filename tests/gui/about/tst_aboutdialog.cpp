@@ -2,7 +2,6 @@
 #include "TestHttpsServer.h"
 #include "program/ProgramContext.h"
 #include "settings/WorkingFolder.h"
-#include "online/FetchSettings.h"
 #include "about/AboutDialog.h"
 #include "mainwindow/MainWindow.h"
 
@@ -52,7 +51,7 @@ void TestAboutDialog::init()
     m_server->setRoute("/apps/quorble/welcome.php", {TestResponse::text("Hello")});
     m_server->setRoute("/apps/quorble/version.php", {TestResponse::text("1.0.0.9")});
     m_context = ProgramContext::forExecutableDir(m_dir->path(), m_server->baseUrl());
-    FetchSettings::setExtraCaCertificates(TestHttpsServer::testAuthority());
+    m_context.fetchSettings.extraCaCertificates = TestHttpsServer::testAuthority();
     m_workingFolder = std::make_unique<WorkingFolder>(m_context.paths.settingsFile, m_context.paths.defaultWorkingDir);
     m_form = std::make_unique<MainWindow>(m_context, *m_desktop, *m_workingFolder);
     m_about = std::make_unique<AboutDialog>(m_context, *m_desktop, m_form.get());
@@ -65,19 +64,24 @@ void TestAboutDialog::cleanup()
     m_workingFolder.reset();
     m_server.reset();
     m_desktop.reset();
-    FetchSettings::reset();
 }
 
 void TestAboutDialog::versionLineAndLook()
 {
-    QCOMPARE(m_about->VersionLabel->text(), QStringLiteral("Version: 1.0.0.0"));
+    auto *version = m_about->findChild<QLabel *>(QStringLiteral("VersionLabel"));
+    QVERIFY(version);
+    QCOMPARE(version->text(), QStringLiteral("Version: 1.0.0.0"));
     m_about->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_about.get()));
-    QCOMPARE(m_about->VersionLabel->text(), QStringLiteral("Version: 1.0.0.9"));
+    QCOMPARE(version->text(), QStringLiteral("Version: 1.0.0.9"));
     QCOMPARE(m_about->size(), QSize(338, 531));
     QVERIFY(m_about->windowFlags().testFlag(Qt::FramelessWindowHint));
-    QVERIFY(!m_about->Image1->pixmap().isNull());
-    QCOMPARE(m_about->Label1->text(), QStringLiteral("Software Title: Quorble"));
+    auto *image = m_about->findChild<QLabel *>(QStringLiteral("Image1"));
+    QVERIFY(image);
+    QVERIFY(!image->pixmap().isNull());
+    auto *title = m_about->findChild<QLabel *>(QStringLiteral("Label1"));
+    QVERIFY(title);
+    QCOMPARE(title->text(), QStringLiteral("Software Title: Quorble"));
 }
 
 void TestAboutDialog::links_data()
@@ -114,10 +118,13 @@ void TestAboutDialog::resourcesKeepsTheDialogOpen()
 {
     m_about->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_about.get()));
-    QTest::mouseClick(m_about->Button1, Qt::LeftButton);
+    auto *resources = m_about->findChild<QPushButton *>(QStringLiteral("Button1"));
+    auto *close = m_about->findChild<QPushButton *>(QStringLiteral("Button2"));
+    QVERIFY(resources && close);
+    QTest::mouseClick(resources, Qt::LeftButton);
     QCOMPARE(m_desktop->openedUrls, QList<QUrl>{QUrl(m_server->baseUrl() + "/resources.php")});
     QVERIFY(m_about->isVisible());
-    QTest::mouseClick(m_about->Button2, Qt::LeftButton);
+    QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(!m_about->isVisible());
 }
 

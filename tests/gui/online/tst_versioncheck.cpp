@@ -3,7 +3,6 @@
 #include "TestHttpsServer.h"
 #include "program/ProgramContext.h"
 #include "settings/WorkingFolder.h"
-#include "online/FetchSettings.h"
 #include "online/UpdateNotice.h"
 #include "mainwindow/MainWindow.h"
 
@@ -32,6 +31,7 @@ private slots:
     void closingWhileTheCheckWaits();
 
 private:
+    void newForm();
     void showFormAndAwaitCheck();
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -61,17 +61,22 @@ void TestVersionCheck::init()
     m_desktop = std::make_unique<FakeDesktop>();
     m_server = std::make_unique<TestHttpsServer>();
     m_context = ProgramContext::forExecutableDir(m_dir->path(), m_server->baseUrl());
+    m_context.fetchSettings = TestHttpsServer::clientSettings(2000);
     m_workingFolder = std::make_unique<WorkingFolder>(m_context.paths.settingsFile, m_context.paths.defaultWorkingDir);
-    FetchSettings::setExtraCaCertificates(TestHttpsServer::testAuthority());
-    FetchSettings::setTimeouts(2000, 2000, 2000, 2000);
     m_server->setRoute("/apps/quorble/welcome.php", {TestResponse::text("Hello")});
-    m_form = std::make_unique<MainWindow>(m_context, *m_desktop, *m_workingFolder);
     m_notice = std::make_unique<UpdateNotice>(m_context, *m_desktop);
+    newForm();
+    m_quits = 0;
+    m_notice->quitApplication = [this] { ++m_quits; };
+}
+
+// A main window on m_context, wired to the notice as the program wires them.
+void TestVersionCheck::newForm()
+{
+    m_form = std::make_unique<MainWindow>(m_context, *m_desktop, *m_workingFolder);
     connect(m_form.get(), &MainWindow::newerVersionFound, m_notice.get(), &UpdateNotice::showAvailable);
     m_checked = kPending;
     connect(m_form.get(), &MainWindow::versionChecked, this, [this](const QString &v) { m_checked = v; });
-    m_quits = 0;
-    m_notice->quitApplication = [this] { ++m_quits; };
 }
 
 void TestVersionCheck::cleanup()
@@ -81,7 +86,6 @@ void TestVersionCheck::cleanup()
     m_workingFolder.reset();
     m_server.reset();
     m_desktop.reset();
-    FetchSettings::reset();
 }
 
 void TestVersionCheck::showFormAndAwaitCheck()
@@ -125,8 +129,11 @@ void TestVersionCheck::published()
     }));
     if (notice) {
         QVERIFY(m_notice->isModal());
-        QCOMPARE(m_notice->InstalledLabel->text(), QStringLiteral("Installed Version: 1.0.0.9"));
-        QCOMPARE(m_notice->AvailableLabel->text(), QStringLiteral("Available Version: ") + checked);
+        auto *installed = m_notice->findChild<QLabel *>(QStringLiteral("InstalledLabel"));
+        auto *available = m_notice->findChild<QLabel *>(QStringLiteral("AvailableLabel"));
+        QVERIFY(installed && available);
+        QCOMPARE(installed->text(), QStringLiteral("Installed Version: 1.0.0.9"));
+        QCOMPARE(available->text(), QStringLiteral("Available Version: ") + checked);
     }
     QVERIFY(m_desktop->openedUrls.isEmpty());
     QVERIFY(m_desktop->warnings.isEmpty() && m_desktop->errors.isEmpty());
@@ -138,7 +145,10 @@ void TestVersionCheck::linkOpensDownloadPageAndEnds()
     m_server->setRoute("/apps/quorble/version.php", {TestResponse::text("1.0.1.0")});
     showFormAndAwaitCheck();
     QVERIFY(m_notice->isVisible());
-    QTest::mouseClick(m_notice->LinkLabel, Qt::LeftButton, {}, QPoint(m_notice->LinkLabel->width() - 5, 5));
+    auto *link = m_notice->findChild<QLabel *>(QStringLiteral("LinkLabel"));
+    QVERIFY(link);
+    // Far from the caption's words: the whole label is the link.
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(link->width() - 5, 5));
     QCOMPARE(m_desktop->openedUrls,
              QList<QUrl>{QUrl(m_server->baseUrl() + "/apps/quorble/download.php?aid=&installed=1.0.0.9&email=")});
     QCOMPARE(m_quits, 1);
@@ -149,7 +159,9 @@ void TestVersionCheck::closeOnlyCloses()
     m_server->setRoute("/apps/quorble/version.php", {TestResponse::text("1.0.1.0")});
     showFormAndAwaitCheck();
     QVERIFY(m_notice->isVisible());
-    QTest::mouseClick(m_notice->Button1, Qt::LeftButton);
+    auto *close = m_notice->findChild<QPushButton *>(QStringLiteral("Button1"));
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(!m_notice->isVisible());
     QVERIFY(m_form->isVisible());
     QVERIFY(m_desktop->openedUrls.isEmpty());
@@ -168,7 +180,10 @@ void TestVersionCheck::noNoticeForAClosedWindow()
 
 void TestVersionCheck::closingWhileTheCheckWaits()
 {
-    FetchSettings::setTimeouts(10000, 10000, 8000, 30000);
+    // Real time-outs: the second client is still waiting when the window goes.
+    m_context.fetchSettings = FetchSettings();
+    m_context.fetchSettings.extraCaCertificates = TestHttpsServer::testAuthority();
+    newForm();
     m_server->setRoute("/apps/quorble/version.php", {TestResponse::text("ERROR"), TestResponse::never()});
     m_form->show();
     // The window stays usable while the second client waits for the silent server.

@@ -4,7 +4,6 @@
 #include "program/ProgramContext.h"
 #include "settings/WorkingFolder.h"
 #include "online/FetchRules.h"
-#include "online/FetchSettings.h"
 #include "online/WelcomeLoader.h"
 #include "mainwindow/MainWindow.h"
 
@@ -85,9 +84,8 @@ void TestWelcomeContent::init()
     m_desktop = std::make_unique<FakeDesktop>();
     m_server = std::make_unique<TestHttpsServer>();
     m_context = ProgramContext::forExecutableDir(m_dir->path(), m_server->baseUrl());
+    m_context.fetchSettings = TestHttpsServer::clientSettings(2000);
     m_workingFolder = std::make_unique<WorkingFolder>(m_context.paths.settingsFile, m_context.paths.defaultWorkingDir);
-    FetchSettings::setExtraCaCertificates(TestHttpsServer::testAuthority());
-    FetchSettings::setTimeouts(2000, 2000, 2000, 2000);
 }
 
 void TestWelcomeContent::cleanup()
@@ -95,7 +93,6 @@ void TestWelcomeContent::cleanup()
     m_workingFolder.reset();
     m_server.reset();
     m_desktop.reset();
-    FetchSettings::reset();
 }
 
 std::unique_ptr<MainWindow> TestWelcomeContent::newForm()
