@@ -1,17 +1,38 @@
 #include "settings/SettingsStore.h"
 
 #include "settings/IniFile.h"
+#include "settings/SettingsModel.h"
 
 namespace {
 
-int indexInRange(int value, int count, int fallback)
+// The text a setting has in the file: flags as "1"/"0", list indexes as numbers.
+QString fileText(const SettingsModel::Setting &setting, const QVariant &value)
 {
-    return (value >= 0 && value < count) ? value : fallback;
+    switch (setting.kind()) {
+    case SettingsModel::Kind::Flag:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case SettingsModel::Kind::ListIndex:
+        return QString::number(value.toInt());
+    case SettingsModel::Kind::Text:
+        break;
+    }
+    return value.toString();
 }
 
-QString flag(bool b)
+QVariant readSetting(const IniFile &ini, const QString &section, const SettingsModel::Setting &setting)
 {
-    return b ? QStringLiteral("1") : QStringLiteral("0");
+    const QVariant &fallback = setting.defaultValue;
+    switch (setting.kind()) {
+    case SettingsModel::Kind::Flag:
+        return ini.readBool(section, setting.key, fallback.toBool());
+    case SettingsModel::Kind::ListIndex: {
+        const QVariant index = ini.readInteger(section, setting.key, fallback.toInt());
+        return setting.accepts(index) ? index : fallback;
+    }
+    case SettingsModel::Kind::Text:
+        break;
+    }
+    return ini.readString(section, setting.key, fallback.toString());
 }
 
 } // namespace
@@ -28,44 +49,18 @@ Loaded load(const QString &iniPath, const QString &defaultWorkingDir)
     Loaded l;
     const IniFile ini(iniPath);
     const QString s = section();
-    const EmbedSettings d;
     l.workingDir = ini.readString(s, QStringLiteral("WorkingDir"), defaultWorkingDir);
-    l.settings.activationDelay = ini.readString(s, QStringLiteral("ActivationDelayEdit"), d.activationDelay);
-    l.settings.once = ini.readBool(s, QStringLiteral("OnceCBX"), d.once);
-    l.settings.pulsate = ini.readBool(s, QStringLiteral("PulsateCBX"), d.pulsate);
-    l.settings.pulseDelay = ini.readString(s, QStringLiteral("PulseDelayEdit"), d.pulseDelay);
-    l.settings.message = ini.readString(s, QStringLiteral("MessageEdit"), d.message);
-    l.settings.redirectUrl = ini.readString(s, QStringLiteral("RedirectEdit"), d.redirectUrl);
-    l.settings.enableSound = ini.readBool(s, QStringLiteral("EnableSoundCBX"), d.enableSound);
-    l.settings.volumeIndex = indexInRange(ini.readInteger(s, QStringLiteral("VolumeCB"), d.volumeIndex), 11,
-                                          d.volumeIndex);
-    l.settings.soundIndex = indexInRange(ini.readInteger(s, QStringLiteral("SoundCB"), d.soundIndex), 20,
-                                         d.soundIndex);
-    l.settings.repeatIndex = indexInRange(ini.readInteger(s, QStringLiteral("RepeatCB"), d.repeatIndex), 9,
-                                          d.repeatIndex);
-    l.settings.soundDelay = ini.readString(s, QStringLiteral("SoundDelayEdit"), d.soundDelay);
-    l.settings.customSound = ini.readString(s, QStringLiteral("CustomSoundEdit"), d.customSound);
+    for (const SettingsModel::Setting &setting : SettingsModel::table())
+        setting.setIn(l.settings, readSetting(ini, s, setting));
     return l;
 }
 
-bool save(const QString &iniPath, const EmbedSettings &st, QString *error)
+bool save(const QString &iniPath, const EmbedSettings &settings, QString *error)
 {
-    return IniFile(iniPath).writeStrings(section(),
-                                         {
-                                             {QStringLiteral("ActivationDelayEdit"), st.activationDelay},
-                                             {QStringLiteral("OnceCBX"), flag(st.once)},
-                                             {QStringLiteral("PulsateCBX"), flag(st.pulsate)},
-                                             {QStringLiteral("PulseDelayEdit"), st.pulseDelay},
-                                             {QStringLiteral("MessageEdit"), st.message},
-                                             {QStringLiteral("RedirectEdit"), st.redirectUrl},
-                                             {QStringLiteral("EnableSoundCBX"), flag(st.enableSound)},
-                                             {QStringLiteral("VolumeCB"), QString::number(st.volumeIndex)},
-                                             {QStringLiteral("SoundCB"), QString::number(st.soundIndex)},
-                                             {QStringLiteral("RepeatCB"), QString::number(st.repeatIndex)},
-                                             {QStringLiteral("SoundDelayEdit"), st.soundDelay},
-                                             {QStringLiteral("CustomSoundEdit"), st.customSound},
-                                         },
-                                         error);
+    QList<QPair<QString, QString>> values;
+    for (const SettingsModel::Setting &setting : SettingsModel::table())
+        values.append({setting.key, fileText(setting, setting.valueIn(settings))});
+    return IniFile(iniPath).writeStrings(section(), values, error);
 }
 
 bool saveWorkingDir(const QString &iniPath, const QString &workingDir, QString *error)

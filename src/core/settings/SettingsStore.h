@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// The settings file's keys and how the settings pages map onto them.
+// The settings file: the keys of SettingsModel's table in section "SETTINGS", plus "WorkingDir".
 namespace SettingsStore {
 
 QString section(); // "SETTINGS"
@@ -15,11 +15,11 @@ struct Loaded
     QString workingDir;
 };
 
-// Reads every key; a missing key, an unreadable number or a list index outside its list gives that
+// Reads every key of the table; a missing key, an unreadable number or a list index outside its list gives that
 // key's default. `defaultWorkingDir` stands for a missing "WorkingDir".
 Loaded load(const QString &iniPath, const QString &defaultWorkingDir);
 
-// Writes the twelve keys of the settings pages in their usual order, in one atomic replacement.
+// Writes the keys of the table in its order, in one atomic replacement.
 bool save(const QString &iniPath, const EmbedSettings &settings, QString *error);
 bool saveWorkingDir(const QString &iniPath, const QString &workingDir, QString *error);
 // The folder "Open last working folder" opens.

@@ -1,6 +1,8 @@
 #include "mainwindow/MainWindow.h"
 
 #include "desktop/Desktop.h"
+#include "mainwindow/SettingsBinding.h"
+#include "settings/SettingsModel.h"
 #include "settings/SettingsStore.h"
 #include "settings/WorkingFolder.h"
 #include "text/TextRules.h"
@@ -128,6 +130,7 @@ MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingF
     , m_context(context)
     , m_desktop(desktop)
     , m_workingFolder(workingFolder)
+    , m_settings(new SettingsModel(this))
 {
     setObjectName(QStringLiteral("MainForm"));
     FormCreate();
@@ -171,6 +174,7 @@ void MainWindow::FormCreate()
     connect(HintTimer, &QTimer::timeout, this, &MainWindow::HintTimerTimer);
 
     m_player = new SoundPlayer(this);
+    bindSettingControls(*TabControl1, *m_settings);
 
     StatusLabel1->clear();
     LoadSettings();
@@ -727,43 +731,13 @@ void MainWindow::LoadSettings()
         return;
     const SettingsStore::Loaded l = SettingsStore::load(m_context.paths.settingsFile, m_workingFolder.path());
     m_workingFolder.setPath(l.workingDir);
-    const EmbedSettings &s = l.settings;
-    ActivationDelayEdit->setText(s.activationDelay);
-    OnceCBX->setChecked(s.once);
-    PulsateCBX->setChecked(s.pulsate);
-    PulseDelayEdit->setText(s.pulseDelay);
-    MessageEdit->setText(s.message);
-    RedirectEdit->setText(s.redirectUrl);
-    EnableSoundCBX->setChecked(s.enableSound);
-    VolumeCB->setCurrentIndex(s.volumeIndex);
-    SoundCB->setCurrentIndex(s.soundIndex);
-    RepeatCB->setCurrentIndex(s.repeatIndex);
-    SoundDelayEdit->setText(s.soundDelay);
-    CustomSoundEdit->setText(s.customSound);
-}
-
-static EmbedSettings settingsOf(const MainWindow *f)
-{
-    EmbedSettings s;
-    s.activationDelay = f->ActivationDelayEdit->text();
-    s.once = f->OnceCBX->isChecked();
-    s.pulsate = f->PulsateCBX->isChecked();
-    s.pulseDelay = f->PulseDelayEdit->text();
-    s.message = f->MessageEdit->text();
-    s.redirectUrl = f->RedirectEdit->text();
-    s.enableSound = f->EnableSoundCBX->isChecked();
-    s.volumeIndex = f->VolumeCB->currentIndex();
-    s.soundIndex = f->SoundCB->currentIndex();
-    s.repeatIndex = f->RepeatCB->currentIndex();
-    s.soundDelay = f->SoundDelayEdit->text();
-    s.customSound = f->CustomSoundEdit->text();
-    return s;
+    m_settings->assign(l.settings);
 }
 
 bool MainWindow::SaveDataToIni()
 {
     QString error;
-    if (SettingsStore::save(m_context.paths.settingsFile, settingsOf(this), &error))
+    if (SettingsStore::save(m_context.paths.settingsFile, m_settings->toEmbedSettings(), &error))
         return true;
     m_desktop.error(error);
     return false;
@@ -776,27 +750,12 @@ void MainWindow::OpenWorkingDir()
 
 void MainWindow::setMessage(const QString &message)
 {
-    MessageEdit->setText(message);
+    m_settings->setValue(QStringLiteral("MessageEdit"), message);
 }
 
 void MainWindow::DefaultsBtnClick()
 {
-    const EmbedSettings d;
-    ActivationDelayEdit->setText(d.activationDelay);
-    OnceCBX->setChecked(d.once);
-    PulsateCBX->setChecked(d.pulsate);
-    PulseDelayEdit->setText(d.pulseDelay);
-    MessageEdit->clear();
-    RedirectEdit->clear();
-    EnableSoundCBX->setChecked(d.enableSound);
-    VolumeCB->setCurrentIndex(d.volumeIndex);
-    RepeatCB->setCurrentIndex(d.repeatIndex);
-    SoundDelayEdit->setText(d.soundDelay);
-    CustomSoundEdit->clear();
-    {
-        const QSignalBlocker quiet(SoundCB); // restoring the defaults plays no preview
-        SoundCB->setCurrentIndex(d.soundIndex);
-    }
+    m_settings->restoreDefaults(); // the output and the page shown stay
     SaveDataToIni();
 }
 
@@ -815,7 +774,7 @@ void MainWindow::showMainSettingsPage()
 
 void MainWindow::GenerateBtnClick()
 {
-    const EmbedResult result = EmbedGenerator::generate(settingsOf(this));
+    const EmbedResult result = EmbedGenerator::generate(m_settings->toEmbedSettings());
     if (result.failure != EmbedFailure::None) {
         m_desktop.warning(EmbedGenerator::warningText(result.failure));
         if (EmbedGenerator::failureShowsMainSettings(result.failure))
@@ -895,7 +854,7 @@ void MainWindow::PreviewBtnClick()
 
 void MainWindow::TestRedirectBtnClick()
 {
-    const QString link = Trim(RedirectEdit->text());
+    const QString link = Trim(m_settings->value(QStringLiteral("RedirectEdit")).toString());
     if (link.isEmpty()) {
         m_desktop.warning(EmbedOutput::emptyRedirectWarning());
         return;
@@ -923,7 +882,7 @@ void MainWindow::SoundCBChange()
 
 void MainWindow::PlayCustomSoundBtnClick()
 {
-    const QString link = SoundRules::playableCustomLink(CustomSoundEdit->text());
+    const QString link = SoundRules::playableCustomLink(m_settings->value(QStringLiteral("CustomSoundEdit")).toString());
     if (link.isEmpty()) {
         m_desktop.warning(SoundRules::customSoundWarning());
         return;

@@ -10,6 +10,7 @@
 
 class Desktop;
 class WorkingFolder;
+class SettingsModel;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -166,6 +167,7 @@ private:
     const ProgramContext m_context;
     Desktop &m_desktop;
     WorkingFolder &m_workingFolder;
+    SettingsModel *m_settings = nullptr;
     SoundPlayer *m_player = nullptr;
     // A change of the sound list plays a preview only once the window is up and the user changes it.
     bool m_previewSoundChanges = false;

@@ -1,0 +1,62 @@
+#include "mainwindow/SettingsBinding.h"
+
+#include "settings/SettingsModel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace {
+
+void showValue(QWidget *control, const QVariant &value)
+{
+    const QSignalBlocker quiet(control);
+    if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        if (edit->text() != value.toString())
+            edit->setText(value.toString());
+    } else if (auto *box = qobject_cast<QCheckBox *>(control)) {
+        box->setChecked(value.toBool());
+    } else if (auto *list = qobject_cast<QComboBox *>(control)) {
+        list->setCurrentIndex(value.toInt());
+    }
+}
+
+} // namespace
+
+void bindSettingControls(QWidget &page, SettingsModel &model)
+{
+    for (const SettingsModel::Setting &setting : SettingsModel::table()) {
+        auto *control = page.findChild<QWidget *>(setting.key);
+        if (!control)
+            continue; // on another page
+        const QString key = setting.key;
+        switch (setting.kind()) {
+        case SettingsModel::Kind::Text: {
+            auto *edit = qobject_cast<QLineEdit *>(control);
+            Q_ASSERT_X(edit, "bindSettingControls", qPrintable(key));
+            QObject::connect(edit, &QLineEdit::textChanged, &model,
+                             [&model, key](const QString &text) { model.setValue(key, text); });
+            break;
+        }
+        case SettingsModel::Kind::Flag: {
+            auto *box = qobject_cast<QCheckBox *>(control);
+            Q_ASSERT_X(box, "bindSettingControls", qPrintable(key));
+            QObject::connect(box, &QCheckBox::toggled, &model, [&model, key](bool on) { model.setValue(key, on); });
+            break;
+        }
+        case SettingsModel::Kind::ListIndex: {
+            auto *list = qobject_cast<QComboBox *>(control);
+            Q_ASSERT_X(list && list->count() == setting.listSize, "bindSettingControls", qPrintable(key));
+            QObject::connect(list, &QComboBox::currentIndexChanged, &model,
+                             [&model, key](int index) { model.setValue(key, index); });
+            break;
+        }
+        }
+        showValue(control, model.value(key));
+        QObject::connect(&model, &SettingsModel::changed, control, [control, key, &model](const QString &changed) {
+            if (changed == key)
+                showValue(control, model.value(key));
+        });
+    }
+}
