@@ -30,9 +30,9 @@ int runCommandLine(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTranslator translator;
     setUpApplication(translator);
-    const CommandLine::Environment environment{ProgramContext().version, [] {
-        return ProgramPaths::forExecutableDir(QCoreApplication::applicationDirPath()).settingsFile;
-    }};
+    const CommandLine::Environment environment{
+        ProgramContext().version,
+        [] { return ProgramPaths::forExecutableDir(QCoreApplication::applicationDirPath()).settingsFile; }};
     const CommandOutcome outcome = CommandLine::run(QCoreApplication::arguments(), environment);
     const QByteArray err = outcome.standardError.toLocal8Bit();
     std::fwrite(err.constData(), 1, size_t(err.size()), stderr);

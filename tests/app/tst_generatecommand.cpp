@@ -1,10 +1,10 @@
 #include "AppWindows.h"
-#include "FakeDesktop.h"
-#include "TestFiles.h"
 #include "cli/CommandLineOptions.h"
 #include "embed/EmbedGenerator.h"
+#include "FakeDesktop.h"
 #include "mainwindow/MainWindow.h"
 #include "program/ProgramContext.h"
+#include "TestFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -123,16 +123,22 @@ void TestGenerateCommand::sameCodeAsWindow_data()
     QTest::newRow("defaults and a message") << QByteArray() << Overrides{{"MessageEdit", "Come back!"}} << 0;
     QTest::newRow("every setting from the file") << kFullIni << Overrides{} << 0;
     QTest::newRow("file with byte-order mark and CR LF")
-        << QByteArray("\xEF\xBB\xBF[settings]\r\nmessageedit=\"  Quoted  \"\r\nSoundCB=19\r\nVolumeCB=0\r\n") << Overrides{}
-        << 0;
-    QTest::newRow("every setting overridden")
-        << kFullIni
-        << Overrides{{"ActivationDelayEdit", " 12 "}, {"OnceCBX", false},     {"PulsateCBX", true},
-                     {"PulseDelayEdit", "0"},         {"MessageEdit", "New"}, {"RedirectEdit", ""},
-                     {"EnableSoundCBX", false},       {"VolumeCB", 10},       {"SoundCB", 0},
-                     {"RepeatCB", 0},                 {"SoundDelayEdit", "-3"},
-                     {"CustomSoundEdit", "https://my.example/ding.wav"}}
-        << 0;
+        << QByteArray("\xEF\xBB\xBF[settings]\r\nmessageedit=\"  Quoted  \"\r\nSoundCB=19\r\nVolumeCB=0\r\n")
+        << Overrides{} << 0;
+    QTest::newRow("every setting overridden") << kFullIni
+                                              << Overrides{{"ActivationDelayEdit", " 12 "},
+                                                           {"OnceCBX", false},
+                                                           {"PulsateCBX", true},
+                                                           {"PulseDelayEdit", "0"},
+                                                           {"MessageEdit", "New"},
+                                                           {"RedirectEdit", ""},
+                                                           {"EnableSoundCBX", false},
+                                                           {"VolumeCB", 10},
+                                                           {"SoundCB", 0},
+                                                           {"RepeatCB", 0},
+                                                           {"SoundDelayEdit", "-3"},
+                                                           {"CustomSoundEdit", "https://my.example/ding.wav"}}
+                                              << 0;
     QTest::newRow("text that needs escaping")
         << QByteArray()
         << Overrides{{"MessageEdit", "</script><!-- \\ 'single' \"double\" \u00e9 \u4e2d \U0001F600 \u2028"},
@@ -223,8 +229,8 @@ void TestGenerateCommand::exitCodes_data()
                                     << "Invalid value \"55\" for --volume.";
     QTest::newRow("3: check fails") << QStringList{"generate", "--settings", site, "--message", ""} << 3
                                     << EmbedGenerator::warningText(EmbedFailure::Message) + '\n';
-    QTest::newRow("4: settings file cannot be read") << QStringList{"generate", "--settings", "{dir}/nothing.ini"} << 4
-                                                     << "\"{dir}/nothing.ini\" does not exist.";
+    QTest::newRow("4: settings file cannot be read")
+        << QStringList{"generate", "--settings", "{dir}/nothing.ini"} << 4 << "\"{dir}/nothing.ini\" does not exist.";
     QTest::newRow("4: output cannot be written")
         << QStringList{"generate", "--settings", site, "--output", "{dir}/no/such/folder/quorble.html"} << 4
         << "Cannot create file \"{dir}/no/such/folder/quorble.html\". ";

@@ -23,7 +23,7 @@ constexpr qint64 kMaxSettingsBytes = 16 * 1024 * 1024;
 constexpr int kHelpWidth = 79;
 constexpr int kHelpIndent = 28;
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("CommandLine", text);
 }
@@ -35,7 +35,7 @@ QString dashed(const Option &option)
         parts << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
     QString text = parts.join(QStringLiteral(", "));
     if (option.takesValue())
-        text += QLatin1Char(' ') + tr(option.valueName);
+        text += QLatin1Char(' ') + translated(option.valueName);
     return text;
 }
 
@@ -58,8 +58,10 @@ QStringList wrapped(const QString &text, int width)
 
 CommandOutcome usageError(const QString &text)
 {
-    return {CommandLine::UsageError, {},
-            QStringLiteral("quorble: %1\n%2\n").arg(text, tr("Try \"quorble --help\" for more information."))};
+    return {CommandLine::UsageError,
+            {},
+            QStringLiteral("quorble: %1\n%2\n")
+                .arg(text, QCoreApplication::translate("CommandLine", "Try \"quorble --help\" for more information."))};
 }
 
 CommandOutcome fileError(const QString &text)
@@ -92,7 +94,8 @@ std::optional<CommandOutcome> collectOverrides(const QCommandLineParser &parser,
             value = option.action == Action::TurnOn;
             for (const Override &earlier : std::as_const(*overrides)) {
                 if (earlier.setting == setting)
-                    return usageError(tr("%1 and %2 contradict each other.").arg(dashed(*earlier.option), dashed(option)));
+                    return usageError(QCoreApplication::translate("CommandLine", "%1 and %2 contradict each other.")
+                                          .arg(dashed(*earlier.option), dashed(option)));
             }
             break;
         case Action::SetValue: {
@@ -103,7 +106,8 @@ std::optional<CommandOutcome> collectOverrides(const QCommandLineParser &parser,
             }
             const qsizetype index = option.choices().indexOf(text);
             if (index < 0 || !setting->accepts(int(index)))
-                return usageError(tr("Invalid value \"%1\" for --%2. %3").arg(text, option.longName(), option.helpText()));
+                return usageError(QCoreApplication::translate("CommandLine", "Invalid value \"%1\" for --%2. %3")
+                                      .arg(text, option.longName(), option.helpText()));
             value = int(index);
             break;
         }
@@ -118,10 +122,11 @@ std::optional<CommandOutcome> collectOverrides(const QCommandLineParser &parser,
 CommandOutcome generate(const QCommandLineParser &parser, const CommandLine::Environment &environment)
 {
     const QString format = parser.isSet(QStringLiteral("format")) ? parser.value(QStringLiteral("format"))
-                                                                    : CommandLineOptions::inlineFormat();
+                                                                  : CommandLineOptions::inlineFormat();
     if (format != CommandLineOptions::inlineFormat() && format != CommandLineOptions::scriptFormat())
-        return usageError(tr("Invalid value \"%1\" for --format. Use \"%2\" or \"%3\".")
-                              .arg(format, CommandLineOptions::inlineFormat(), CommandLineOptions::scriptFormat()));
+        return usageError(
+            QCoreApplication::translate("CommandLine", "Invalid value \"%1\" for --format. Use \"%2\" or \"%3\".")
+                .arg(format, CommandLineOptions::inlineFormat(), CommandLineOptions::scriptFormat()));
     QList<Override> overrides;
     if (const std::optional<CommandOutcome> error = collectOverrides(parser, &overrides))
         return *error;
@@ -171,8 +176,9 @@ CommandOutcome run(const QStringList &arguments, const Environment &environment)
 {
     QCommandLineParser parser;
     for (const Option &option : CommandLineOptions::table()) {
-        parser.addOption(option.takesValue() ? QCommandLineOption(option.names, option.helpText(), tr(option.valueName))
-                                             : QCommandLineOption(option.names, option.helpText()));
+        parser.addOption(option.takesValue()
+                             ? QCommandLineOption(option.names, option.helpText(), translated(option.valueName))
+                             : QCommandLineOption(option.names, option.helpText()));
     }
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
@@ -183,11 +189,15 @@ CommandOutcome run(const QStringList &arguments, const Environment &environment)
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        return usageError(tr("No command given; the options need the command \"%1\".").arg(CommandLineOptions::commandName()));
+        return usageError(
+            QCoreApplication::translate("CommandLine", "No command given; the options need the command \"%1\".")
+                .arg(CommandLineOptions::commandName()));
     if (positional.constFirst() != CommandLineOptions::commandName())
-        return usageError(tr("Unknown command \"%1\".").arg(positional.constFirst()));
+        return usageError(
+            QCoreApplication::translate("CommandLine", "Unknown command \"%1\".").arg(positional.constFirst()));
     if (positional.size() > 1)
-        return usageError(tr("Unexpected argument \"%1\".").arg(positional.at(1)));
+        return usageError(
+            QCoreApplication::translate("CommandLine", "Unexpected argument \"%1\".").arg(positional.at(1)));
     return generate(parser, environment);
 }
 
@@ -198,29 +208,35 @@ QString versionLine(const QString &version)
 
 QString summary()
 {
-    return tr("makes a script that flashes a message in a web page's tab title while visitors look away");
+    return QCoreApplication::translate(
+        "CommandLine", "makes a script that flashes a message in a web page's tab title while visitors look away");
 }
 
 QString helpText(const QString &version)
 {
     QString text = versionLine(version) + QStringLiteral(" - ") + summary() + QStringLiteral("\n\n");
     const QString command = CommandLineOptions::commandName();
-    const QString lead = tr("Usage:");
+    const QString lead = QCoreApplication::translate("CommandLine", "Usage:");
     const QString pad(lead.size(), QLatin1Char(' '));
     const auto usage = [](const QString &line) { return line.leftJustified(28); };
-    text += QStringLiteral("%1 %2%3\n").arg(lead, usage(QStringLiteral("quorble")), tr("open the window"));
+    text +=
+        QStringLiteral("%1 %2%3\n")
+            .arg(lead, usage(QStringLiteral("quorble")), QCoreApplication::translate("CommandLine", "open the window"));
     text += QStringLiteral("%1 %2%3\n")
-                .arg(pad, usage(QStringLiteral("quorble %1 [options]").arg(command)), tr("print the embed code"));
+                .arg(pad, usage(QStringLiteral("quorble %1 [options]").arg(command)),
+                     QCoreApplication::translate("CommandLine", "print the embed code"));
     text += QStringLiteral("%1 quorble --help | --version\n\n").arg(pad);
-    for (const QString &line : wrapped(tr("\"%1\" prints the one-line code that \"Generate Code\" puts in the "
-                                          "window, for the settings of the settings file and the options given.")
-                                           .arg(command),
-                                       kHelpWidth))
+    for (const QString &line :
+         wrapped(QCoreApplication::translate("CommandLine",
+                                             "\"%1\" prints the one-line code that \"Generate Code\" puts in the "
+                                             "window, for the settings of the settings file and the options given.")
+                     .arg(command),
+                 kHelpWidth))
         text += line + QLatin1Char('\n');
-    text += QLatin1Char('\n') + tr("Options:") + QLatin1Char('\n');
+    text += QLatin1Char('\n') + QCoreApplication::translate("CommandLine", "Options:") + QLatin1Char('\n');
     for (const Option &option : CommandLineOptions::table()) {
-        QString names = QStringLiteral("  ") + (option.names.constFirst().size() == 1 ? QString() : QStringLiteral("    "))
-            + dashed(option);
+        QString names = QStringLiteral("  ") +
+                        (option.names.constFirst().size() == 1 ? QString() : QStringLiteral("    ")) + dashed(option);
         const QStringList lines = wrapped(option.helpText(), kHelpWidth - kHelpIndent);
         if (names.size() > kHelpIndent - 2) {
             text += names + QLatin1Char('\n');
@@ -231,7 +247,7 @@ QString helpText(const QString &version)
             names.clear();
         }
     }
-    text += QLatin1Char('\n') + tr("Exit status:") + QLatin1Char('\n');
+    text += QLatin1Char('\n') + QCoreApplication::translate("CommandLine", "Exit status:") + QLatin1Char('\n');
     for (const auto &[code, meaning] : exitCodes())
         text += QStringLiteral("  %1  %2\n").arg(code).arg(meaning);
     return text;
@@ -240,10 +256,12 @@ QString helpText(const QString &version)
 QList<QPair<int, QString>> exitCodes()
 {
     return {
-        {Success, tr("success")},
-        {UsageError, tr("the command line is wrong")},
-        {CheckFailed, tr("a check of \"Generate Code\" failed; its warning goes to standard error")},
-        {FileError, tr("a file cannot be read or written; the message names it and the reason")},
+        {Success, QCoreApplication::translate("CommandLine", "success")},
+        {UsageError, QCoreApplication::translate("CommandLine", "the command line is wrong")},
+        {CheckFailed, QCoreApplication::translate(
+                          "CommandLine", "a check of \"Generate Code\" failed; its warning goes to standard error")},
+        {FileError, QCoreApplication::translate(
+                        "CommandLine", "a file cannot be read or written; the message names it and the reason")},
     };
 }
 

@@ -39,6 +39,6 @@ CommandOutcome run(const QStringList &arguments, const Environment &environment)
 QString versionLine(const QString &version); // "Quorble 1.0.0.9"
 QString summary();                           // one line: what the program makes
 QString helpText(const QString &version);
-QList<QPair<int, QString>> exitCodes();      // each exit code and when it happens
+QList<QPair<int, QString>> exitCodes(); // each exit code and when it happens
 
 } // namespace CommandLine

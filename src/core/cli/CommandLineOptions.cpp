@@ -47,20 +47,32 @@ QList<CommandLineOptions::Option> makeTable()
     const auto key = [](const char *k) { return QString::fromLatin1(k); };
     return {
         {names("h", "help"), A::Help, {}, nullptr, QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit.")},
-        {names("v", "version"), A::Version, {}, nullptr,
+        {names("v", "version"),
+         A::Version,
+         {},
+         nullptr,
          QT_TRANSLATE_NOOP("CommandLine", "Show the version and exit.")},
-        {names("settings"), A::SettingsFile, {}, QT_TRANSLATE_NOOP("CommandLine", "FILE"),
+        {names("settings"),
+         A::SettingsFile,
+         {},
+         QT_TRANSLATE_NOOP("CommandLine", "FILE"),
          QT_TRANSLATE_NOOP("CommandLine",
                            "Read the settings from FILE, an INI file like the program's own. Without it the "
                            "program's own settings file is read (never written).")},
-        {names("output"), A::OutputFile, {}, QT_TRANSLATE_NOOP("CommandLine", "FILE"),
+        {names("output"),
+         A::OutputFile,
+         {},
+         QT_TRANSLATE_NOOP("CommandLine", "FILE"),
          QT_TRANSLATE_NOOP("CommandLine",
                            "Write the code to FILE (UTF-8, replaced in one step) instead of standard output.")},
-        {names("format"), A::Format, {}, QT_TRANSLATE_NOOP("CommandLine", "FORMAT"),
-         QT_TRANSLATE_NOOP("CommandLine",
-                           "inline: the script element, as the window shows it (the default); js: the "
-                           "script's body, for a file of its own.")},
-        {names("activation-delay"), A::SetValue, key("ActivationDelayEdit"), QT_TRANSLATE_NOOP("CommandLine", "SECONDS"),
+        {names("format"),
+         A::Format,
+         {},
+         QT_TRANSLATE_NOOP("CommandLine", "FORMAT"),
+         QT_TRANSLATE_NOOP("CommandLine", "inline: the script element, as the window shows it (the default); js: the "
+                                          "script's body, for a file of its own.")},
+        {names("activation-delay"), A::SetValue, key("ActivationDelayEdit"),
+         QT_TRANSLATE_NOOP("CommandLine", "SECONDS"),
          QT_TRANSLATE_NOOP("CommandLine", "How many seconds before the message starts.")},
         {names("once"), A::TurnOn, key("OnceCBX"), nullptr,
          QT_TRANSLATE_NOOP("CommandLine", "Activate only once per visitor session.")},
@@ -113,7 +125,8 @@ QString Option::helpText() const
 {
     QString text = QCoreApplication::translate("CommandLine", description);
     if (choices)
-        text += QLatin1Char(' ') + QCoreApplication::translate("CommandLine", "One of: %1.").arg(describeChoices(choices()));
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate("CommandLine", "One of: %1.").arg(describeChoices(choices()));
     return text;
 }
 

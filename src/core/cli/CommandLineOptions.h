@@ -22,7 +22,7 @@ enum class Action {
 
 struct Option
 {
-    QStringList names;     // without dashes; one letter for a short name
+    QStringList names; // without dashes; one letter for a short name
     Action action;
     QString key;           // SetValue/TurnOn/TurnOff: the setting's key in SettingsModel's table
     const char *valueName; // null for a switch; translated in context "CommandLine"
@@ -38,7 +38,7 @@ struct Option
 // Every option, in the order help and man page list them.
 const QList<Option> &table();
 
-QString commandName(); // "generate"
+QString commandName();  // "generate"
 QString inlineFormat(); // "inline": the script element, as the window shows it
 QString scriptFormat(); // "js": the script's body, for a file of its own
 

@@ -1,10 +1,10 @@
-#include "TestFiles.h"
 #include "cli/CommandLine.h"
 #include "cli/CommandLineOptions.h"
 #include "cli/ManPage.h"
 #include "embed/EmbedGenerator.h"
 #include "embed/EmbedOutput.h"
 #include "settings/SettingsModel.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -96,9 +96,9 @@ CommandOutcome TestCommandLine::run(QStringList arguments)
         a.replace("{dir}", m_dir->path());
     arguments.prepend("/opt/somewhere/quorble");
     const CommandLine::Environment environment{"1.0.0.9", [this] {
-        ++m_ownFileAsked;
-        return path("own.ini");
-    }};
+                                                   ++m_ownFileAsked;
+                                                   return path("own.ini");
+                                               }};
     return CommandLine::run(arguments, environment);
 }
 
@@ -200,14 +200,16 @@ void TestCommandLine::helpAndManPageListEveryOption()
     const QString page = ManPage::roff("1.0.0.9", "2024-06-01");
     QVERIFY(page.startsWith(".TH QUORBLE 1 \"2024-06-01\" \"Quorble 1.0.0.9\" \"User Commands\"\n"));
     for (const CommandLineOptions::Option &option : CommandLineOptions::table()) {
-        QVERIFY2(help.contains("--" + option.longName() + (option.takesValue() ? " " : "")), qPrintable(option.longName()));
+        QVERIFY2(help.contains("--" + option.longName() + (option.takesValue() ? " " : "")),
+                 qPrintable(option.longName()));
         QVERIFY2(page.contains("\\fB\\-\\-" + QString(option.longName()).replace('-', "\\-") + "\\fR"),
                  qPrintable(option.longName()));
     }
     // No line of the page starts with something roff would take for a request by mistake.
     for (const QString &line : page.split('\n')) {
         if (line.startsWith('.'))
-            QVERIFY2(QRegularExpression("^\\.(TH|SH|TP|PP|B|I|br|nf|fi)( |$)").match(line).hasMatch(), qPrintable(line));
+            QVERIFY2(QRegularExpression("^\\.(TH|SH|TP|PP|B|I|br|nf|fi)( |$)").match(line).hasMatch(),
+                     qPrintable(line));
         QVERIFY2(!line.startsWith('\''), qPrintable(line));
     }
 }
@@ -219,35 +221,56 @@ void TestCommandLine::codeForSettings_data()
     QTest::addColumn<SettingsTweak>("expected"); // applied to the defaults
 
     const SettingsTweak message = [](EmbedSettings &s) { s.message = "Hi"; };
-    QTest::newRow("no settings file: defaults") << QByteArray() << QStringList{"generate", "--message", "Hi"} << message;
+    QTest::newRow("no settings file: defaults")
+        << QByteArray() << QStringList{"generate", "--message", "Hi"} << message;
     QTest::newRow("the program's own settings file")
         << kSiteIni << QStringList{"generate"} << SettingsTweak(siteSettings);
     QTest::newRow("--settings instead of the own file")
         << QByteArray("[SETTINGS]\nMessageEdit=Own\n") << QStringList{"generate", "--settings", "{dir}/site.ini"}
         << SettingsTweak(siteSettings);
-    QTest::newRow("every override beats the file")
-        << QByteArray() << QStringList{"generate", "--settings", "{dir}/site.ini", "--activation-delay", " 9 ",
-                                       "--no-once", "--pulsate", "--pulse-delay", "4", "--message", "Come back",
-                                       "--redirect", "", "--enable-sound", "--volume", "100", "--sound", "20",
-                                       "--repeat", "50", "--sound-delay", "0", "--custom-sound", ""}
-        << SettingsTweak([](EmbedSettings &s) {
-               siteSettings(s);
-               s.activationDelay = " 9 ";
-               s.once = false;
-               s.pulsate = true;
-               s.pulseDelay = "4";
-               s.message = "Come back";
-               s.redirectUrl.clear();
-               s.enableSound = true;
-               s.volumeIndex = 10;
-               s.soundIndex = 19;
-               s.repeatIndex = 8;
-               s.soundDelay = "0";
-               s.customSound.clear();
-           });
+    QTest::newRow("every override beats the file") << QByteArray()
+                                                   << QStringList{"generate",
+                                                                  "--settings",
+                                                                  "{dir}/site.ini",
+                                                                  "--activation-delay",
+                                                                  " 9 ",
+                                                                  "--no-once",
+                                                                  "--pulsate",
+                                                                  "--pulse-delay",
+                                                                  "4",
+                                                                  "--message",
+                                                                  "Come back",
+                                                                  "--redirect",
+                                                                  "",
+                                                                  "--enable-sound",
+                                                                  "--volume",
+                                                                  "100",
+                                                                  "--sound",
+                                                                  "20",
+                                                                  "--repeat",
+                                                                  "50",
+                                                                  "--sound-delay",
+                                                                  "0",
+                                                                  "--custom-sound",
+                                                                  ""}
+                                                   << SettingsTweak([](EmbedSettings &s) {
+                                                          siteSettings(s);
+                                                          s.activationDelay = " 9 ";
+                                                          s.once = false;
+                                                          s.pulsate = true;
+                                                          s.pulseDelay = "4";
+                                                          s.message = "Come back";
+                                                          s.redirectUrl.clear();
+                                                          s.enableSound = true;
+                                                          s.volumeIndex = 10;
+                                                          s.soundIndex = 19;
+                                                          s.repeatIndex = 8;
+                                                          s.soundDelay = "0";
+                                                          s.customSound.clear();
+                                                      });
     QTest::newRow("flags on, lists at their first entries")
-        << QByteArray() << QStringList{"generate", "--message", "Hi", "--once", "--no-pulsate", "--no-sound",
-                                       "--volume", "0", "--sound", "1", "--repeat", "forever"}
+        << QByteArray() << QStringList{"generate", "--message", "Hi",      "--once", "--no-pulsate", "--no-sound",
+                                       "--volume", "0",         "--sound", "1",      "--repeat",     "forever"}
         << SettingsTweak([](EmbedSettings &s) {
                s.message = "Hi";
                s.once = true;
@@ -258,15 +281,15 @@ void TestCommandLine::codeForSettings_data()
                s.repeatIndex = 0;
            });
     QTest::newRow("the last of a repeated option wins")
-        << QByteArray() << QStringList{"generate", "--message", "first", "--message", "second", "--repeat", "1",
-                                       "--repeat", "5"}
+        << QByteArray()
+        << QStringList{"generate", "--message", "first", "--message", "second", "--repeat", "1", "--repeat", "5"}
         << SettingsTweak([](EmbedSettings &s) {
                s.message = "second";
                s.repeatIndex = 4;
            });
     QTest::newRow("text that needs escaping, and option-like values")
-        << QByteArray() << QStringList{"generate", "--message=--no-sound </script> \\ 'q' \u00e9\U0001F600",
-                                       "--redirect", "-x"}
+        << QByteArray()
+        << QStringList{"generate", "--message=--no-sound </script> \\ 'q' \u00e9\U0001F600", "--redirect", "-x"}
         << SettingsTweak([](EmbedSettings &s) {
                s.message = "--no-sound </script> \\ 'q' \u00e9\U0001F600";
                s.redirectUrl = "-x";
@@ -347,22 +370,25 @@ void TestCommandLine::exitCodes_data()
     const auto warning = [](EmbedFailure f) { return EmbedGenerator::warningText(f) + '\n'; };
     QTest::newRow("0: generated") << QStringList{"generate", "--message", "Hi"} << 0 << QString();
     QTest::newRow("2: unknown option") << QStringList{"generate", "--colour", "red"} << 2 << "Unknown option 'colour'";
-    QTest::newRow("2: option without its value") << QStringList{"generate", "--message"} << 2 << "Missing value after '--message'";
+    QTest::newRow("2: option without its value")
+        << QStringList{"generate", "--message"} << 2 << "Missing value after '--message'";
     QTest::newRow("2: options without the command") << QStringList{"--message", "Hi"} << 2 << "No command given";
     QTest::newRow("2: unknown command") << QStringList{"generat"} << 2 << "Unknown command \"generat\"";
-    QTest::newRow("2: second command") << QStringList{"generate", "generate"} << 2 << "Unexpected argument \"generate\"";
+    QTest::newRow("2: second command") << QStringList{"generate", "generate"} << 2
+                                       << "Unexpected argument \"generate\"";
     QTest::newRow("2: unknown format") << QStringList{"generate", "--message", "Hi", "--format", "html"} << 2
                                        << "Invalid value \"html\" for --format";
-    QTest::newRow("2: volume not in the list") << QStringList{"generate", "--message", "Hi", "--volume", "55"} << 2
-                                               << "Invalid value \"55\" for --volume";
-    QTest::newRow("2: volume with a percent sign") << QStringList{"generate", "--message", "Hi", "--volume", "80%"}
-                                                   << 2 << "Invalid value \"80%\" for --volume";
+    QTest::newRow("2: volume not in the list")
+        << QStringList{"generate", "--message", "Hi", "--volume", "55"} << 2 << "Invalid value \"55\" for --volume";
+    QTest::newRow("2: volume with a percent sign")
+        << QStringList{"generate", "--message", "Hi", "--volume", "80%"} << 2 << "Invalid value \"80%\" for --volume";
     QTest::newRow("2: sound 0") << QStringList{"generate", "--message", "Hi", "--sound", "0"} << 2
                                 << "Invalid value \"0\" for --sound";
-    QTest::newRow("2: sound past the list") << QStringList{"generate", "--message", "Hi", "--sound", "21"} << 2
-                                            << "One of: 1 to 20.";
-    QTest::newRow("2: repeat as the window words it") << QStringList{"generate", "--message", "Hi", "--repeat", "3 times"}
-                                                      << 2 << "Invalid value \"3 times\" for --repeat";
+    QTest::newRow("2: sound past the list")
+        << QStringList{"generate", "--message", "Hi", "--sound", "21"} << 2 << "One of: 1 to 20.";
+    QTest::newRow("2: repeat as the window words it")
+        << QStringList{"generate", "--message", "Hi", "--repeat", "3 times"} << 2
+        << "Invalid value \"3 times\" for --repeat";
     QTest::newRow("2: a flag on and off") << QStringList{"generate", "--message", "Hi", "--no-sound", "--enable-sound"}
                                           << 2 << "--enable-sound and --no-sound contradict each other";
     QTest::newRow("3: no message") << QStringList{"generate"} << 3 << warning(EmbedFailure::Message);
@@ -370,8 +396,9 @@ void TestCommandLine::exitCodes_data()
                                       << warning(EmbedFailure::Message);
     QTest::newRow("3: activation delay") << QStringList{"generate", "--message", "Hi", "--activation-delay", "soon"}
                                          << 3 << warning(EmbedFailure::ActivationDelay);
-    QTest::newRow("3: pulse delay past 32 bits") << QStringList{"generate", "--message", "Hi", "--pulse-delay", "2147484"}
-                                                 << 3 << warning(EmbedFailure::PulseDelay);
+    QTest::newRow("3: pulse delay past 32 bits")
+        << QStringList{"generate", "--message", "Hi", "--pulse-delay", "2147484"} << 3
+        << warning(EmbedFailure::PulseDelay);
     QTest::newRow("3: sound delay, checked even without sound")
         << QStringList{"generate", "--message", "Hi", "--no-sound", "--sound-delay", ""} << 3
         << warning(EmbedFailure::SoundDelay);
@@ -380,13 +407,13 @@ void TestCommandLine::exitCodes_data()
         << warning(EmbedFailure::ActivationDelay);
     QTest::newRow("4: named settings file missing") << QStringList{"generate", "--settings", "{dir}/nothing.ini"} << 4
                                                     << "The file \"{dir}/nothing.ini\" does not exist.";
-    QTest::newRow("4: named settings file is a folder") << QStringList{"generate", "--settings", "{dir}"} << 4
-                                                        << "\"{dir}\"";
+    QTest::newRow("4: named settings file is a folder")
+        << QStringList{"generate", "--settings", "{dir}"} << 4 << "\"{dir}\"";
     QTest::newRow("4: output folder missing")
         << QStringList{"generate", "--message", "Hi", "--output", "{dir}/missing/quorble.html"} << 4
         << "Cannot create file \"{dir}/missing/quorble.html\". ";
-    QTest::newRow("4: output is a folder") << QStringList{"generate", "--message", "Hi", "--output", "{dir}"} << 4
-                                           << "Cannot create file \"{dir}\". ";
+    QTest::newRow("4: output is a folder")
+        << QStringList{"generate", "--message", "Hi", "--output", "{dir}"} << 4 << "Cannot create file \"{dir}\". ";
 }
 
 void TestCommandLine::exitCodes()
