@@ -1,4 +1,5 @@
 #include "AppWindows.h"
+#include "cli/CommandLine.h"
 #include "desktop/WidgetDesktop.h"
 #include "mainwindow/MainWindow.h"
 #include "program/ProgramContext.h"
@@ -9,17 +10,45 @@
 #include <QLocale>
 #include <QTranslator>
 
-int main(int argc, char *argv[])
+#include <cstdio>
+
+namespace {
+
+// What both the window and the command line need: the names that place the data folder, and the
+// system language's translation when the program carries one (otherwise the English source texts).
+void setUpApplication(QTranslator &translator)
 {
-    QApplication app(argc, argv);
-    // The system language's translation when the program carries one; otherwise none, and the
-    // English source texts show.
-    QTranslator translator;
     if (translator.load(QLocale(), QStringLiteral("quorble"), QStringLiteral("_"), QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(&translator);
-    QApplication::setApplicationName(QStringLiteral("quorble"));
+    QCoreApplication::setApplicationName(QStringLiteral("quorble"));
     // No display name: the platform would append it to every caption ("Quorble - v1.0.0.9 — Quorble").
-    QApplication::setOrganizationName(QStringLiteral("Fernwick Software"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Fernwick Software"));
+}
+
+int runCommandLine(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTranslator translator;
+    setUpApplication(translator);
+    const CommandLine::Environment environment{
+        ProgramContext().version,
+        [] { return ProgramPaths::forExecutableDir(QCoreApplication::applicationDirPath()).settingsFile; }};
+    const CommandOutcome outcome = CommandLine::run(QCoreApplication::arguments(), environment);
+    const QByteArray err = outcome.standardError.toLocal8Bit();
+    std::fwrite(err.constData(), 1, size_t(err.size()), stderr);
+    const QByteArray &out = outcome.standardOutput;
+    if (std::fwrite(out.constData(), 1, size_t(out.size()), stdout) != size_t(out.size()) || std::fflush(stdout) != 0) {
+        std::fputs("quorble: cannot write to standard output\n", stderr);
+        return CommandLine::FileError;
+    }
+    return outcome.exitCode;
+}
+
+int runWindow(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTranslator translator;
+    setUpApplication(translator);
     // After the names: an installed copy keeps its files in the data folder they name.
     const ProgramContext context = ProgramContext::forExecutableDir(QCoreApplication::applicationDirPath());
     QApplication::setApplicationVersion(context.version);
@@ -34,4 +63,16 @@ int main(int argc, char *argv[])
     AppWindows windows(context, desktop);
     windows.mainWindow().show();
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Decided before any application object exists: --help, --version and "generate" need no display,
+    // and QApplication would load the platform plug-in, which fails without one.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return CommandLine::startsWindow(arguments) ? runWindow(argc, argv) : runCommandLine(argc, argv);
 }

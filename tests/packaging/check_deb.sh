@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the .deb with cpack from an existing build tree into a scratch folder, prints its control
-# fields and contents, and checks that it installs the program, the launcher entry, the icons and
-# the AppStream file, and depends on the run-time packages the program loads.
+# fields and contents, and checks that it installs the program, the launcher entry, the icons,
+# the AppStream file and the manual page, and depends on the run-time packages the program loads.
 # Usage: check_deb.sh CPackConfig.cmake SCRATCH_DIR APP_ID
 set -euo pipefail
 config="$1"
@@ -40,11 +40,12 @@ expect_path ./usr/lib/quorble/libquorble_sound.so
 expect_path "./usr/share/applications/$app_id.desktop"
 expect_path "./usr/share/metainfo/$app_id.metainfo.xml"
 expect_path "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+expect_path ./usr/share/man/man1/quorble.1.gz
 for size in 16 32 48 64 128 256; do
     expect_path "./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
 done
 # Nothing of the build or test tree may slip in.
-allowed='^\./(usr/((bin|share|lib)/)?)?$|^\./usr/bin/quorble$|^\./usr/lib/quorble/(libquorble_sound\.so)?$|^\./usr/share/(applications|metainfo|icons|doc)/'
+allowed='^\./(usr/((bin|share|lib)/)?)?$|^\./usr/bin/quorble$|^\./usr/lib/quorble/(libquorble_sound\.so)?$|^\./usr/share/(applications|metainfo|icons|doc|man)/'
 unexpected="$(grep -vE "$allowed" <<<"$paths" || true)"
 if [ -n "$unexpected" ]; then
     echo "unexpected files in the package:"

@@ -65,6 +65,18 @@ QByteArray previewPage(const QString &code, const QString &bannerUrl)
     return out.toUtf8();
 }
 
+QString scriptBody(const QString &code)
+{
+    QString body = Trim(code);
+    const QString open = QStringLiteral("<script>");
+    const QString close = QStringLiteral("</script>");
+    if (body.startsWith(open, Qt::CaseInsensitive))
+        body.remove(0, open.size());
+    if (body.endsWith(close, Qt::CaseInsensitive))
+        body.chop(close.size());
+    return body;
+}
+
 QByteArray savedCodeFile(const QString &memoText)
 {
     QString text = memoText;

@@ -20,6 +20,9 @@ QStringList previewTemplateLines(const QString &bannerUrl);
 // The preview page as written: UTF-8, the code's lines in place of line 16, CR LF after every line.
 QByteArray previewPage(const QString &code, const QString &bannerUrl);
 
+// The code without its script element: the script's body, for a file of its own.
+QString scriptBody(const QString &code);
+
 // The memo's lines as saved: UTF-8 with byte-order mark, CR LF between lines, none after the last.
 QByteArray savedCodeFile(const QString &memoText);
 

@@ -11,6 +11,8 @@ private slots:
     void previewPage();
     void savedCodeFile_data();
     void savedCodeFile();
+    void scriptBody_data();
+    void scriptBody();
 };
 
 void TestEmbedOutput::previewPage_data()
@@ -64,6 +66,23 @@ void TestEmbedOutput::savedCodeFile()
     QFETCH(QString, memo);
     QFETCH(QByteArray, bytes);
     QCOMPARE(EmbedOutput::savedCodeFile(memo), bytes);
+}
+
+void TestEmbedOutput::scriptBody_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("body");
+    QTest::newRow("element dropped") << "<script>(function(){})();</script>" << "(function(){})();";
+    QTest::newRow("blanks around the element") << "  <script>a()</script>\n" << "a()";
+    QTest::newRow("closing tag inside a string stays") << "<script>x='</script>';</script>" << "x='</script>';";
+    QTest::newRow("no element: unchanged") << "a();" << "a();";
+}
+
+void TestEmbedOutput::scriptBody()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, body);
+    QCOMPARE(EmbedOutput::scriptBody(code), body);
 }
 
 QTEST_GUILESS_MAIN(TestEmbedOutput)

@@ -1,0 +1,154 @@
+#include "cli/CommandLineOptions.h"
+
+#include "embed/EmbedGenerator.h"
+#include "embed/SoundCatalog.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The volume list without its percent signs: "0" .. "100".
+QStringList volumeChoices()
+{
+    QStringList choices = EmbedGenerator::volumeItems();
+    for (QString &c : choices)
+        c.chop(1);
+    return choices;
+}
+
+// The sound list by the number each entry shows: "1" for "Sound 1".
+QStringList soundChoices()
+{
+    QStringList choices;
+    for (int i = 1; i <= SoundCatalog::count(); ++i)
+        choices << QString::number(i);
+    return choices;
+}
+
+// The repeat list as counts; the words of the window's list may be translated, these stay.
+QStringList repeatChoices()
+{
+    QStringList choices;
+    const qsizetype n = EmbedGenerator::repeatItems().size();
+    for (int i = 0; i < n; ++i)
+        choices << (i == 0 ? QStringLiteral("forever") : EmbedGenerator::soundTotal(i));
+    return choices;
+}
+
+QList<CommandLineOptions::Option> makeTable()
+{
+    using A = CommandLineOptions::Action;
+    const auto names = [](const char *a, const char *b = nullptr) {
+        QStringList n{QString::fromLatin1(a)};
+        if (b)
+            n << QString::fromLatin1(b);
+        return n;
+    };
+    const auto key = [](const char *k) { return QString::fromLatin1(k); };
+    return {
+        {names("h", "help"), A::Help, {}, nullptr, QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit.")},
+        {names("v", "version"),
+         A::Version,
+         {},
+         nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Show the version and exit.")},
+        {names("settings"),
+         A::SettingsFile,
+         {},
+         QT_TRANSLATE_NOOP("CommandLine", "FILE"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Read the settings from FILE, an INI file like the program's own. Without it the "
+                           "program's own settings file is read (never written).")},
+        {names("output"),
+         A::OutputFile,
+         {},
+         QT_TRANSLATE_NOOP("CommandLine", "FILE"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Write the code to FILE (UTF-8, replaced in one step) instead of standard output.")},
+        {names("format"),
+         A::Format,
+         {},
+         QT_TRANSLATE_NOOP("CommandLine", "FORMAT"),
+         QT_TRANSLATE_NOOP("CommandLine", "inline: the script element, as the window shows it (the default); js: the "
+                                          "script's body, for a file of its own.")},
+        {names("activation-delay"), A::SetValue, key("ActivationDelayEdit"),
+         QT_TRANSLATE_NOOP("CommandLine", "SECONDS"),
+         QT_TRANSLATE_NOOP("CommandLine", "How many seconds before the message starts.")},
+        {names("once"), A::TurnOn, key("OnceCBX"), nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Activate only once per visitor session.")},
+        {names("no-once"), A::TurnOff, key("OnceCBX"), nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Activate every time the page is left.")},
+        {names("pulsate"), A::TurnOn, key("PulsateCBX"), nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Pulsate between the page title and the message.")},
+        {names("no-pulsate"), A::TurnOff, key("PulsateCBX"), nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Do not pulsate the page title.")},
+        {names("pulse-delay"), A::SetValue, key("PulseDelayEdit"), QT_TRANSLATE_NOOP("CommandLine", "SECONDS"),
+         QT_TRANSLATE_NOOP("CommandLine", "How many seconds between the page title and the message.")},
+        {names("message"), A::SetValue, key("MessageEdit"), QT_TRANSLATE_NOOP("CommandLine", "TEXT"),
+         QT_TRANSLATE_NOOP("CommandLine", "The message shown in the page title.")},
+        {names("redirect"), A::SetValue, key("RedirectEdit"), QT_TRANSLATE_NOOP("CommandLine", "URL"),
+         QT_TRANSLATE_NOOP("CommandLine", "Send visitors who come back to URL; empty for none.")},
+        {names("enable-sound"), A::TurnOn, key("EnableSoundCBX"), nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Play a notification sound.")},
+        {names("no-sound"), A::TurnOff, key("EnableSoundCBX"), nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Play no notification sound.")},
+        {names("volume"), A::SetValue, key("VolumeCB"), QT_TRANSLATE_NOOP("CommandLine", "PERCENT"),
+         QT_TRANSLATE_NOOP("CommandLine", "The sound's volume in percent."), volumeChoices},
+        {names("sound"), A::SetValue, key("SoundCB"), QT_TRANSLATE_NOOP("CommandLine", "N"),
+         QT_TRANSLATE_NOOP("CommandLine", "The built-in sound number N."), soundChoices},
+        {names("repeat"), A::SetValue, key("RepeatCB"), QT_TRANSLATE_NOOP("CommandLine", "COUNT"),
+         QT_TRANSLATE_NOOP("CommandLine", "How often the sound plays."), repeatChoices},
+        {names("sound-delay"), A::SetValue, key("SoundDelayEdit"), QT_TRANSLATE_NOOP("CommandLine", "SECONDS"),
+         QT_TRANSLATE_NOOP("CommandLine", "How many seconds between the sounds.")},
+        {names("custom-sound"), A::SetValue, key("CustomSoundEdit"), QT_TRANSLATE_NOOP("CommandLine", "URL"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Play the mp3 or wav file at URL instead of the built-in sound; empty for none.")},
+    };
+}
+
+// "1 to 20" for a run of whole numbers, else the values in a list.
+QString describeChoices(const QStringList &choices)
+{
+    bool run = choices.size() > 2;
+    for (qsizetype i = 0; run && i < choices.size(); ++i)
+        run = choices.at(i) == QString::number(choices.constFirst().toInt() + i);
+    if (run)
+        return QCoreApplication::translate("CommandLine", "%1 to %2").arg(choices.constFirst(), choices.constLast());
+    return choices.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+namespace CommandLineOptions {
+
+QString Option::helpText() const
+{
+    QString text = QCoreApplication::translate("CommandLine", description);
+    if (choices)
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate("CommandLine", "One of: %1.").arg(describeChoices(choices()));
+    return text;
+}
+
+const QList<Option> &table()
+{
+    static const QList<Option> options = makeTable();
+    return options;
+}
+
+QString commandName()
+{
+    return QStringLiteral("generate");
+}
+
+QString inlineFormat()
+{
+    return QStringLiteral("inline");
+}
+
+QString scriptFormat()
+{
+    return QStringLiteral("js");
+}
+
+} // namespace CommandLineOptions

@@ -1,0 +1,309 @@
+#include "AppWindows.h"
+#include "cli/CommandLineOptions.h"
+#include "embed/EmbedGenerator.h"
+#include "FakeDesktop.h"
+#include "mainwindow/MainWindow.h"
+#include "program/ProgramContext.h"
+#include "TestFiles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// Settings set after the file is read, by key: text for an edit, a flag for a check box, an index for a list.
+using Overrides = QList<QPair<QString, QVariant>>;
+Q_DECLARE_METATYPE(Overrides)
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+const QByteArray kFullIni = "[SETTINGS]\nActivationDelayEdit=5\nOnceCBX=1\nPulsateCBX=0\nPulseDelayEdit=2\n"
+                            "MessageEdit=Your cart misses you\nRedirectEdit=https://shop.example/cart?from=tab\n"
+                            "EnableSoundCBX=1\nVolumeCB=3\nSoundCB=11\nRepeatCB=6\nSoundDelayEdit=45\n"
+                            "CustomSoundEdit=\nWorkingDir=/tmp\n";
+
+// The option that gives `key` the value `value`, as a user would type it.
+QStringList optionFor(const QString &key, const QVariant &value)
+{
+    using CommandLineOptions::Action;
+    for (const CommandLineOptions::Option &o : CommandLineOptions::table()) {
+        if (o.key != key)
+            continue;
+        if (o.action == Action::TurnOn && value.toBool())
+            return {"--" + o.longName()};
+        if (o.action == Action::TurnOff && !value.toBool())
+            return {"--" + o.longName()};
+        if (o.action == Action::SetValue)
+            return {"--" + o.longName(), o.choices ? o.choices().value(value.toInt()) : value.toString()};
+    }
+    return {"--no-option-for-" + key};
+}
+
+} // namespace
+
+// "generate" on the command line makes the same bytes as "Generate Code" in the window, and the
+// executable does it without a display.
+class TestGenerateCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void sameCodeAsWindow_data();
+    void sameCodeAsWindow();
+    void exitCodes_data();
+    void exitCodes();
+    void helpAndVersionWriteNothing_data();
+    void helpAndVersionWriteNothing();
+
+private:
+    void runQuorble(const QStringList &arguments, Run *run);
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestGenerateCommand::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestGenerateCommand::cleanup()
+{
+    m_dir.reset();
+}
+
+// Runs the built program in the test's folder with no display of any kind and with its home and
+// data folders inside the test's folder.
+void TestGenerateCommand::runQuorble(const QStringList &arguments, Run *run)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    env.insert("HOME", path("home"));
+    env.insert("XDG_DATA_HOME", path("home/data"));
+    env.insert("XDG_CONFIG_HOME", path("home/config"));
+    env.insert("XDG_CACHE_HOME", path("home/cache"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(m_dir->path());
+    process.start(QStringLiteral(QUORBLE_EXECUTABLE), arguments);
+    QVERIFY2(process.waitForFinished(30000), qPrintable(process.errorString()));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    run->exitCode = process.exitCode();
+    run->out = process.readAllStandardOutput();
+    run->err = process.readAllStandardError();
+}
+
+void TestGenerateCommand::sameCodeAsWindow_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<Overrides>("overrides");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("defaults and a message") << QByteArray() << Overrides{{"MessageEdit", "Come back!"}} << 0;
+    QTest::newRow("every setting from the file") << kFullIni << Overrides{} << 0;
+    QTest::newRow("file with byte-order mark and CR LF")
+        << QByteArray("\xEF\xBB\xBF[settings]\r\nmessageedit=\"  Quoted  \"\r\nSoundCB=19\r\nVolumeCB=0\r\n")
+        << Overrides{} << 0;
+    QTest::newRow("every setting overridden") << kFullIni
+                                              << Overrides{{"ActivationDelayEdit", " 12 "},
+                                                           {"OnceCBX", false},
+                                                           {"PulsateCBX", true},
+                                                           {"PulseDelayEdit", "0"},
+                                                           {"MessageEdit", "New"},
+                                                           {"RedirectEdit", ""},
+                                                           {"EnableSoundCBX", false},
+                                                           {"VolumeCB", 10},
+                                                           {"SoundCB", 0},
+                                                           {"RepeatCB", 0},
+                                                           {"SoundDelayEdit", "-3"},
+                                                           {"CustomSoundEdit", "https://my.example/ding.wav"}}
+                                              << 0;
+    QTest::newRow("text that needs escaping")
+        << QByteArray()
+        << Overrides{{"MessageEdit", "</script><!-- \\ 'single' \"double\" \u00e9 \u4e2d \U0001F600 \u2028"},
+                     {"RedirectEdit", "https://a.example/?q='x'&y=<z>"},
+                     {"CustomSoundEdit", "https://a.example/it's.mp3"}}
+        << 0;
+    QTest::newRow("3: no message") << QByteArray() << Overrides{} << 3;
+    QTest::newRow("3: activation delay") << kFullIni << Overrides{{"ActivationDelayEdit", "soon"}} << 3;
+    QTest::newRow("3: pulsating delay") << kFullIni << Overrides{{"PulseDelayEdit", "1.5"}} << 3;
+    QTest::newRow("3: sound delay") << kFullIni << Overrides{{"SoundDelayEdit", ""}} << 3;
+}
+
+void TestGenerateCommand::sameCodeAsWindow()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(Overrides, overrides);
+    QFETCH(int, exitCode);
+
+    // The window: its own settings file in a folder of its own, then the controls, then "Generate Code".
+    QVERIFY(QDir().mkpath(path("window")));
+    const ProgramContext context =
+        ProgramContext::forExecutableDir(path("window"), QStringLiteral("https://127.0.0.1:9"));
+    writeBytes(context.paths.settingsFile, ini);
+    FakeDesktop desktop;
+    QString memo;
+    {
+        AppWindows windows(context, desktop);
+        MainWindow &form = windows.mainWindow();
+        for (const auto &[key, value] : overrides) {
+            QWidget *control = form.findChild<QWidget *>(key);
+            QVERIFY2(control, qPrintable(key));
+            if (auto *edit = qobject_cast<QLineEdit *>(control))
+                edit->setText(value.toString());
+            else if (auto *box = qobject_cast<QCheckBox *>(control))
+                box->setChecked(value.toBool());
+            else if (auto *list = qobject_cast<QComboBox *>(control))
+                list->setCurrentIndex(value.toInt());
+            else
+                QFAIL(qPrintable("no way to set " + key));
+        }
+        auto *generate = form.findChild<QPushButton *>("GenerateBtn");
+        QVERIFY(generate);
+        generate->click();
+        memo = form.findChild<QPlainTextEdit *>("EmbedMemo")->toPlainText();
+    }
+
+    // The command: the same file, the same settings as options.
+    writeBytes(path("site.ini"), ini);
+    QStringList arguments{"generate", "--settings", path("site.ini")};
+    for (const auto &[key, value] : overrides)
+        arguments << optionFor(key, value);
+    Run run;
+    runQuorble(arguments, &run);
+    QCOMPARE(run.exitCode, exitCode);
+
+    if (exitCode == 3) {
+        QCOMPARE(memo, QString());
+        QCOMPARE(desktop.warnings.size(), 1);
+        QCOMPARE(run.err, (desktop.warnings.constFirst() + '\n').toUtf8());
+        QCOMPARE(run.out, QByteArray());
+        return;
+    }
+    QCOMPARE(desktop.warnings, QStringList());
+    QVERIFY(memo.startsWith("<script>"));
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, memo.toUtf8() + '\n');
+
+    // Into a file: the same bytes, and nothing on standard output.
+    QVERIFY(QDir().mkpath(path("partials")));
+    Run toFile;
+    runQuorble(arguments + QStringList{"--output", path("partials/quorble.html")}, &toFile);
+    QCOMPARE(toFile.exitCode, 0);
+    QCOMPARE(toFile.out, QByteArray());
+    QCOMPARE(readBytes(path("partials/quorble.html")), memo.toUtf8() + '\n');
+    // The named settings file is only read.
+    QCOMPARE(readBytes(path("site.ini")), ini);
+}
+
+void TestGenerateCommand::exitCodes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error"); // a part of standard error; "{dir}" is the test's folder
+
+    const QString site = "{dir}/site.ini";
+    QTest::newRow("0: success") << QStringList{"generate", "--settings", site} << 0 << QString();
+    QTest::newRow("2: usage error") << QStringList{"generate", "--settings", site, "--volume", "55"} << 2
+                                    << "Invalid value \"55\" for --volume.";
+    QTest::newRow("3: check fails") << QStringList{"generate", "--settings", site, "--message", ""} << 3
+                                    << EmbedGenerator::warningText(EmbedFailure::Message) + '\n';
+    QTest::newRow("4: settings file cannot be read")
+        << QStringList{"generate", "--settings", "{dir}/nothing.ini"} << 4 << "\"{dir}/nothing.ini\" does not exist.";
+    QTest::newRow("4: output cannot be written")
+        << QStringList{"generate", "--settings", site, "--output", "{dir}/no/such/folder/quorble.html"} << 4
+        << "Cannot create file \"{dir}/no/such/folder/quorble.html\". ";
+}
+
+void TestGenerateCommand::exitCodes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+    for (QString &a : arguments)
+        a.replace("{dir}", m_dir->path());
+    error.replace("{dir}", m_dir->path());
+    writeBytes(path("site.ini"), kFullIni);
+
+    Run run;
+    runQuorble(arguments, &run);
+    QCOMPARE(run.exitCode, exitCode);
+    const QString err = QString::fromLocal8Bit(run.err);
+    if (exitCode == 0) {
+        QCOMPARE(err, QString());
+        QVERIFY(run.out.startsWith("<script>"));
+        QVERIFY(run.out.endsWith("</script>\n"));
+        QCOMPARE(run.out.count('\n'), 1);
+        return;
+    }
+    QCOMPARE(run.out, QByteArray());
+    if (exitCode == 3)
+        QCOMPARE(err, error);
+    else
+        QVERIFY2(err.contains(error), qPrintable(err));
+    if (error.endsWith(". ")) // the reason follows the path
+        QVERIFY2(!err.mid(err.indexOf(error) + error.size()).trimmed().isEmpty(), qPrintable(err));
+}
+
+void TestGenerateCommand::helpAndVersionWriteNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("firstLine");
+    QTest::newRow("--help") << QStringList{"--help"}
+                            << QByteArray("Quorble 1.0.0.9 - makes a script that flashes a message in a web page's "
+                                          "tab title while visitors look away\n");
+    QTest::newRow("--version") << QStringList{"--version"} << QByteArray("Quorble 1.0.0.9\n");
+}
+
+void TestGenerateCommand::helpAndVersionWriteNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, firstLine);
+    // The program's own files would sit next to the executable.
+    const QDir programDir = QFileInfo(QStringLiteral(QUORBLE_EXECUTABLE)).absoluteDir();
+    const auto snapshot = [&] {
+        QStringList state;
+        for (const char *name : {"quorble.ini", "searchesdata.spbd", "previewpage.html"}) {
+            const QFileInfo f(programDir.filePath(QString::fromLatin1(name)));
+            state << QStringLiteral("%1 %2 %3 %4")
+                         .arg(f.fileName())
+                         .arg(f.exists())
+                         .arg(f.size())
+                         .arg(f.lastModified().toMSecsSinceEpoch());
+        }
+        return state;
+    };
+    const QStringList before = snapshot();
+
+    Run run;
+    runQuorble(arguments, &run);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    QVERIFY2(run.out.startsWith(firstLine), run.out.constData());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+    QCOMPARE(snapshot(), before);
+}
+
+QTEST_MAIN(TestGenerateCommand)
+#include "tst_generatecommand.moc"

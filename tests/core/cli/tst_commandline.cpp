@@ -1,0 +1,481 @@
+#include "cli/CommandLine.h"
+#include "cli/CommandLineOptions.h"
+#include "cli/ManPage.h"
+#include "embed/EmbedGenerator.h"
+#include "embed/EmbedOutput.h"
+#include "settings/SettingsModel.h"
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using SettingsTweak = std::function<void(EmbedSettings &)>;
+Q_DECLARE_METATYPE(SettingsTweak)
+
+namespace {
+
+const QByteArray kSiteIni = "[SETTINGS]\r\nActivationDelayEdit=7\r\nOnceCBX=1\r\nPulsateCBX=0\r\nPulseDelayEdit=2\r\n"
+                            "MessageEdit=From the file\r\nRedirectEdit=https://shop.example/\r\nEnableSoundCBX=0\r\n"
+                            "VolumeCB=4\r\nSoundCB=6\r\nRepeatCB=0\r\nSoundDelayEdit=12\r\n"
+                            "CustomSoundEdit=https://my.example/ding.mp3\r\nWorkingDir=/tmp\r\n";
+
+EmbedSettings withMessage(const QString &message)
+{
+    EmbedSettings s;
+    s.message = message;
+    return s;
+}
+
+void siteSettings(EmbedSettings &s)
+{
+    s.activationDelay = "7";
+    s.once = true;
+    s.pulsate = false;
+    s.pulseDelay = "2";
+    s.message = "From the file";
+    s.redirectUrl = "https://shop.example/";
+    s.enableSound = false;
+    s.volumeIndex = 4;
+    s.soundIndex = 6;
+    s.repeatIndex = 0;
+    s.soundDelay = "12";
+    s.customSound = "https://my.example/ding.mp3";
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void startsWindow_data();
+    void startsWindow();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void everySettingHasItsOptions();
+    void helpAndManPageListEveryOption();
+    void codeForSettings_data();
+    void codeForSettings();
+    void formats_data();
+    void formats();
+    void outputFile();
+    void exitCodes_data();
+    void exitCodes();
+    void ownSettingsFileIsNeverWritten_data();
+    void ownSettingsFileIsNeverWritten();
+
+private:
+    CommandOutcome run(QStringList arguments);
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    int m_ownFileAsked = 0;
+};
+
+void TestCommandLine::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_ownFileAsked = 0;
+}
+
+// Runs the command line with the program's own settings file at own.ini in the test's folder;
+// "{dir}" in an argument stands for that folder.
+CommandOutcome TestCommandLine::run(QStringList arguments)
+{
+    for (QString &a : arguments)
+        a.replace("{dir}", m_dir->path());
+    arguments.prepend("/opt/somewhere/quorble");
+    const CommandLine::Environment environment{"1.0.0.9", [this] {
+                                                   ++m_ownFileAsked;
+                                                   return path("own.ini");
+                                               }};
+    return CommandLine::run(arguments, environment);
+}
+
+void TestCommandLine::startsWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("window");
+    QTest::newRow("no arguments") << QStringList{} << true;
+    QTest::newRow("the toolkit's platform option") << QStringList{"-platform", "offscreen"} << true;
+    QTest::newRow("the toolkit's style option") << QStringList{"-style", "fusion"} << true;
+    QTest::newRow("generate") << QStringList{"generate"} << false;
+    QTest::newRow("--help") << QStringList{"--help"} << false;
+    QTest::newRow("-h") << QStringList{"-h"} << false;
+    QTest::newRow("-v") << QStringList{"-v"} << false;
+    QTest::newRow("an option before the command") << QStringList{"--settings", "a.ini", "generate"} << false;
+    QTest::newRow("an unknown word") << QStringList{"frobnicate"} << false;
+}
+
+void TestCommandLine::startsWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, window);
+    arguments.prepend("quorble");
+    QCOMPARE(CommandLine::startsWindow(arguments), window);
+}
+
+void TestCommandLine::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("help");
+    QTest::newRow("--help") << QStringList{"--help"} << true;
+    QTest::newRow("-h") << QStringList{"-h"} << true;
+    QTest::newRow("help after the command") << QStringList{"generate", "--message", "x", "--help"} << true;
+    QTest::newRow("--version") << QStringList{"--version"} << false;
+    QTest::newRow("-v") << QStringList{"-v"} << false;
+}
+
+void TestCommandLine::helpAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, help);
+    writeBytes(path("own.ini"), kSiteIni);
+    const CommandOutcome outcome = run(arguments);
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.standardError, QString());
+    if (help) {
+        QVERIFY(outcome.standardOutput.startsWith("Quorble 1.0.0.9 - "));
+        QVERIFY(outcome.standardOutput.contains("Usage: quorble "));
+        QVERIFY(outcome.standardOutput.contains("\n      --settings FILE  "));
+    } else {
+        QCOMPARE(outcome.standardOutput, QByteArray("Quorble 1.0.0.9\n"));
+    }
+    // Neither looks for the settings file, nor touches the folder.
+    QCOMPARE(m_ownFileAsked, 0);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"own.ini"});
+    QCOMPARE(readBytes(path("own.ini")), kSiteIni);
+}
+
+// A setting added to the table without an option would be out of reach of the command line.
+void TestCommandLine::everySettingHasItsOptions()
+{
+    using CommandLineOptions::Action;
+    for (const SettingsModel::Setting &setting : SettingsModel::table()) {
+        QList<Action> actions;
+        const CommandLineOptions::Option *valueOption = nullptr;
+        for (const CommandLineOptions::Option &option : CommandLineOptions::table()) {
+            if (option.key != setting.key)
+                continue;
+            actions << option.action;
+            if (option.action == Action::SetValue)
+                valueOption = &option;
+        }
+        switch (setting.kind()) {
+        case SettingsModel::Kind::Flag:
+            QVERIFY2(actions.contains(Action::TurnOn) && actions.contains(Action::TurnOff) && actions.size() == 2,
+                     qPrintable(setting.key));
+            break;
+        case SettingsModel::Kind::ListIndex:
+            QVERIFY2(valueOption && valueOption->choices && actions.size() == 1, qPrintable(setting.key));
+            QCOMPARE(valueOption->choices().size(), qsizetype(setting.listSize));
+            QCOMPARE(valueOption->choices().removeDuplicates(), qsizetype(0));
+            break;
+        case SettingsModel::Kind::Text:
+            QVERIFY2(valueOption && !valueOption->choices && actions.size() == 1, qPrintable(setting.key));
+            break;
+        }
+    }
+    QStringList names;
+    for (const CommandLineOptions::Option &option : CommandLineOptions::table()) {
+        QVERIFY2(option.key.isEmpty() || SettingsModel::find(option.key), qPrintable(option.key));
+        names << option.names;
+    }
+    QCOMPARE(names.removeDuplicates(), qsizetype(0));
+}
+
+void TestCommandLine::helpAndManPageListEveryOption()
+{
+    const QString help = CommandLine::helpText("1.0.0.9");
+    const QString page = ManPage::roff("1.0.0.9", "2024-06-01");
+    QVERIFY(page.startsWith(".TH QUORBLE 1 \"2024-06-01\" \"Quorble 1.0.0.9\" \"User Commands\"\n"));
+    for (const CommandLineOptions::Option &option : CommandLineOptions::table()) {
+        QVERIFY2(help.contains("--" + option.longName() + (option.takesValue() ? " " : "")),
+                 qPrintable(option.longName()));
+        QVERIFY2(page.contains("\\fB\\-\\-" + QString(option.longName()).replace('-', "\\-") + "\\fR"),
+                 qPrintable(option.longName()));
+    }
+    // No line of the page starts with something roff would take for a request by mistake.
+    for (const QString &line : page.split('\n')) {
+        if (line.startsWith('.'))
+            QVERIFY2(QRegularExpression("^\\.(TH|SH|TP|PP|B|I|br|nf|fi)( |$)").match(line).hasMatch(),
+                     qPrintable(line));
+        QVERIFY2(!line.startsWith('\''), qPrintable(line));
+    }
+}
+
+void TestCommandLine::codeForSettings_data()
+{
+    QTest::addColumn<QByteArray>("ownFile"); // null: the program has no settings file yet
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<SettingsTweak>("expected"); // applied to the defaults
+
+    const SettingsTweak message = [](EmbedSettings &s) { s.message = "Hi"; };
+    QTest::newRow("no settings file: defaults")
+        << QByteArray() << QStringList{"generate", "--message", "Hi"} << message;
+    QTest::newRow("the program's own settings file")
+        << kSiteIni << QStringList{"generate"} << SettingsTweak(siteSettings);
+    QTest::newRow("--settings instead of the own file")
+        << QByteArray("[SETTINGS]\nMessageEdit=Own\n") << QStringList{"generate", "--settings", "{dir}/site.ini"}
+        << SettingsTweak(siteSettings);
+    QTest::newRow("every override beats the file") << QByteArray()
+                                                   << QStringList{"generate",
+                                                                  "--settings",
+                                                                  "{dir}/site.ini",
+                                                                  "--activation-delay",
+                                                                  " 9 ",
+                                                                  "--no-once",
+                                                                  "--pulsate",
+                                                                  "--pulse-delay",
+                                                                  "4",
+                                                                  "--message",
+                                                                  "Come back",
+                                                                  "--redirect",
+                                                                  "",
+                                                                  "--enable-sound",
+                                                                  "--volume",
+                                                                  "100",
+                                                                  "--sound",
+                                                                  "20",
+                                                                  "--repeat",
+                                                                  "50",
+                                                                  "--sound-delay",
+                                                                  "0",
+                                                                  "--custom-sound",
+                                                                  ""}
+                                                   << SettingsTweak([](EmbedSettings &s) {
+                                                          siteSettings(s);
+                                                          s.activationDelay = " 9 ";
+                                                          s.once = false;
+                                                          s.pulsate = true;
+                                                          s.pulseDelay = "4";
+                                                          s.message = "Come back";
+                                                          s.redirectUrl.clear();
+                                                          s.enableSound = true;
+                                                          s.volumeIndex = 10;
+                                                          s.soundIndex = 19;
+                                                          s.repeatIndex = 8;
+                                                          s.soundDelay = "0";
+                                                          s.customSound.clear();
+                                                      });
+    QTest::newRow("flags on, lists at their first entries")
+        << QByteArray() << QStringList{"generate", "--message", "Hi",      "--once", "--no-pulsate", "--no-sound",
+                                       "--volume", "0",         "--sound", "1",      "--repeat",     "forever"}
+        << SettingsTweak([](EmbedSettings &s) {
+               s.message = "Hi";
+               s.once = true;
+               s.pulsate = false;
+               s.enableSound = false;
+               s.volumeIndex = 0;
+               s.soundIndex = 0;
+               s.repeatIndex = 0;
+           });
+    QTest::newRow("the last of a repeated option wins")
+        << QByteArray()
+        << QStringList{"generate", "--message", "first", "--message", "second", "--repeat", "1", "--repeat", "5"}
+        << SettingsTweak([](EmbedSettings &s) {
+               s.message = "second";
+               s.repeatIndex = 4;
+           });
+    QTest::newRow("text that needs escaping, and option-like values")
+        << QByteArray()
+        << QStringList{"generate", "--message=--no-sound </script> \\ 'q' \u00e9\U0001F600", "--redirect", "-x"}
+        << SettingsTweak([](EmbedSettings &s) {
+               s.message = "--no-sound </script> \\ 'q' \u00e9\U0001F600";
+               s.redirectUrl = "-x";
+           });
+}
+
+void TestCommandLine::codeForSettings()
+{
+    QFETCH(QByteArray, ownFile);
+    QFETCH(QStringList, arguments);
+    QFETCH(SettingsTweak, expected);
+    if (!ownFile.isNull())
+        writeBytes(path("own.ini"), ownFile);
+    writeBytes(path("site.ini"), kSiteIni);
+
+    EmbedSettings settings;
+    expected(settings);
+    const EmbedResult want = EmbedGenerator::generate(settings);
+    QCOMPARE(want.failure, EmbedFailure::None);
+
+    const CommandOutcome outcome = run(arguments);
+    QCOMPARE(outcome.standardError, QString());
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.standardOutput, want.code.toUtf8() + '\n');
+}
+
+void TestCommandLine::formats_data()
+{
+    QTest::addColumn<QStringList>("format");
+    QTest::addColumn<bool>("element");
+    QTest::newRow("inline by default") << QStringList{} << true;
+    QTest::newRow("inline") << QStringList{"--format", "inline"} << true;
+    QTest::newRow("js") << QStringList{"--format", "js"} << false;
+}
+
+void TestCommandLine::formats()
+{
+    QFETCH(QStringList, format);
+    QFETCH(bool, element);
+    const QString code = EmbedGenerator::generate(withMessage("Hi")).code;
+    const CommandOutcome outcome = run(QStringList{"generate", "--message", "Hi"} + format);
+    QCOMPARE(outcome.exitCode, 0);
+    const QString out = QString::fromUtf8(outcome.standardOutput);
+    if (element) {
+        QCOMPARE(out, code + '\n');
+    } else {
+        QCOMPARE(out, EmbedOutput::scriptBody(code) + '\n');
+        QVERIFY(out.startsWith("(function(){"));
+        QVERIFY(out.endsWith("})();\n"));
+        QVERIFY(!out.contains("script>"));
+    }
+}
+
+void TestCommandLine::outputFile()
+{
+    const QString target = path("partials/quorble.html");
+    QVERIFY(QDir().mkpath(path("partials")));
+    writeBytes(target, "old content that is longer than a line of code would ever be... " + QByteArray(20000, 'x'));
+    const CommandOutcome outcome = run({"generate", "--message", "Caf\u00e9", "--output", target});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.standardOutput, QByteArray());
+    QCOMPARE(outcome.standardError, QString());
+    // UTF-8 without a byte-order mark, the whole file replaced, nothing left beside it.
+    const QByteArray bytes = readBytes(target);
+    QCOMPARE(bytes, EmbedGenerator::generate(withMessage("Caf\u00e9")).code.toUtf8() + '\n');
+    QVERIFY(bytes.startsWith("<script>"));
+    QVERIFY(bytes.contains("Caf\xC3\xA9"));
+    QCOMPARE(QDir(path("partials")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+             QStringList{"quorble.html"});
+}
+
+void TestCommandLine::exitCodes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error"); // for 3 the whole of standard error, else a part of it
+
+    const auto warning = [](EmbedFailure f) { return EmbedGenerator::warningText(f) + '\n'; };
+    QTest::newRow("0: generated") << QStringList{"generate", "--message", "Hi"} << 0 << QString();
+    QTest::newRow("2: unknown option") << QStringList{"generate", "--colour", "red"} << 2 << "Unknown option 'colour'";
+    QTest::newRow("2: option without its value")
+        << QStringList{"generate", "--message"} << 2 << "Missing value after '--message'";
+    QTest::newRow("2: options without the command") << QStringList{"--message", "Hi"} << 2 << "No command given";
+    QTest::newRow("2: unknown command") << QStringList{"generat"} << 2 << "Unknown command \"generat\"";
+    QTest::newRow("2: second command") << QStringList{"generate", "generate"} << 2
+                                       << "Unexpected argument \"generate\"";
+    QTest::newRow("2: unknown format") << QStringList{"generate", "--message", "Hi", "--format", "html"} << 2
+                                       << "Invalid value \"html\" for --format";
+    QTest::newRow("2: volume not in the list")
+        << QStringList{"generate", "--message", "Hi", "--volume", "55"} << 2 << "Invalid value \"55\" for --volume";
+    QTest::newRow("2: volume with a percent sign")
+        << QStringList{"generate", "--message", "Hi", "--volume", "80%"} << 2 << "Invalid value \"80%\" for --volume";
+    QTest::newRow("2: sound 0") << QStringList{"generate", "--message", "Hi", "--sound", "0"} << 2
+                                << "Invalid value \"0\" for --sound";
+    QTest::newRow("2: sound past the list")
+        << QStringList{"generate", "--message", "Hi", "--sound", "21"} << 2 << "One of: 1 to 20.";
+    QTest::newRow("2: repeat as the window words it")
+        << QStringList{"generate", "--message", "Hi", "--repeat", "3 times"} << 2
+        << "Invalid value \"3 times\" for --repeat";
+    QTest::newRow("2: a flag on and off") << QStringList{"generate", "--message", "Hi", "--no-sound", "--enable-sound"}
+                                          << 2 << "--enable-sound and --no-sound contradict each other";
+    QTest::newRow("3: no message") << QStringList{"generate"} << 3 << warning(EmbedFailure::Message);
+    QTest::newRow("3: blank message") << QStringList{"generate", "--message", " \t "} << 3
+                                      << warning(EmbedFailure::Message);
+    QTest::newRow("3: activation delay") << QStringList{"generate", "--message", "Hi", "--activation-delay", "soon"}
+                                         << 3 << warning(EmbedFailure::ActivationDelay);
+    QTest::newRow("3: pulse delay past 32 bits")
+        << QStringList{"generate", "--message", "Hi", "--pulse-delay", "2147484"} << 3
+        << warning(EmbedFailure::PulseDelay);
+    QTest::newRow("3: sound delay, checked even without sound")
+        << QStringList{"generate", "--message", "Hi", "--no-sound", "--sound-delay", ""} << 3
+        << warning(EmbedFailure::SoundDelay);
+    QTest::newRow("3: first failing check wins")
+        << QStringList{"generate", "--activation-delay", "x", "--sound-delay", "y"} << 3
+        << warning(EmbedFailure::ActivationDelay);
+    QTest::newRow("4: named settings file missing") << QStringList{"generate", "--settings", "{dir}/nothing.ini"} << 4
+                                                    << "The file \"{dir}/nothing.ini\" does not exist.";
+    QTest::newRow("4: named settings file is a folder")
+        << QStringList{"generate", "--settings", "{dir}"} << 4 << "\"{dir}\"";
+    QTest::newRow("4: output folder missing")
+        << QStringList{"generate", "--message", "Hi", "--output", "{dir}/missing/quorble.html"} << 4
+        << "Cannot create file \"{dir}/missing/quorble.html\". ";
+    QTest::newRow("4: output is a folder")
+        << QStringList{"generate", "--message", "Hi", "--output", "{dir}"} << 4 << "Cannot create file \"{dir}\". ";
+}
+
+void TestCommandLine::exitCodes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+    error.replace("{dir}", m_dir->path());
+    const CommandOutcome outcome = run(arguments);
+    QCOMPARE(outcome.exitCode, exitCode);
+    if (exitCode == 0) {
+        QVERIFY(outcome.standardOutput.startsWith("<script>"));
+        QCOMPARE(outcome.standardError, QString());
+        return;
+    }
+    QCOMPARE(outcome.standardOutput, QByteArray());
+    if (exitCode == 3)
+        QCOMPARE(outcome.standardError, error);
+    else
+        QVERIFY2(outcome.standardError.contains(error), qPrintable(outcome.standardError));
+    if (exitCode == 2)
+        QVERIFY(outcome.standardError.endsWith("Try \"quorble --help\" for more information.\n"));
+    // A failure leaves no file behind.
+    QVERIFY(!QFileInfo::exists(path("missing")));
+}
+
+void TestCommandLine::ownSettingsFileIsNeverWritten_data()
+{
+    QTest::addColumn<QByteArray>("ownFile"); // null: none
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("generated with overrides") << kSiteIni << QStringList{"generate", "--message", "New", "--once"} << 0;
+    QTest::newRow("failed check") << kSiteIni << QStringList{"generate", "--activation-delay", "x"} << 3;
+    QTest::newRow("no file: not made") << QByteArray() << QStringList{"generate", "--message", "New"} << 0;
+    QTest::newRow("unreadable: a folder in its place") << QByteArray("folder") << QStringList{"generate"} << 4;
+}
+
+void TestCommandLine::ownSettingsFileIsNeverWritten()
+{
+    QFETCH(QByteArray, ownFile);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    if (ownFile == "folder")
+        QVERIFY(QDir().mkpath(path("own.ini")));
+    else if (!ownFile.isNull())
+        writeBytes(path("own.ini"), ownFile);
+    const QDateTime before = QFileInfo(path("own.ini")).lastModified();
+
+    const CommandOutcome outcome = run(arguments);
+    QCOMPARE(outcome.exitCode, exitCode);
+    QCOMPARE(m_ownFileAsked, 1);
+    if (exitCode == 4)
+        QVERIFY(outcome.standardError.contains(QDir::toNativeSeparators(path("own.ini"))));
+    if (ownFile.isNull()) {
+        QVERIFY(!QFileInfo::exists(path("own.ini")));
+    } else if (ownFile != "folder") {
+        QCOMPARE(readBytes(path("own.ini")), ownFile);
+        QCOMPARE(QFileInfo(path("own.ini")).lastModified(), before);
+    }
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+             ownFile.isNull() ? QStringList{} : QStringList{"own.ini"});
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
