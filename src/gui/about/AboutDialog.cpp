@@ -76,7 +76,7 @@ AboutDialog::AboutDialog(const ProgramContext &context, Desktop &desktop, QWidge
 
     QLabel *title = textLabel(QStringLiteral("Label1"), tr("Software Title: Quorble"), QSize(305, 17), this);
     m_versionLabel = textLabel(QStringLiteral("VersionLabel"), tr("Version: 1.0.0.0"), QSize(120, 17), this);
-    QLabel *maker = textLabel(QStringLiteral("TMSFMXHTMLText1"), tr("Desgined and Developed by Fernwick Software"),
+    QLabel *maker = textLabel(QStringLiteral("TMSFMXHTMLText1"), tr("Designed and Developed by Fernwick Software"),
                               QSize(305, 20), this);
 
     const QSize productSize(150, kLinkLineHeight);
@@ -90,7 +90,7 @@ AboutDialog::AboutDialog(const ProgramContext &context, Desktop &desktop, QWidge
         linkLabel(QStringLiteral("TMSFMXHTMLText8"), tr("Snipharbor"),
                   QStringLiteral("https://snipharbor.example.com/"), productSize, this)};
 
-    QLabel *icons = textLabel(QStringLiteral("TMSFMXHTMLText6"), tr("Icons licensed for comercial-use free at:"),
+    QLabel *icons = textLabel(QStringLiteral("TMSFMXHTMLText6"), tr("Icons licensed for commercial-use free at:"),
                               QSize(145, 30), this);
     icons->setWordWrap(true);
     LinkLabel *iconSite = linkLabel(QStringLiteral("TMSFMXHTMLText7"), tr("Open Glyph Garden"),

@@ -82,6 +82,12 @@ void TestAboutDialog::versionLineAndLook()
     auto *title = m_about->findChild<QLabel *>(QStringLiteral("Label1"));
     QVERIFY(title);
     QCOMPARE(title->text(), QStringLiteral("Software Title: Quorble"));
+    // Spelled right (earlier versions said "Desgined" and "comercial").
+    const auto *maker = m_about->findChild<QLabel *>(QStringLiteral("TMSFMXHTMLText1"));
+    const auto *icons = m_about->findChild<QLabel *>(QStringLiteral("TMSFMXHTMLText6"));
+    QVERIFY(maker && icons);
+    QCOMPARE(maker->text(), QStringLiteral("Designed and Developed by Fernwick Software"));
+    QCOMPARE(icons->text(), QStringLiteral("Icons licensed for commercial-use free at:"));
 }
 
 void TestAboutDialog::links_data()
