@@ -146,6 +146,11 @@ QString scheme(const QString &address)
     return m.hasMatch() ? AsciiLower(m.captured(1)) : QString();
 }
 
+QString browserForm(const QString &address)
+{
+    return asBrowserReads(address);
+}
+
 bool isWebAddress(const QString &address)
 {
     const QString s = scheme(address);

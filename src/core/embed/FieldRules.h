@@ -44,6 +44,9 @@ std::optional<qint32> delayMilliseconds(const QString &text);
 // blanks and controls around it are dropped and tabs and line breaks inside it are ignored. Empty
 // when the address has none and so is taken relative to the page.
 QString scheme(const QString &address);
+// The address as a browser reads it: blanks and controls around it dropped, tabs and line breaks
+// inside it removed.
+QString browserForm(const QString &address);
 // Whether the address names its web scheme: http or https.
 bool isWebAddress(const QString &address);
 // Why "Test" does not open `address`.
