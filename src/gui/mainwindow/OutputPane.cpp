@@ -33,7 +33,7 @@ OutputPane::OutputPane(QWidget *parent)
     layout->addLayout(top);
 
     // Never regenerates by itself: the code may hold the user's edits.
-    m_staleBar = named(new MessageBar(tr("Settings changed since this code was generated"), tr("&Regenerate"), this),
+    m_staleBar = named(new MessageBar(tr("Settings changed since this code was generated"), tr("Rege&nerate"), this),
                        QStringLiteral("StaleCodeBar"));
     m_staleBar->actionButton()->setObjectName(QStringLiteral("RegenerateBtn"));
     m_staleBar->hide();
