@@ -1,14 +1,13 @@
 #include "embed/EmbedGenerator.h"
 
 #include "embed/EmbedTemplate.h"
+#include "embed/FieldRules.h"
 #include "embed/SoundCatalog.h"
-#include "text/WholeNumber.h"
 #include "text/TextRules.h"
 
 #include <QCoreApplication>
 
 #include <array>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -36,19 +35,6 @@ constexpr std::array<RepeatEntry, 9> kRepeats = {{
 QString translated(const char *text)
 {
     return QCoreApplication::translate("EmbedGenerator", text);
-}
-
-// A delay in seconds as milliseconds, or nothing when the text is no whole number or the product
-// leaves the 32-bit range.
-std::optional<qint32> delayMilliseconds(const QString &text)
-{
-    const std::optional<qint32> seconds = parseWholeNumber(Trim(text));
-    if (!seconds)
-        return std::nullopt;
-    const qint64 ms = qint64(*seconds) * 1000;
-    if (ms > std::numeric_limits<qint32>::max() || ms < std::numeric_limits<qint32>::min())
-        return std::nullopt;
-    return qint32(ms);
 }
 
 QString hex2(char16_t c)
@@ -137,6 +123,18 @@ bool failureShowsMainSettings(EmbedFailure failure)
         || failure == EmbedFailure::Message;
 }
 
+QString failureKey(EmbedFailure failure)
+{
+    switch (failure) {
+    case EmbedFailure::ActivationDelay: return FieldRules::settingKey(FieldRules::Field::ActivationDelay);
+    case EmbedFailure::PulseDelay: return FieldRules::settingKey(FieldRules::Field::PulseDelay);
+    case EmbedFailure::SoundDelay: return FieldRules::settingKey(FieldRules::Field::SoundDelay);
+    case EmbedFailure::Message: return QStringLiteral("MessageEdit");
+    case EmbedFailure::None: break;
+    }
+    return {};
+}
+
 QString soundTotal(int repeatIndex)
 {
     // From the table, not from the list's text: a translation may word the count differently.
@@ -179,21 +177,27 @@ QString escapeScriptString(const QString &value)
 EmbedResult generate(const EmbedSettings &s)
 {
     EmbedResult result;
-    const std::optional<qint32> start = delayMilliseconds(s.activationDelay);
-    if (!start) {
+    // The same rules as the hints beside the fields, so a field without a blocking hint never stops
+    // generation.
+    using FieldRules::Field;
+    if (FieldRules::check(s, Field::ActivationDelay).blocks()) {
         result.failure = EmbedFailure::ActivationDelay;
         return result;
     }
-    const std::optional<qint32> pulse = delayMilliseconds(s.pulseDelay);
-    if (!pulse) {
+    if (FieldRules::check(s, Field::PulseDelay).blocks()) {
         result.failure = EmbedFailure::PulseDelay;
         return result;
     }
-    const std::optional<qint32> soundPulse = delayMilliseconds(s.soundDelay);
-    if (!soundPulse) {
+    if (FieldRules::check(s, Field::SoundDelay).blocks()) {
         result.failure = EmbedFailure::SoundDelay;
         return result;
     }
+    const qint32 start = *FieldRules::delayMilliseconds(s.activationDelay);
+    const qint32 pulse = *FieldRules::delayMilliseconds(s.pulseDelay);
+    // While sound is off the script never reads the sound delay; an unusable one is written as the
+    // default so the script stays valid.
+    const qint32 soundPulse = FieldRules::delayMilliseconds(s.soundDelay)
+                                  .value_or(*FieldRules::delayMilliseconds(EmbedSettings().soundDelay));
     const QString message = Trim(s.message);
     if (message.isEmpty()) {
         result.failure = EmbedFailure::Message;
@@ -206,13 +210,13 @@ EmbedResult generate(const EmbedSettings &s)
     const auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
 
     const std::array<std::pair<QString, QString>, 11> values = {{
-        {QStringLiteral("%QB_START%"), QString::number(*start)},
+        {QStringLiteral("%QB_START%"), QString::number(start)},
         {QStringLiteral("%QB_DOONCE%"), flag(s.once)},
         {QStringLiteral("%QB_DOPULSE%"), flag(s.pulsate)},
-        {QStringLiteral("%QB_PULSEDELAY%"), QString::number(*pulse)},
+        {QStringLiteral("%QB_PULSEDELAY%"), QString::number(pulse)},
         {QStringLiteral("%QB_DOSOUND%"), flag(s.enableSound)},
         {QStringLiteral("%QB_SOUNDTOTAL%"), soundTotal(s.repeatIndex)},
-        {QStringLiteral("%QB_SOUNDPULSEDELAY%"), QString::number(*soundPulse)},
+        {QStringLiteral("%QB_SOUNDPULSEDELAY%"), QString::number(soundPulse)},
         {QStringLiteral("%QB_SOUNDVOLUME%"), QString::number(volume)},
         {QStringLiteral("%QB_MESSAGE%"), escapeScriptString(message)},
         {QStringLiteral("%QB_REDIRECTURL%"), escapeScriptString(Trim(s.redirectUrl))},

@@ -36,6 +36,8 @@ QStringList repeatItems();  // "forever", "1 time", ...
 QString warningText(EmbedFailure failure);
 // Whether the warning for `failure` brings the "Step 1" page into view.
 bool failureShowsMainSettings(EmbedFailure failure);
+// The settings key (and control name) of the field the failure is about; empty for None.
+QString failureKey(EmbedFailure failure);
 
 // The repeat entry as the script's sound total: "0" for forever, else the count.
 QString soundTotal(int repeatIndex);

@@ -24,6 +24,11 @@ QString copiedNote()
     return QCoreApplication::translate("EmbedOutput", "The embed code is copied to the clipboard");
 }
 
+QString copiedStaleNote()
+{
+    return QCoreApplication::translate("EmbedOutput", "%1. It predates your latest settings.").arg(copiedNote());
+}
+
 QString generateFirstWarning()
 {
     return QCoreApplication::translate("EmbedOutput", "Click the \"Generate Code\" button to generate the embed code.");

@@ -8,6 +8,7 @@
 namespace EmbedOutput {
 
 QString copiedNote();          // status line after a copy
+QString copiedStaleNote();     // the same, when the settings changed after the code was generated
 QString generateFirstWarning(); // save or preview with nothing to work on
 QString emptyRedirectWarning();
 QString defaultSaveName();

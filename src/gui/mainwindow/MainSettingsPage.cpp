@@ -2,11 +2,14 @@
 
 #include "desktop/Desktop.h"
 #include "embed/EmbedOutput.h"
+#include "embed/FieldRules.h"
 #include "mainwindow/PageParts.h"
 #include "mainwindow/SettingsBinding.h"
 #include "settings/SettingsModel.h"
 #include "text/TextRules.h"
 #include "widgets/AppFont.h"
+#include "widgets/FieldFocus.h"
+#include "widgets/FieldHint.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -38,6 +41,9 @@ MainSettingsPage::MainSettingsPage(SettingsModel &settings, Desktop &desktop, QW
     delayRow->addWidget(caption(tr("second(s)"), this));
     grid->addWidget(h, r, 0);
     grid->addLayout(delayRow, r++, 1, Qt::AlignRight);
+    FieldHint *hint = fieldHint(m_activationDelayEdit, FieldRules::Field::ActivationDelay, m_settings, this);
+    hint->setAlignment(Qt::AlignRight);
+    grid->addWidget(hint, r++, 0, 1, 2);
     grid->addWidget(explanation(tr("How many seconds before activating the quorble"), this), r++, 0, 1, 2);
     gap();
 
@@ -72,6 +78,9 @@ MainSettingsPage::MainSettingsPage(SettingsModel &settings, Desktop &desktop, QW
     pulseRow->addWidget(caption(tr("second(s)"), this));
     grid->addWidget(h, r, 0);
     grid->addLayout(pulseRow, r++, 1, Qt::AlignRight);
+    hint = fieldHint(m_pulseDelayEdit, FieldRules::Field::PulseDelay, m_settings, this);
+    hint->setAlignment(Qt::AlignRight);
+    grid->addWidget(hint, r++, 0, 1, 2);
     grid->addWidget(explanation(tr("How many seconds between showing the normal title and message title"), this), r++,
                     0, 1, 2);
     gap();
@@ -101,6 +110,7 @@ MainSettingsPage::MainSettingsPage(SettingsModel &settings, Desktop &desktop, QW
     redirectRow->addWidget(m_redirectEdit, 1);
     redirectRow->addWidget(m_testRedirectButton);
     grid->addLayout(redirectRow, r++, 0, 1, 2);
+    grid->addWidget(fieldHint(m_redirectEdit, FieldRules::Field::RedirectUrl, m_settings, this), r++, 0, 1, 2);
     grid->setRowStretch(r, 1);
 
     bindSettingControls(*this, m_settings);
@@ -119,7 +129,14 @@ void MainSettingsPage::onTestRedirectClicked()
     const QString link = Trim(m_settings.value(QStringLiteral("RedirectEdit")).toString());
     if (link.isEmpty()) {
         m_desktop.warning(EmbedOutput::emptyRedirectWarning());
+        revealField(m_redirectEdit);
         return;
     }
-    m_desktop.openExternally(link);
+    // Anything but a web address would open a local file or run a handler on this machine.
+    if (!FieldRules::isWebAddress(link)) {
+        m_desktop.warning(FieldRules::notWebAddressWarning(link));
+        revealField(m_redirectEdit);
+        return;
+    }
+    m_desktop.openExternally(FieldRules::browserForm(link));
 }

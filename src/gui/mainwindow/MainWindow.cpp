@@ -17,6 +17,7 @@
 #include "sounds/SoundPlayer.h"
 #include "text/TextRules.h"
 #include "widgets/AppFont.h"
+#include "widgets/FieldFocus.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -105,6 +106,7 @@ MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingF
     connect(m_output, &OutputPane::openInstallFolderClicked, this,
             [this] { m_desktop.openExternally(m_context.paths.programDir); });
     connect(m_statusTimer, &QTimer::timeout, this, &MainWindow::clearStatusNote);
+    connect(m_settings, &SettingsModel::changed, this, &MainWindow::onSettingsChanged);
 
     loadSettings();
     m_tabs->setCurrentIndex(0);
@@ -255,10 +257,10 @@ void MainWindow::clearStatusNote()
 
 // ---- generation and output ----
 
-void MainWindow::showMainSettingsPage()
+void MainWindow::onSettingsChanged()
 {
-    if (m_settingsTabs->currentIndex() == 1)
-        m_settingsTabs->setCurrentIndex(0);
+    // Stale only when "Generate Code" would now give other code: a change undone is no change.
+    m_output->setStale(EmbedGenerator::generate(m_settings->toEmbedSettings()).code != m_output->generatedCode());
 }
 
 void MainWindow::onGenerateClicked()
@@ -266,8 +268,7 @@ void MainWindow::onGenerateClicked()
     const EmbedResult result = EmbedGenerator::generate(m_settings->toEmbedSettings());
     if (result.failure != EmbedFailure::None) {
         m_desktop.warning(EmbedGenerator::warningText(result.failure));
-        if (EmbedGenerator::failureShowsMainSettings(result.failure))
-            showMainSettingsPage();
+        revealField(findChild<QWidget *>(EmbedGenerator::failureKey(result.failure)));
         return;
     }
     m_output->setCode(result.code);
@@ -279,7 +280,7 @@ void MainWindow::onCopyClicked()
     const QString code = EmbedOutput::embedCode(m_output->code());
     if (code.isEmpty())
         return;
-    showStatusNote(EmbedOutput::copiedNote());
+    showStatusNote(m_output->isStale() ? EmbedOutput::copiedStaleNote() : EmbedOutput::copiedNote());
     m_desktop.copyText(code);
 }
 

@@ -66,7 +66,7 @@ private:
     void onDefaultsClicked();
     void showStatusNote(const QString &text);
     void clearStatusNote();
-    void showMainSettingsPage();
+    void onSettingsChanged();
 
     // The online parts (MainWindowOnline.cpp).
     void loadWelcomeContent();

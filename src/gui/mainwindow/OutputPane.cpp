@@ -3,6 +3,7 @@
 #include "mainwindow/PageParts.h"
 #include "widgets/AppFont.h"
 #include "widgets/MenuButton.h"
+#include "widgets/MessageBar.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 using namespace PageParts;
@@ -29,6 +31,13 @@ OutputPane::OutputPane(QWidget *parent)
     m_previewButton = button(tr("&Preview"), QStringLiteral("PreviewBtn"), this);
     top->addWidget(m_previewButton);
     layout->addLayout(top);
+
+    // Never regenerates by itself: the code may hold the user's edits.
+    m_staleBar = named(new MessageBar(tr("Settings changed since this code was generated"), tr("Rege&nerate"), this),
+                       QStringLiteral("StaleCodeBar"));
+    m_staleBar->actionButton()->setObjectName(QStringLiteral("RegenerateBtn"));
+    m_staleBar->hide();
+    layout->addWidget(m_staleBar);
 
     m_codeEdit = named(new QPlainTextEdit(this), QStringLiteral("EmbedMemo"), h->text());
     m_codeEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -72,7 +81,15 @@ OutputPane::OutputPane(QWidget *parent)
     connect(m_previewButton, &QPushButton::clicked, this, &OutputPane::previewClicked);
     connect(m_generateButton, &QPushButton::clicked, this, &OutputPane::generateClicked);
     connect(m_copyButton, &QPushButton::clicked, this, &OutputPane::copyClicked);
-    connect(m_clearButton, &QPushButton::clicked, m_codeEdit, &QPlainTextEdit::clear);
+    connect(m_clearButton, &QPushButton::clicked, this, &OutputPane::clearCode);
+    // Emptied by hand counts as cleared.
+    connect(m_codeEdit, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_codeEdit->document()->isEmpty() && !m_generatedCode.isEmpty()) {
+            m_generatedCode.clear();
+            setStale(false);
+        }
+    });
+    connect(m_staleBar, &MessageBar::actionTriggered, this, &OutputPane::generateClicked);
 }
 
 QMenu *OutputPane::buildFileMenu()
@@ -98,22 +115,46 @@ QMenu *OutputPane::buildFileMenu()
     connect(save, &QAction::triggered, this, &OutputPane::saveToTextFileClicked);
     connect(openWorking, &QAction::triggered, this, &OutputPane::openWorkingFolderClicked);
     connect(openInstall, &QAction::triggered, this, &OutputPane::openInstallFolderClicked);
-    connect(clear, &QAction::triggered, m_codeEdit, &QPlainTextEdit::clear);
+    connect(clear, &QAction::triggered, this, &OutputPane::clearCode);
     return menu;
 }
 
 QList<QWidget *> OutputPane::focusChain() const
 {
-    return {m_previewButton, m_codeEdit, m_generateButton, m_fileButton, m_copyButton, m_clearButton};
+    return {m_previewButton, m_staleBar->actionButton(), m_codeEdit, m_generateButton, m_fileButton, m_copyButton,
+            m_clearButton};
 }
 
 QString OutputPane::code() const
 {
-    return m_codeEdit->toPlainText();
+    // toPlainText() would turn no-break spaces into plain ones; the raw text keeps every character
+    // and only its paragraph ends need to become line breaks again.
+    QString text = m_codeEdit->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
 }
 
 void OutputPane::setCode(const QString &code)
 {
     m_codeEdit->clear();
     m_codeEdit->setPlainText(code);
+    m_generatedCode = code;
+    setStale(false);
+}
+
+void OutputPane::clearCode()
+{
+    m_codeEdit->clear();
+    m_generatedCode.clear();
+    setStale(false);
+}
+
+bool OutputPane::isStale() const
+{
+    return !m_staleBar->isHidden();
+}
+
+void OutputPane::setStale(bool stale)
+{
+    m_staleBar->setVisible(stale && !m_generatedCode.isEmpty());
 }

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class MenuButton;
+class MessageBar;
 class QAction;
 class QMenu;
 class QPlainTextEdit;
@@ -20,9 +21,18 @@ public:
 
     QList<QWidget *> focusChain() const;
 
-    // The code as it stands in the field, edits included.
+    // The code as it stands in the field, edits included, character for character (a no-break
+    // space stays one).
     QString code() const;
+    // Puts freshly generated code in the field; the settings are current again.
     void setCode(const QString &code);
+
+    // Whether the settings have changed since the code in the field was generated. The bar that says
+    // so shows only while the field holds generated code; clearing the field ends it.
+    bool isStale() const;
+    void setStale(bool stale);
+    // The code last put in by setCode(), while the field was not cleared since; empty otherwise.
+    QString generatedCode() const { return m_generatedCode; }
 
 signals:
     void previewClicked();
@@ -34,11 +44,14 @@ signals:
 
 private:
     QMenu *buildFileMenu();
+    void clearCode();
 
     QPushButton *m_previewButton = nullptr;
+    MessageBar *m_staleBar = nullptr;
     QPlainTextEdit *m_codeEdit = nullptr;
     QPushButton *m_generateButton = nullptr;
     MenuButton *m_fileButton = nullptr;
     QPushButton *m_copyButton = nullptr;
     QPushButton *m_clearButton = nullptr;
+    QString m_generatedCode;
 };

@@ -1,6 +1,8 @@
 #include "mainwindow/PageParts.h"
 
+#include "settings/SettingsModel.h"
 #include "widgets/AppFont.h"
+#include "widgets/FieldHint.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -59,6 +61,22 @@ QLineEdit *lineEdit(const QString &objectName, QLabel *headingLabel, QWidget *pa
     e->setFont(appFont(11));
     headingLabel->setBuddy(e);
     return e;
+}
+
+FieldHint *fieldHint(QLineEdit *field, FieldRules::Field rule, SettingsModel &settings, QWidget *parent)
+{
+    auto *hint = new FieldHint(field, parent);
+    const auto update = [hint, rule, &settings] {
+        const FieldRules::Verdict v = FieldRules::check(settings.toEmbedSettings(), rule);
+        const FieldHint::Level level = v.level == FieldRules::Level::Blocking ? FieldHint::Level::Error
+                                       : v.level == FieldRules::Level::Warning ? FieldHint::Level::Warning
+                                                                               : FieldHint::Level::None;
+        hint->setHint(level, v.text);
+    };
+    // Any setting may matter (the sound delay counts only while sound is on), and checking is cheap.
+    QObject::connect(&settings, &SettingsModel::changed, hint, update);
+    update();
+    return hint;
 }
 
 } // namespace PageParts

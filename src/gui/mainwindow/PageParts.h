@@ -1,14 +1,18 @@
 #pragma once
 
+#include "embed/FieldRules.h"
+
 #include <QString>
 #include <QWidget>
 
 #include <type_traits>
 
+class FieldHint;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class SettingsModel;
 
 // The building blocks the main window's parts share, so headings, notes and buttons look alike on
 // every page. Texts come in translated.
@@ -33,5 +37,7 @@ QPushButton *button(const QString &text, const QString &objectName, QWidget *par
 QToolButton *iconButton(const QString &icon, const QString &hint, const QString &objectName, QWidget *parent);
 // A line edit with the heading that names it for screen readers.
 QLineEdit *lineEdit(const QString &objectName, QLabel *headingLabel, QWidget *parent);
+// The hint line for `field`, kept to the verdict of `rule` on the settings as they change.
+FieldHint *fieldHint(QLineEdit *field, FieldRules::Field rule, SettingsModel &settings, QWidget *parent);
 
 } // namespace PageParts

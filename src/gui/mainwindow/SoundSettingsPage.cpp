@@ -9,6 +9,8 @@
 #include "sounds/SoundPlayer.h"
 #include "sounds/SoundRules.h"
 #include "widgets/AppFont.h"
+#include "widgets/FieldFocus.h"
+#include "widgets/FieldHint.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,6 +94,7 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
     details->addWidget(m_playButton, 1, 1);
     details->setColumnStretch(7, 1);
     grid->addLayout(details, r++, 0, 1, 2);
+    grid->addWidget(fieldHint(m_soundDelayEdit, FieldRules::Field::SoundDelay, m_settings, this), r++, 0, 1, 2);
     gap();
 
     h = heading(tr("Custom sound file link:"), this);
@@ -107,6 +110,7 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
     customRow->addWidget(m_customSoundEdit, 1);
     customRow->addWidget(m_playCustomSoundButton);
     grid->addLayout(customRow, r++, 0, 1, 2);
+    grid->addWidget(fieldHint(m_customSoundEdit, FieldRules::Field::CustomSound, m_settings, this), r++, 0, 1, 2);
     m_freeSoundsButton = button(tr("Get f&ree sounds here"), QStringLiteral("FreeSoundsBtn"), this);
     grid->addWidget(m_freeSoundsButton, r++, 0, Qt::AlignLeft);
     QLabel *site = caption(QUrl(SoundCatalog::libraryUrl()).host(), this);
@@ -143,6 +147,7 @@ void SoundSettingsPage::onPlayCustomSoundClicked()
     const QString link = SoundRules::playableCustomLink(m_settings.value(QStringLiteral("CustomSoundEdit")).toString());
     if (link.isEmpty()) {
         m_desktop.warning(SoundRules::customSoundWarning());
+        revealField(m_customSoundEdit);
         return;
     }
     m_player.play(link);

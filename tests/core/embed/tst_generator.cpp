@@ -153,10 +153,6 @@ void TestGenerator::failures_data()
                                << int(EmbedFailure::PulseDelay) << pulse << true;
     QTest::newRow("sound delay") << Tweak([](EmbedSettings &s) { s.soundDelay = QStringLiteral("x"); })
                                  << int(EmbedFailure::SoundDelay) << sound << false;
-    QTest::newRow("sound delay while sound is off") << Tweak([](EmbedSettings &s) {
-        s.enableSound = false;
-        s.soundDelay = QString();
-    }) << int(EmbedFailure::SoundDelay) << sound << false;
     QTest::newRow("blank message") << Tweak([](EmbedSettings &s) { s.message = QStringLiteral(" \t\r\n "); })
                                    << int(EmbedFailure::Message) << msg << true;
     QTest::newRow("activation before the rest") << Tweak([](EmbedSettings &s) {
@@ -208,6 +204,10 @@ void TestGenerator::placeholders_data()
         s.enableSound = false;
     }) << QStringList{"var qb_DoOnce = 1;", "var qb_DoPulse = 0;", "var qb_DoSound = 0;",
                       "var qb_SoundFile = '" + sound1 + "';"};
+    QTest::newRow("unused sound delay while sound is off") << Tweak([](EmbedSettings &s) {
+        s.enableSound = false;
+        s.soundDelay = QString();
+    }) << QStringList{"var qb_DoSound = 0;", "var qb_SoundPulseDelay = 30000;"};
     QTest::newRow("forever") << Tweak([](EmbedSettings &s) { s.repeatIndex = 0; })
                              << QStringList{"var qb_SoundTotal = 0;"};
     QTest::newRow("1 time") << Tweak([](EmbedSettings &s) { s.repeatIndex = 1; })

@@ -10,6 +10,8 @@
 #include "embed/SoundCatalog.h"
 #include "sounds/SoundPlayer.h"
 #include "mainwindow/MainWindow.h"
+#include "widgets/FieldHint.h"
+#include "widgets/MessageBar.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -82,6 +84,17 @@ private slots:
     void soundGate();
     void playButtons_data();
     void playButtons();
+    void staleBarAppears_data();
+    void staleBarAppears();
+    void staleBarHides_data();
+    void staleBarHides();
+    void fieldHints_data();
+    void fieldHints();
+    void fieldHintsFollowTheModel();
+    void warningsRevealTheField_data();
+    void warningsRevealTheField();
+    void noBreakSpaceSurvives_data();
+    void noBreakSpaceSurvives();
 
 private:
     std::unique_ptr<MainWindow> newForm();
@@ -747,6 +760,319 @@ void TestMainWindow::playButtons()
         QVERIFY(m_desktop->warnings.isEmpty());
         QCOMPARE(f.soundPlayer()->source(), QUrl(customPlays, QUrl::TolerantMode));
     }
+}
+
+// ---- stale code ----
+
+namespace {
+
+const QString kCopied = QStringLiteral("The embed code is copied to the clipboard");
+const QString kCopiedStale =
+    QStringLiteral("The embed code is copied to the clipboard. It predates your latest settings.");
+
+bool staleBarShown(const MainWindow &f)
+{
+    return !findNamed<MessageBar>(f, "StaleCodeBar")->isHidden();
+}
+
+} // namespace
+
+void TestMainWindow::staleBarAppears_data()
+{
+    QTest::addColumn<FormTweak>("change");
+    QTest::addColumn<bool>("stale");
+    QTest::newRow("redirect typed") << FormTweak([](MainWindow &f) {
+        QTest::keyClicks(findNamed<QLineEdit>(f, "RedirectEdit"), QStringLiteral("https://a.example/"));
+    }) << true;
+    QTest::newRow("message") << FormTweak([](MainWindow &f) {
+        findNamed<QLineEdit>(f, "MessageEdit")->setText(QStringLiteral("Other"));
+    }) << true;
+    QTest::newRow("check box") << FormTweak([](MainWindow &f) { findNamed<QCheckBox>(f, "OnceCBX")->click(); })
+                               << true;
+    QTest::newRow("list") << FormTweak([](MainWindow &f) {
+        findNamed<QComboBox>(f, "VolumeCB")->setCurrentIndex(2);
+    }) << true;
+    QTest::newRow("delay made invalid") << FormTweak([](MainWindow &f) {
+        findNamed<QLineEdit>(f, "ActivationDelayEdit")->setText(QStringLiteral("1.5"));
+    }) << true;
+    QTest::newRow("defaults") << FormTweak([](MainWindow &f) {
+        findNamed<QPushButton>(f, "DefaultsBtn")->click();
+    }) << true;
+    // Changes that leave the code as it would be generated are no change.
+    QTest::newRow("changed and changed back") << FormTweak([](MainWindow &f) {
+        findNamed<QLineEdit>(f, "PulseDelayEdit")->setText(QStringLiteral("7"));
+        findNamed<QLineEdit>(f, "PulseDelayEdit")->setText(QStringLiteral("2"));
+    }) << false;
+    QTest::newRow("blank after the message") << FormTweak([](MainWindow &f) {
+        findNamed<QLineEdit>(f, "MessageEdit")->setText(QStringLiteral("Come back! "));
+    }) << false;
+}
+
+void TestMainWindow::staleBarAppears()
+{
+    QFETCH(FormTweak, change);
+    QFETCH(bool, stale);
+    MainWindow &f = *m_form;
+    QVERIFY(!staleBarShown(f));
+    findNamed<QLineEdit>(f, "MessageEdit")->setText(QStringLiteral("Come back!"));
+    findNamed<QLineEdit>(f, "PulseDelayEdit")->setText(QStringLiteral("2"));
+    QVERIFY(!staleBarShown(f)); // nothing generated yet
+    findNamed<QPushButton>(f, "GenerateBtn")->click();
+    const QString generated = findNamed<QPlainTextEdit>(f, "EmbedMemo")->toPlainText();
+    QVERIFY(generated.startsWith(QStringLiteral("<script>")));
+    QVERIFY(!staleBarShown(f));
+
+    change(f);
+    QCOMPARE(staleBarShown(f), stale);
+    QCOMPARE(findNamed<MessageBar>(f, "StaleCodeBar")->text(),
+             QStringLiteral("Settings changed since this code was generated"));
+    // The memo is never touched by a change; the commands work on it as it stands.
+    QCOMPARE(findNamed<QPlainTextEdit>(f, "EmbedMemo")->toPlainText(), generated);
+    QVERIFY(!findNamed<QPlainTextEdit>(f, "EmbedMemo")->isReadOnly());
+    findNamed<QPushButton>(f, "CopyBtn")->click();
+    QCOMPARE(m_desktop->clipboard, generated);
+    QCOMPARE(findNamed<QLabel>(f, "StatusLabel1")->text(), stale ? kCopiedStale : kCopied);
+    QVERIFY(m_desktop->warnings.isEmpty());
+}
+
+void TestMainWindow::staleBarHides_data()
+{
+    QTest::addColumn<FormTweak>("action");
+    QTest::addColumn<bool>("regenerated");
+    QTest::newRow("Regenerate") << FormTweak([](MainWindow &f) {
+        findNamed<QPushButton>(f, "RegenerateBtn")->click();
+    }) << true;
+    QTest::newRow("Generate Code") << FormTweak([](MainWindow &f) {
+        findNamed<QPushButton>(f, "GenerateBtn")->click();
+    }) << true;
+    QTest::newRow("Clear") << FormTweak([](MainWindow &f) { findNamed<QPushButton>(f, "ClearBtn")->click(); })
+                           << false;
+    QTest::newRow("Clear in the File menu") << FormTweak([](MainWindow &f) {
+        findNamed<QAction>(f, "ClearAll2MI")->trigger();
+    }) << false;
+    QTest::newRow("emptied by hand") << FormTweak([](MainWindow &f) {
+        auto *memo = findNamed<QPlainTextEdit>(f, "EmbedMemo");
+        memo->setFocus();
+        memo->selectAll();
+        QTest::keyClick(memo, Qt::Key_Delete);
+    }) << false;
+}
+
+void TestMainWindow::staleBarHides()
+{
+    QFETCH(FormTweak, action);
+    QFETCH(bool, regenerated);
+    MainWindow &f = *m_form;
+    auto *memo = findNamed<QPlainTextEdit>(f, "EmbedMemo");
+    findNamed<QLineEdit>(f, "MessageEdit")->setText(QStringLiteral("Come back!"));
+    findNamed<QPushButton>(f, "GenerateBtn")->click();
+    findNamed<QLineEdit>(f, "RedirectEdit")->setText(QStringLiteral("https://shop.example/"));
+    // A hand edit stays until the user asks for new code.
+    memo->moveCursor(QTextCursor::End);
+    memo->insertPlainText(QStringLiteral("<!-- mine -->"));
+    QVERIFY(staleBarShown(f));
+    QVERIFY(memo->toPlainText().endsWith(QStringLiteral("<!-- mine -->")));
+
+    action(f);
+    QVERIFY(!staleBarShown(f));
+    if (regenerated) {
+        QVERIFY(memo->toPlainText().contains(QStringLiteral("var qb_RedirectUrl = 'https://shop.example/';")));
+        findNamed<QPushButton>(f, "CopyBtn")->click();
+        QCOMPARE(findNamed<QLabel>(f, "StatusLabel1")->text(), kCopied);
+    } else {
+        QVERIFY(memo->toPlainText().isEmpty());
+        // With no generated code in the memo, later changes show nothing either.
+        findNamed<QLineEdit>(f, "RedirectEdit")->setText(QStringLiteral("https://other.example/"));
+        QVERIFY(!staleBarShown(f));
+        memo->setPlainText(QStringLiteral("<script>pasted</script>"));
+        findNamed<QLineEdit>(f, "RedirectEdit")->clear();
+        QVERIFY(!staleBarShown(f));
+    }
+}
+
+// ---- checks while typing ----
+
+void TestMainWindow::fieldHints_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("soundOn");
+    QTest::addColumn<QString>("level"); // the field's "fieldHint" property: "", "warning" or "error"
+    QTest::addColumn<QString>("hint");  // a part of the hint line; empty: no line
+
+    QTest::newRow("activation fine") << "ActivationDelayEdit" << "3" << true << "" << "";
+    QTest::newRow("activation zero") << "ActivationDelayEdit" << "0" << true << "warning" << "starts at once";
+    QTest::newRow("activation negative") << "ActivationDelayEdit" << "-5" << true << "warning" << "starts at once";
+    QTest::newRow("activation decimal") << "ActivationDelayEdit" << "1.5" << true << "error" << "Whole seconds";
+    QTest::newRow("activation empty") << "ActivationDelayEdit" << "" << true << "error" << "number of seconds";
+    QTest::newRow("pulse word") << "PulseDelayEdit" << "5s" << true << "error" << "Not a number";
+    QTest::newRow("pulse zero") << "PulseDelayEdit" << "0" << true << "warning" << "at once";
+    QTest::newRow("pulse past the range") << "PulseDelayEdit" << "2147484" << true << "error" << "at most";
+    QTest::newRow("sound delay decimal") << "SoundDelayEdit" << "2.5" << true << "error" << "Whole seconds";
+    QTest::newRow("sound delay bad, sound off")
+        << "SoundDelayEdit" << "x" << false << "warning" << "not used while the sound is off";
+    QTest::newRow("redirect fine") << "RedirectEdit" << "https://shop.example/" << true << "" << "";
+    QTest::newRow("redirect without scheme") << "RedirectEdit" << "example.com/pricing" << true << "warning"
+                                             << "visitors would be sent to <their page>/example.com/pricing";
+    QTest::newRow("redirect javascript split by a tab")
+        << "RedirectEdit" << "java\tscript:alert(1)" << true << "warning" << "\"javascript:\" is no web address";
+    QTest::newRow("custom sound without scheme") << "CustomSoundEdit" << "site.example/a.mp3" << true << "warning"
+                                                 << "<their page>/site.example/a.mp3";
+    QTest::newRow("custom sound javascript") << "CustomSoundEdit" << "javascript:alert(1)" << true << "warning"
+                                             << "\"javascript:\"";
+    QTest::newRow("custom sound fine") << "CustomSoundEdit" << "https://site.example/a.mp3" << true << "" << "";
+}
+
+void TestMainWindow::fieldHints()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, soundOn);
+    QFETCH(QString, level);
+    QFETCH(QString, hint);
+    MainWindow &f = *m_form;
+    findNamed<QLineEdit>(f, "MessageEdit")->setText(QStringLiteral("Come back!"));
+    findNamed<QCheckBox>(f, "EnableSoundCBX")->setChecked(soundOn);
+    auto *edit = f.findChild<QLineEdit *>(field);
+    QVERIFY(edit);
+    edit->clear();
+    if (text.contains(QLatin1Char('\t')))
+        edit->setText(text); // pasted: the Tab key would move on instead
+    else
+        QTest::keyClicks(edit, text); // as the user types
+    QCOMPARE(edit->text(), text);
+    auto *line = f.findChild<FieldHint *>(field + QStringLiteral("Hint"));
+    QVERIFY(line);
+    QCOMPARE(edit->property("fieldHint").toString(), level);
+    QCOMPARE(line->isHidden(), hint.isEmpty());
+    QVERIFY2(line->text().contains(hint), qPrintable(line->text()));
+    QCOMPARE(edit->accessibleDescription(), line->text());
+
+    // "Generate Code" stops exactly when the hint is an error, and takes a warned value as typed.
+    findNamed<QPushButton>(f, "GenerateBtn")->click();
+    QCOMPARE(m_desktop->warnings.isEmpty(), level != QStringLiteral("error"));
+    if (level == QStringLiteral("warning") && field == QStringLiteral("RedirectEdit"))
+        QVERIFY(findNamed<QPlainTextEdit>(f, "EmbedMemo")->toPlainText().contains(EmbedGenerator::escapeScriptString(text)));
+}
+
+void TestMainWindow::fieldHintsFollowTheModel()
+{
+    MainWindow &f = *m_form;
+    auto *sound = findNamed<QLineEdit>(f, "SoundDelayEdit");
+    sound->setText(QStringLiteral("x"));
+    QCOMPARE(sound->property("fieldHint").toString(), QStringLiteral("error"));
+    // Turning sound off makes the unused delay a warning, not an error.
+    findNamed<QCheckBox>(f, "EnableSoundCBX")->setChecked(false);
+    QCOMPARE(sound->property("fieldHint").toString(), QStringLiteral("warning"));
+    // "Defaults" sets the fields with their signals blocked; the hints follow all the same.
+    findNamed<QPushButton>(f, "DefaultsBtn")->click();
+    QCOMPARE(sound->property("fieldHint").toString(), QString());
+    QVERIFY(findNamed<FieldHint>(f, "SoundDelayEditHint")->isHidden());
+}
+
+void TestMainWindow::warningsRevealTheField_data()
+{
+    QTest::addColumn<FormTweak>("tweak");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("startPage");
+    QTest::addColumn<QString>("warning"); // a part of it
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("page");
+
+    QTest::newRow("activation delay from step 2") << FormTweak([](MainWindow &f) {
+        findNamed<QLineEdit>(f, "ActivationDelayEdit")->setText(QStringLiteral("1.5"));
+    }) << "GenerateBtn" << 1 << "The activation delay value is invalid" << "ActivationDelayEdit" << 0;
+    QTest::newRow("pulsating delay") << FormTweak([](MainWindow &f) {
+        findNamed<QLineEdit>(f, "PulseDelayEdit")->setText(QStringLiteral("x"));
+    }) << "GenerateBtn" << 0 << "The Pulsating delay value is invalid" << "PulseDelayEdit" << 0;
+    QTest::newRow("sound delay from step 1") << FormTweak([](MainWindow &f) {
+        findNamed<QLineEdit>(f, "SoundDelayEdit")->setText(QStringLiteral("x"));
+    }) << "GenerateBtn" << 0 << "The sound delay value is invalid" << "SoundDelayEdit" << 1;
+    QTest::newRow("message from step 2") << FormTweak([](MainWindow &f) {
+        findNamed<QLineEdit>(f, "MessageEdit")->clear();
+    }) << "GenerateBtn" << 1 << "You must enter a page title message" << "MessageEdit" << 0;
+    QTest::newRow("Test with an empty redirect") << FormTweak([](MainWindow &) {})
+        << "TestRedirectBtn" << 0 << "The redirect link field is emptly" << "RedirectEdit" << 0;
+    QTest::newRow("Test without scheme") << FormTweak([](MainWindow &f) {
+        findNamed<QLineEdit>(f, "RedirectEdit")->setText(QStringLiteral("example.com/pricing"));
+    }) << "TestRedirectBtn" << 0 << "Only addresses that start with http:// or https:// can be tested"
+       << "RedirectEdit" << 0;
+    QTest::newRow("Test with a script") << FormTweak([](MainWindow &f) {
+        findNamed<QLineEdit>(f, "RedirectEdit")->setText(QStringLiteral("javascript:alert(1)"));
+    }) << "TestRedirectBtn" << 0 << "\"javascript:\" is no web address" << "RedirectEdit" << 0;
+    QTest::newRow("Play Sound without a link") << FormTweak([](MainWindow &) {})
+        << "PlayCustomSoundBtn" << 1 << "You must enter the web link of your custom sound file" << "CustomSoundEdit"
+        << 1;
+}
+
+void TestMainWindow::warningsRevealTheField()
+{
+    QFETCH(FormTweak, tweak);
+    QFETCH(QString, button);
+    QFETCH(int, startPage);
+    QFETCH(QString, warning);
+    QFETCH(QString, focused);
+    QFETCH(int, page);
+    MainWindow &f = *m_form;
+    findNamed<QLineEdit>(f, "MessageEdit")->setText(QStringLiteral("Come back!"));
+    tweak(f);
+    findNamed<QTabWidget>(f, "MainTabControl")->setCurrentIndex(1);
+    findNamed<QTabWidget>(f, "TabControl1")->setCurrentIndex(startPage);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    auto *b = f.findChild<QPushButton *>(button);
+    QVERIFY(b);
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_Space);
+    QCOMPARE(m_desktop->warnings.size(), 1);
+    QVERIFY2(m_desktop->warnings.first().contains(warning), qPrintable(m_desktop->warnings.first()));
+    QVERIFY(m_desktop->openedUrls.isEmpty());
+    QCOMPARE(findNamed<QTabWidget>(f, "TabControl1")->currentIndex(), page);
+    QTRY_COMPARE(QApplication::focusWidget(), f.findChild<QWidget *>(focused));
+}
+
+// ---- the memo's text as it stands ----
+
+void TestMainWindow::noBreakSpaceSurvives_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("copy") << "copy";
+    QTest::newRow("save") << "save";
+    QTest::newRow("preview") << "preview";
+}
+
+void TestMainWindow::noBreakSpaceSurvives()
+{
+    QFETCH(QString, command);
+    MainWindow &f = *m_form;
+    const QString nbsp(QChar(0x00A0));
+    findNamed<QLineEdit>(f, "MessageEdit")->setText(QStringLiteral("Come") + nbsp + QStringLiteral("back!"));
+    findNamed<QPushButton>(f, "GenerateBtn")->click();
+    // And one typed into the memo by hand, on a line of its own.
+    auto *memo = findNamed<QPlainTextEdit>(f, "EmbedMemo");
+    memo->moveCursor(QTextCursor::End);
+    memo->insertPlainText(QStringLiteral("\n<!--") + nbsp + QStringLiteral("-->"));
+    const QByteArray generatedLine = "var qb_Message = 'Come\xC2\xA0" "back!';";
+    const QByteArray handLine = "\n<!--\xC2\xA0-->";
+    QByteArray out;
+    if (command == QStringLiteral("copy")) {
+        findNamed<QPushButton>(f, "CopyBtn")->click();
+        out = m_desktop->clipboard.toUtf8();
+        QVERIFY(out.contains(handLine));
+    } else if (command == QStringLiteral("save")) {
+        const QString target = m_dir->filePath(QStringLiteral("code.txt"));
+        m_desktop->saveAnswers = {target};
+        findNamed<QAction>(f, "SaveToTextFileMI")->trigger();
+        out = readBytes(target);
+        QVERIFY(out.contains("\r" + handLine));
+    } else {
+        findNamed<QPushButton>(f, "PreviewBtn")->click();
+        out = readBytes(m_context.paths.previewFile);
+        QVERIFY(out.contains("\r" + handLine));
+    }
+    QVERIFY(out.contains(generatedLine));
+    QVERIFY(!out.contains("Come back!"));
 }
 
 QTEST_MAIN(TestMainWindow)
