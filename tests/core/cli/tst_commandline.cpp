@@ -399,9 +399,12 @@ void TestCommandLine::exitCodes_data()
     QTest::newRow("3: pulse delay past 32 bits")
         << QStringList{"generate", "--message", "Hi", "--pulse-delay", "2147484"} << 3
         << warning(EmbedFailure::PulseDelay);
-    QTest::newRow("3: sound delay, checked even without sound")
-        << QStringList{"generate", "--message", "Hi", "--no-sound", "--sound-delay", ""} << 3
+    QTest::newRow("3: sound delay, with sound on")
+        << QStringList{"generate", "--message", "Hi", "--enable-sound", "--sound-delay", ""} << 3
         << warning(EmbedFailure::SoundDelay);
+    // Without sound the sound delay is not used, so it blocks nothing, as in the window.
+    QTest::newRow("0: sound delay ignored without sound")
+        << QStringList{"generate", "--message", "Hi", "--no-sound", "--sound-delay", ""} << 0 << QString();
     QTest::newRow("3: first failing check wins")
         << QStringList{"generate", "--activation-delay", "x", "--sound-delay", "y"} << 3
         << warning(EmbedFailure::ActivationDelay);
