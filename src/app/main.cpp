@@ -1,10 +1,12 @@
 #include "AppWindows.h"
+#include "SingleInstance.h"
 #include "desktop/WidgetDesktop.h"
 #include "mainwindow/MainWindow.h"
 #include "program/ProgramContext.h"
 #include "widgets/DarkStyle.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
 #include <QTranslator>
@@ -31,7 +33,12 @@ int main(int argc, char *argv[])
     applyDarkStyle(app);
 
     WidgetDesktop desktop;
+    // One copy per set of files; a second start brings this copy's window forward and ends.
+    SingleInstance instance(QFileInfo(context.paths.settingsFile).absolutePath());
+    if (!instance.claimOrTell(desktop))
+        return instance.exitCode();
     AppWindows windows(context, desktop);
+    instance.bringForwardOnRequest(&windows.mainWindow());
     windows.mainWindow().show();
     return app.exec();
 }
