@@ -1,4 +1,5 @@
 #include "AppWindows.h"
+#include "ClosedPort.h"
 #include "FakeDesktop.h"
 #include "FindChild.h"
 #include "TestFiles.h"
@@ -141,7 +142,7 @@ void TestDiskFaults::savesSurvive()
 
     // A working install: settings, saved list, preview page and both text files exist.
     // The maker's address is a port that refuses: nothing leaves the machine.
-    const ProgramContext context = ProgramContext::forExecutableDir(folder, QStringLiteral("https://127.0.0.1:9"));
+    const ProgramContext context = ProgramContext::forExecutableDir(folder, QStringLiteral("https://127.0.0.1:%1").arg(closedLocalPort()));
     QCOMPARE(context.paths.programDir, folder + QLatin1Char('/'));
     m_windows = std::make_unique<AppWindows>(context, *m_desktop);
     MainWindow *const main = &m_windows->mainWindow();

@@ -1,3 +1,4 @@
+#include "ClosedPort.h"
 #include "FakeDesktop.h"
 #include "FindChild.h"
 #include "TestFiles.h"
@@ -103,7 +104,7 @@ void TestMainWindow::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     // The maker's server is a port on this machine that refuses, so nothing leaves it.
-    m_context = ProgramContext::forExecutableDir(m_dir->path(), QStringLiteral("https://127.0.0.1:9"));
+    m_context = ProgramContext::forExecutableDir(m_dir->path(), QStringLiteral("https://127.0.0.1:%1").arg(closedLocalPort()));
     m_desktop = std::make_unique<FakeDesktop>();
     m_workingFolder = std::make_unique<WorkingFolder>(m_context.paths.settingsFile, m_context.paths.defaultWorkingDir);
     m_form = newForm();
