@@ -2,10 +2,12 @@
 #include "files/SafeFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 class TestSafeFile : public QObject
 {
@@ -14,6 +16,8 @@ class TestSafeFile : public QObject
 private slots:
     void readOnlyRegularFiles_data();
     void readOnlyRegularFiles();
+    void writeErrorsKeepTheFile_data();
+    void writeErrorsKeepTheFile();
 };
 
 void TestSafeFile::readOnlyRegularFiles_data()
@@ -67,6 +71,54 @@ void TestSafeFile::readOnlyRegularFiles()
         QVERIFY2(error.endsWith(QStringLiteral("It is a folder.")), qPrintable(error));
     if (kind.contains("fifo") || kind.startsWith(QLatin1Char('/')))
         QVERIFY2(error.endsWith(QStringLiteral("It is not a regular file.")), qPrintable(error));
+}
+
+// Places no write can go, for any user: the error names the file and nothing is replaced.
+void TestSafeFile::writeErrorsKeepTheFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing folder") << "missing folder";
+    QTest::newRow("parent is a regular file") << "parent is a file";
+    QTest::newRow("target is a folder") << "folder";
+    QTest::newRow("pseudo file system") << "/proc/self/quorble-test.txt";
+    QTest::newRow("folder without write permission") << "no permission";
+}
+
+void TestSafeFile::writeErrorsKeepTheFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path;
+    QByteArray kept;
+    if (kind == "missing folder") {
+        path = dir.filePath(QStringLiteral("missing/data"));
+    } else if (kind == "parent is a file") {
+        writeBytes(dir.filePath(QStringLiteral("plain")), "plain");
+        path = dir.filePath(QStringLiteral("plain/data"));
+    } else if (kind == "folder") {
+        path = dir.filePath(QStringLiteral("data"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("data")));
+    } else if (kind == "no permission") {
+        if (::geteuid() == 0)
+            QSKIP("root writes into any folder");
+        path = dir.filePath(QStringLiteral("data"));
+        kept = "old";
+        writeBytes(path, kept);
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    } else {
+        path = kind;
+    }
+    QString error;
+    QVERIFY(!writeFileAtomically(path, "new", &error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    if (!kept.isEmpty()) {
+        QCOMPARE(readBytes(path), kept);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("data")});
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    if (kind == "folder")
+        QVERIFY(QFileInfo(path).isDir());
 }
 
 QTEST_GUILESS_MAIN(TestSafeFile)
