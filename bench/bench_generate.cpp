@@ -1,3 +1,4 @@
+#include "ClosedPort.h"
 #include "FakeDesktop.h"
 #include "FindChild.h"
 #include "program/ProgramContext.h"
@@ -48,7 +49,7 @@ void BenchGenerate::initTestCase()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     // The window's requests go nowhere.
-    const ProgramContext context = ProgramContext::forExecutableDir(m_dir->path(), "http://127.0.0.1:9");
+    const ProgramContext context = ProgramContext::forExecutableDir(m_dir->path(), QStringLiteral("http://127.0.0.1:%1").arg(closedLocalPort()));
     m_desktop = std::make_unique<FakeDesktop>();
     m_workingFolder = std::make_unique<WorkingFolder>(context.paths.settingsFile, context.paths.defaultWorkingDir);
     m_form = std::make_unique<MainWindow>(context, *m_desktop, *m_workingFolder);

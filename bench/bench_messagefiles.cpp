@@ -1,3 +1,4 @@
+#include "ClosedPort.h"
 #include "FakeDesktop.h"
 #include "program/ProgramContext.h"
 #include "settings/WorkingFolder.h"
@@ -57,7 +58,7 @@ void BenchMessageFiles::initTestCase()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     // The main window's requests go nowhere.
-    m_context = ProgramContext::forExecutableDir(m_dir->path(), "http://127.0.0.1:9");
+    m_context = ProgramContext::forExecutableDir(m_dir->path(), QStringLiteral("http://127.0.0.1:%1").arg(closedLocalPort()));
     m_desktop = std::make_unique<FakeDesktop>();
     m_workingFolder = std::make_unique<WorkingFolder>(m_context.paths.settingsFile, m_context.paths.defaultWorkingDir);
     m_main = std::make_unique<MainWindow>(m_context, *m_desktop, *m_workingFolder);

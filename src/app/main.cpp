@@ -1,11 +1,13 @@
 #include "AppWindows.h"
 #include "cli/CommandLine.h"
+#include "SingleInstance.h"
 #include "desktop/WidgetDesktop.h"
 #include "mainwindow/MainWindow.h"
 #include "program/ProgramContext.h"
 #include "widgets/DarkStyle.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
 #include <QTranslator>
@@ -60,7 +62,12 @@ int runWindow(int argc, char *argv[])
     applyDarkStyle(app);
 
     WidgetDesktop desktop;
+    // One copy per set of files; a second start brings this copy's window forward and ends.
+    SingleInstance instance(QFileInfo(context.paths.settingsFile).absolutePath());
+    if (!instance.claimOrTell(desktop))
+        return instance.exitCode();
     AppWindows windows(context, desktop);
+    instance.bringForwardOnRequest(&windows.mainWindow());
     windows.mainWindow().show();
     return app.exec();
 }

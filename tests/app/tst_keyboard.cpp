@@ -1,4 +1,5 @@
 #include "AppWindows.h"
+#include "ClosedPort.h"
 #include "FakeDesktop.h"
 #include "FindChild.h"
 #include "TestFiles.h"
@@ -83,7 +84,7 @@ void TestKeyboard::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     // Nothing in a test reaches the network.
-    m_context = ProgramContext::forExecutableDir(m_dir->path(), QStringLiteral("http://127.0.0.1:9"));
+    m_context = ProgramContext::forExecutableDir(m_dir->path(), QStringLiteral("http://127.0.0.1:%1").arg(closedLocalPort()));
     m_desktop = std::make_unique<FakeDesktop>();
     m_windows = std::make_unique<AppWindows>(m_context, *m_desktop);
     m_main = &m_windows->mainWindow();
@@ -254,7 +255,7 @@ void TestKeyboard::linkFromKeyboard_data()
     QTest::newRow("About, link sharing a handler, Space")
         << "about" << "TMSFMXHTMLText8" << int(Qt::Key_Space) << "https://snipharbor." << true;
     QTest::newRow("update notice, download link, Enter")
-        << "version" << "LinkLabel" << int(Qt::Key_Return) << "http://127.0.0.1:9/apps/quorble/download.php?aid="
+        << "version" << "LinkLabel" << int(Qt::Key_Return) << "<maker>/apps/quorble/download.php?aid="
         << false;
 }
 
@@ -264,6 +265,7 @@ void TestKeyboard::linkFromKeyboard()
     QFETCH(QString, label);
     QFETCH(int, key);
     QFETCH(QString, opened);
+    opened.replace(QStringLiteral("<maker>"), m_context.maker.base);
     QFETCH(bool, staysOpen);
     auto *dialog = qobject_cast<QDialog *>(window(which));
     dialog->open();

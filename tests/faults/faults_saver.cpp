@@ -1,5 +1,6 @@
-// Saves one of the program's files over and over, switching between two contents, and reports each
-// finished save on stdout. tst_killwhilesaving kills it with SIGKILL at random moments.
+// Saves one of the program's files over and over, switching between two contents, and reports on
+// stdout when each save starts ("saving") and when it is done ("saved"), so the test can tell
+// whether its kill landed in the middle of one. tst_killwhilesaving kills it with SIGKILL at random moments.
 // Usage: faults_saver settings|datafile|textfile <path>
 #include "files/SafeFile.h"
 #include "settings/SettingsStore.h"
@@ -23,6 +24,8 @@ int main(int argc, char **argv)
     const QString kind = args.at(1);
     const QString path = args.at(2);
     for (int i = 0;; ++i) {
+        std::printf("saving\n");
+        std::fflush(stdout);
         QString error;
         bool ok = false;
         if (kind == QLatin1String("settings"))
@@ -33,7 +36,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }
-        std::printf("%d\n", i);
+        std::printf("saved\n");
         std::fflush(stdout);
     }
 }

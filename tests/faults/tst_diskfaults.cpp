@@ -1,5 +1,7 @@
 #include "AppWindows.h"
+#include "ClosedPort.h"
 #include "FakeDesktop.h"
+#include "FileSizeLimit.h"
 #include "FindChild.h"
 #include "TestFiles.h"
 #include "ScratchMount.h"
@@ -22,7 +24,9 @@
 
 namespace {
 
-enum class Fault { ReadOnly, Full };
+// Two faults need root (a tmpfs mounted read-only or filled up); the other two fail the same writes
+// for any user: a folder without write permission (root ignores it) and a file size limit.
+enum class Fault { ReadOnlyMount, FullMount, NoWritePermission, FileSizeLimit };
 
 struct Forms
 {
@@ -63,7 +67,10 @@ private slots:
     void savesSurvive();
 
 private:
+    void setFault(Fault fault, bool on);
+
     std::unique_ptr<ScratchMount> m_mount;
+    std::unique_ptr<FileSizeLimit> m_sizeLimit;
     std::unique_ptr<FakeDesktop> m_desktop;
     std::unique_ptr<AppWindows> m_windows;
 };
@@ -76,6 +83,8 @@ void TestDiskFaults::init()
 
 void TestDiskFaults::cleanup()
 {
+    m_sizeLimit.reset();
+    QFile::setPermissions(m_mount->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_windows.reset();
     m_desktop.reset();
     m_mount.reset(); // unmounts
@@ -118,8 +127,11 @@ void TestDiskFaults::savesSurvive_data()
         findNamed<QPushButton>(*f.main, "PreviewBtn")->click();
     };
 
-    for (Fault fault : {Fault::ReadOnly, Fault::Full}) {
-        const char *name = fault == Fault::ReadOnly ? "read-only" : "full disk";
+    const QList<QPair<Fault, const char *>> faults = {{Fault::ReadOnlyMount, "read-only"},
+                                                      {Fault::FullMount, "full disk"},
+                                                      {Fault::NoWritePermission, "no write permission"},
+                                                      {Fault::FileSizeLimit, "file size limit"}};
+    for (const auto &[fault, name] : faults) {
         QTest::addRow("%s: Generate Code", name) << fault << generate << "quorble.ini";
         QTest::addRow("%s: Defaults", name) << fault << defaults << "quorble.ini";
         QTest::addRow("%s: Add", name) << fault << add << "searchesdata.spbd";
@@ -135,13 +147,15 @@ void TestDiskFaults::savesSurvive()
     QFETCH(Fault, fault);
     QFETCH(Command, command);
     QFETCH(QString, target);
-    if (!m_mount->mounted())
-        QSKIP("needs root to mount a small tmpfs");
+    if ((fault == Fault::ReadOnlyMount || fault == Fault::FullMount) && !m_mount->mounted())
+        QSKIP("needs root to mount a small tmpfs; the rows without permission and with a size limit run for anyone");
+    if (fault == Fault::NoWritePermission && ::geteuid() == 0)
+        QSKIP("root writes into any folder; the read-only mount row stands in");
     const QString folder = m_mount->path();
 
     // A working install: settings, saved list, preview page and both text files exist.
     // The maker's address is a port that refuses: nothing leaves the machine.
-    const ProgramContext context = ProgramContext::forExecutableDir(folder, QStringLiteral("https://127.0.0.1:9"));
+    const ProgramContext context = ProgramContext::forExecutableDir(folder, QStringLiteral("https://127.0.0.1:%1").arg(closedLocalPort()));
     QCOMPARE(context.paths.programDir, folder + QLatin1Char('/'));
     m_windows = std::make_unique<AppWindows>(context, *m_desktop);
     MainWindow *const main = &m_windows->mainWindow();
@@ -164,10 +178,9 @@ void TestDiskFaults::savesSurvive()
     code->setPlainText(code->toPlainText() + QStringLiteral("<!-- changed -->"));
     m_desktop->clear();
 
-    if (fault == Fault::ReadOnly)
-        QVERIFY(m_mount->setReadOnly(true));
-    else
-        QVERIFY(m_mount->fill() > 0);
+    setFault(fault, true);
+    if (QTest::currentTestFailed())
+        return;
 
     command(forms, *m_desktop, folder);
 
@@ -178,10 +191,7 @@ void TestDiskFaults::savesSurvive()
     QCOMPARE(snapshot(folder), before);
 
     // The program goes on: with the fault gone the same command saves.
-    if (fault == Fault::ReadOnly)
-        QVERIFY(m_mount->setReadOnly(false));
-    else
-        m_mount->unfill();
+    setFault(fault, false);
     m_desktop->clear();
     if (titles->isHidden())
         titles->open();
@@ -192,6 +202,34 @@ void TestDiskFaults::savesSurvive()
         QVERIFY(snapshot(folder).value(target) != before.value(target));
     else
         QCOMPARE(snapshot(folder).value(target), before.value(target));
+}
+
+void TestDiskFaults::setFault(Fault fault, bool on)
+{
+    switch (fault) {
+    case Fault::ReadOnlyMount:
+        QVERIFY(m_mount->setReadOnly(on));
+        break;
+    case Fault::FullMount:
+        if (on)
+            QVERIFY(m_mount->fill() > 0);
+        else
+            m_mount->unfill();
+        break;
+    case Fault::NoWritePermission: {
+        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner;
+        QVERIFY(QFile::setPermissions(m_mount->path(), on ? readOnly : readOnly | QFile::WriteOwner));
+        break;
+    }
+    case Fault::FileSizeLimit:
+        if (on) {
+            m_sizeLimit = std::make_unique<FileSizeLimit>(0);
+            QVERIFY(m_sizeLimit->active());
+        } else {
+            m_sizeLimit.reset();
+        }
+        break;
+    }
 }
 
 QTEST_MAIN(TestDiskFaults)

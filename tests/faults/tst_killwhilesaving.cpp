@@ -54,6 +54,13 @@ void TestKillWhileSaving::killed()
     }
     QVERIFY(a != b && !a.isEmpty() && !b.isEmpty());
 
+    // Seeded and logged: QUORBLE_KILL_SEED=<seed from the log> repeats the choices of a failed run
+    // (how many saves finish before each kill; the moment of the kill stays up to the scheduler).
+    const QByteArray seedText = qgetenv("QUORBLE_KILL_SEED");
+    const quint32 seed = seedText.isEmpty() ? QRandomGenerator::global()->generate() : seedText.toUInt();
+    qInfo("kill seed %u", seed);
+    QRandomGenerator random(seed);
+
     constexpr int kRuns = 40;
     int midSave = 0;
     for (int run = 0; run < kRuns; ++run) {
@@ -61,24 +68,30 @@ void TestKillWhileSaving::killed()
         saver.start(QStringLiteral(QUORBLE_SAVER), {kind, path});
         QVERIFY(saver.waitForStarted(10000));
         // Let it finish a random number of saves (zero included), then kill it a moment later.
-        const int saves = int(QRandomGenerator::global()->bounded(4));
-        int seen = 0;
-        while (seen < saves && saver.waitForReadyRead(10000))
-            seen += int(saver.readAll().count('\n'));
-        QVERIFY2(seen >= saves, qPrintable(saver.readAllStandardError()));
+        const int saves = int(random.bounded(4));
+        QByteArray output;
+        while (output.count("saved\n") < saves && saver.waitForReadyRead(10000))
+            output += saver.readAllStandardOutput();
+        QVERIFY2(output.count("saved\n") >= saves, qPrintable(saver.readAllStandardError()));
         saver.kill();
         QVERIFY(saver.waitForFinished(10000));
         QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
+        // The saver says "saving" before each save and "saved" after it: ending on "saving" means
+        // the kill landed while a save ran.
+        output += saver.readAllStandardOutput();
+        if (output.endsWith("saving\n"))
+            ++midSave;
 
         const QByteArray now = readBytes(path);
         QVERIFY2(now == a || now == b, qPrintable(QStringLiteral("run %1: %2 bytes, a mix").arg(run).arg(now.size())));
-        // A save cut short leaves its temporary file behind; the real file is untouched by it.
+        // A save cut short may leave its temporary file behind; the real file is untouched by it.
         const QStringList leftovers = QDir(dir.path()).entryList({fileName + QStringLiteral(".*")}, QDir::Files);
-        midSave += int(leftovers.size());
         for (const QString &l : leftovers)
             QFile::remove(dir.filePath(l));
     }
     qInfo("%d of %d kills landed in the middle of a save", midSave, kRuns);
+    // Otherwise the runs only ever killed between saves and proved nothing.
+    QVERIFY2(midSave > 0, qPrintable(QStringLiteral("no kill landed mid-save (seed %1)").arg(seed)));
 }
 
 QTEST_GUILESS_MAIN(TestKillWhileSaving)

@@ -6,6 +6,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
@@ -27,19 +33,53 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
     return true;
 }
 
+namespace {
+
+// Opens `path` for reading only when it is a regular file. A FIFO would block the open until some
+// writer appears and a device never ends, so the open does not wait, and the type is taken from the
+// opened descriptor, so nothing can be swapped in between the check and the read.
+int openRegularFile(const QString &path, QString *reason)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        *reason = QString::fromLocal8Bit(std::strerror(errno));
+        return -1;
+    }
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        *reason = S_ISDIR(st.st_mode) ? QCoreApplication::translate("SafeFile", "It is a folder.")
+                                      : QCoreApplication::translate("SafeFile", "It is not a regular file.");
+        ::close(fd);
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+} // namespace
+
 ReadStatus readWholeFile(const QString &path, QByteArray *bytes, qint64 maxBytes, QString *error)
 {
     QFile file(path);
-    if (!file.exists()) {
+    if (!QFileInfo(path).exists()) {
         if (error)
             *error = QCoreApplication::translate("SafeFile", "The file \"%1\" does not exist.")
                          .arg(QDir::toNativeSeparators(path));
         return ReadStatus::NotFound;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString reason;
+    const int fd = openRegularFile(path, &reason);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) {
+            reason = file.errorString();
+            ::close(fd);
+        }
         if (error)
             *error = QCoreApplication::translate("SafeFile", "Cannot open file \"%1\". %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString());
+                         .arg(QDir::toNativeSeparators(path), reason);
         return ReadStatus::Failed;
     }
     if (file.size() > maxBytes) {

@@ -10,5 +10,6 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
 
 enum class ReadStatus { Ok, NotFound, TooBig, Failed };
 
-// Reads a whole file of at most `maxBytes`.
+// Reads a whole file of at most `maxBytes`. Only a regular file is read: a FIFO, a device or a folder
+// gives Failed at once, with an error naming the file, instead of blocking or never ending.
 ReadStatus readWholeFile(const QString &path, QByteArray *bytes, qint64 maxBytes, QString *error = nullptr);

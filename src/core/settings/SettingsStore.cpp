@@ -49,6 +49,9 @@ Loaded load(const QString &iniPath, const QString &defaultWorkingDir)
     Loaded l;
     const IniFile ini(iniPath);
     const QString s = section();
+    // An unreadable file reads as all defaults below.
+    if (ini.isReadable(&l.readError))
+        l.readError.clear();
     l.workingDir = ini.readString(s, QStringLiteral("WorkingDir"), defaultWorkingDir);
     for (const SettingsModel::Setting &setting : SettingsModel::table())
         setting.setIn(l.settings, readSetting(ini, s, setting));

@@ -13,6 +13,8 @@ struct Loaded
 {
     EmbedSettings settings;
     QString workingDir;
+    // Why the file exists but could not be read (every value is then its default); empty otherwise.
+    QString readError;
 };
 
 // Reads every key of the table; a missing key, an unreadable number or a list index outside its list gives that

@@ -216,12 +216,20 @@ void MainWindow::loadSettings()
     if (!QFileInfo::exists(m_context.paths.settingsFile))
         return;
     const SettingsStore::Loaded l = SettingsStore::load(m_context.paths.settingsFile, m_workingFolder.path());
+    if (!l.readError.isEmpty()) {
+        m_keepSettingsFile = true;
+        m_desktop.error(tr("The settings file could not be read, so the default settings are used and "
+                           "the file will not be changed.\n\n%1").arg(l.readError));
+        return;
+    }
     m_workingFolder.setPath(l.workingDir);
     m_settings->assign(l.settings);
 }
 
 bool MainWindow::saveSettings()
 {
+    if (m_keepSettingsFile)
+        return true;
     QString error;
     if (SettingsStore::save(m_context.paths.settingsFile, m_settings->toEmbedSettings(), &error))
         return true;

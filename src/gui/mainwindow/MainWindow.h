@@ -34,7 +34,8 @@ public:
     ~MainWindow() override;
 
     SoundPlayer *soundPlayer() const { return m_player; }
-    // Writes the settings file; on failure the user has been told why.
+    // Writes the settings file; on failure the user has been told why. Does nothing, and succeeds, when
+    // the file could not be read at start (the user was told then).
     bool saveSettings();
 
 public slots:
@@ -79,6 +80,7 @@ private:
     Desktop &m_desktop;
     WorkingFolder &m_workingFolder;
     SettingsModel *m_settings = nullptr;
+    bool m_keepSettingsFile = false; // it could not be read: this run never writes over it
     SoundPlayer *m_player = nullptr;
 
     HeaderBar *m_header = nullptr;

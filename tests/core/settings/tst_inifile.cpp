@@ -2,9 +2,14 @@
 #include "settings/IniFile.h"
 #include "settings/SettingsStore.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestIniFile : public QObject
 {
@@ -23,6 +28,8 @@ private slots:
     void settingsDefaultsAndRanges();
     void lastWorkingFolder();
     void failedWriteKeepsFileAndSaysWhy();
+    void unreadableFileIsNeverWritten_data();
+    void unreadableFileIsNeverWritten();
 
 private:
     QTemporaryDir m_dir;
@@ -33,6 +40,7 @@ void TestIniFile::init()
 {
     QVERIFY(m_dir.isValid());
     m_path = m_dir.filePath(QStringLiteral("quorble.ini"));
+    QDir(m_path).removeRecursively(); // a row may leave a folder of that name
     QFile::remove(m_path);
 }
 
@@ -117,6 +125,31 @@ void TestIniFile::writeKeepsForeignLines_data()
         << QByteArray("[SETTINGS]\nX=1\n\n[OTHER]\nY=2\n") << QByteArray("[SETTINGS]\nX=1\nA=1\nB=two\n\n[OTHER]\nY=2\n");
     QTest::newRow("section added") << QByteArray("[OTHER]\nY=2\n") << QByteArray("[OTHER]\nY=2\n[SETTINGS]\nA=1\nB=two\n");
     QTest::newRow("CR LF kept") << QByteArray("[SETTINGS]\r\nA=0\r\n") << QByteArray("[SETTINGS]\r\nA=1\r\nB=two\r\n");
+    // Lines the write does not change come back byte for byte, whatever their encoding or line end.
+    QTest::newRow("Windows-1252 comment kept")
+        << QByteArray("; caf\xe9 \x93notes\x94\n[SETTINGS]\nA=0\n")
+        << QByteArray("; caf\xe9 \x93notes\x94\n[SETTINGS]\nA=1\nB=two\n");
+    QTest::newRow("odd bytes in another section kept")
+        << QByteArray("[SETTINGS]\nA=0\n[Other]\nName=\xff\xfe\x00x\n")
+        << QByteArray("[SETTINGS]\nA=1\nB=two\n[Other]\nName=\xff\xfe\x00x\n");
+    QTest::newRow("Windows-1252 value of another key kept")
+        << QByteArray("[SETTINGS]\nNote=Gr\xfc\xdf\nB=two\n") << QByteArray("[SETTINGS]\nNote=Gr\xfc\xdf\nB=two\nA=1\n");
+    QTest::newRow("byte-order mark kept") << QByteArray("\xEF\xBB\xBF[SETTINGS]\nA=0\n")
+                                          << QByteArray("\xEF\xBB\xBF[SETTINGS]\nA=1\nB=two\n");
+    QTest::newRow("mixed line ends kept") << QByteArray("; a\n; b\r\n[SETTINGS]\r\nA=0\nX=1\r\n")
+                                          << QByteArray("; a\n; b\r\n[SETTINGS]\r\nA=1\nX=1\r\nB=two\r\n");
+    QTest::newRow("lone CR line ends kept") << QByteArray("[SETTINGS]\rA=0\rX=1\r")
+                                            << QByteArray("[SETTINGS]\rA=1\rX=1\rB=two\n");
+    QTest::newRow("no final line end, last line replaced")
+        << QByteArray("[SETTINGS]\nB=two\nA=0") << QByteArray("[SETTINGS]\nB=two\nA=1");
+    QTest::newRow("no final line end, line added after it")
+        << QByteArray("[SETTINGS]\nX=1") << QByteArray("[SETTINGS]\nX=1\nA=1\nB=two\n");
+    QTest::newRow("unchanged value keeps its spelling")
+        << QByteArray("[SETTINGS]\nA=1\nb=two\n") << QByteArray("[SETTINGS]\nA=1\nB=two\n");
+    QTest::newRow("same line untouched") << QByteArray("[SETTINGS]\r\nA=1\r\nB=two\r\n")
+                                         << QByteArray("[SETTINGS]\r\nA=1\r\nB=two\r\n");
+    QTest::newRow("blank lines and trailing blanks kept")
+        << QByteArray("\n\n[SETTINGS]  \n\n  \nA=0\n\n\n") << QByteArray("\n\n[SETTINGS]  \n\n  \nA=1\nB=two\n\n\n");
 }
 
 void TestIniFile::writeKeepsForeignLines()
@@ -218,6 +251,57 @@ void TestIniFile::failedWriteKeepsFileAndSaysWhy()
     QVERIFY(!IniFile(path).writeString(QStringLiteral("SETTINGS"), QStringLiteral("A"), QStringLiteral("1"), &error));
     QVERIFY2(error.contains(path), qPrintable(error));
     QVERIFY2(error.startsWith(QStringLiteral("Unable to write to ")), qPrintable(error));
+}
+
+void TestIniFile::unreadableFileIsNeverWritten_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("too large") << "too large";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("no read permission") << "unreadable";
+}
+
+// A settings file the program cannot read is reported, reads as the defaults and is left as it is.
+void TestIniFile::unreadableFileIsNeverWritten()
+{
+    QFETCH(QString, kind);
+    QByteArray content;
+    if (kind == "too large") {
+        content = "[SETTINGS]\nMessageEdit=mine\n; " + QByteArray(16 * 1024 * 1024, 'x') + "\n";
+        writeBytes(m_path, content);
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("quorble.ini")));
+    } else {
+        if (::geteuid() == 0)
+            QSKIP("root reads any file");
+        content = "[SETTINGS]\nMessageEdit=mine\n";
+        writeBytes(m_path, content);
+        QVERIFY(QFile::setPermissions(m_path, QFileDevice::WriteOwner));
+    }
+    const QFileInfo before(m_path);
+
+    const SettingsStore::Loaded l = SettingsStore::load(m_path, QStringLiteral("/install/"));
+    QVERIFY2(l.readError.contains(QDir::toNativeSeparators(m_path)), qPrintable(l.readError));
+    QCOMPARE(l.settings.message, QString());
+    QCOMPARE(l.workingDir, QStringLiteral("/install/"));
+
+    QString error;
+    QVERIFY(!SettingsStore::save(m_path, l.settings, &error));
+    QVERIFY2(error.startsWith(QStringLiteral("Unable to write to ") + m_path), qPrintable(error));
+    error.clear();
+    QVERIFY(!SettingsStore::saveWorkingDir(m_path, QStringLiteral("/elsewhere/"), &error));
+    QVERIFY(!error.isEmpty());
+
+    const QFileInfo after(m_path);
+    QCOMPARE(after.isFile(), before.isFile());
+    QCOMPARE(after.isDir(), before.isDir());
+    if (!content.isEmpty()) {
+        QVERIFY(QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(readBytes(m_path), content);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

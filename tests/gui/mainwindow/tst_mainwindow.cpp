@@ -1,3 +1,4 @@
+#include "ClosedPort.h"
 #include "FakeDesktop.h"
 #include "FindChild.h"
 #include "TestFiles.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,6 +34,8 @@
 
 #include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 using FormTweak = std::function<void(MainWindow &)>;
 Q_DECLARE_METATYPE(FormTweak)
@@ -62,6 +66,8 @@ private slots:
     void closeQuestion();
     void closeWhenSettingsCannotBeSaved_data();
     void closeWhenSettingsCannotBeSaved();
+    void unreadableSettingsFileIsKept_data();
+    void unreadableSettingsFileIsKept();
     void fileMenuOnAnyMouseButton_data();
     void fileMenuOnAnyMouseButton();
     void statusNoteClearsWithItsTimer();
@@ -111,7 +117,7 @@ void TestMainWindow::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     // The maker's server is a port on this machine that refuses, so nothing leaves it.
-    m_context = ProgramContext::forExecutableDir(m_dir->path(), QStringLiteral("https://127.0.0.1:9"));
+    m_context = ProgramContext::forExecutableDir(m_dir->path(), QStringLiteral("https://127.0.0.1:%1").arg(closedLocalPort()));
     m_desktop = std::make_unique<FakeDesktop>();
     m_workingFolder = std::make_unique<WorkingFolder>(m_context.paths.settingsFile, m_context.paths.defaultWorkingDir);
     m_form = newForm();
@@ -339,6 +345,47 @@ void TestMainWindow::closeWhenSettingsCannotBeSaved()
     QCOMPARE(m_desktop->errors.size(), 1);
     QVERIFY(m_desktop->errors.first().contains(m_context.paths.settingsFile));
     QCOMPARE(m_desktop->confirmations.size(), 1);
+}
+
+void TestMainWindow::unreadableSettingsFileIsKept_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("too large") << "too large";
+}
+
+// A settings file that cannot be read is reported once at start; nothing in the run writes over it,
+// and closing asks no question about settings that could not be saved.
+void TestMainWindow::unreadableSettingsFileIsKept()
+{
+    QFETCH(QString, kind);
+    const QString path = m_context.paths.settingsFile;
+    QByteArray content;
+    if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir(m_dir->path()).mkdir(QFileInfo(path).fileName()));
+    } else {
+        content = "[SETTINGS]\nMessageEdit=mine\n[Mine]\n; " + QByteArray(16 * 1024 * 1024, 'x') + "\n";
+        writeBytes(path, content);
+    }
+    m_form = newForm();
+    MainWindow &f = *m_form;
+    QCOMPARE(m_desktop->errors.size(), 1);
+    QVERIFY2(m_desktop->errors.first().contains(path), qPrintable(m_desktop->errors.first()));
+    QVERIFY(findNamed<QLineEdit>(f, "MessageEdit")->text().isEmpty());
+    f.show();
+    findNamed<QLineEdit>(f, "MessageEdit")->setText(QStringLiteral("typed"));
+    QTest::mouseClick(findNamed<QPushButton>(f, "GenerateBtn"), Qt::LeftButton);
+    findNamed<QPlainTextEdit>(f, "EmbedMemo")->clear();
+    QVERIFY(f.close());
+    QCOMPARE(m_desktop->errors.size(), 1);
+    QCOMPARE(m_desktop->confirmations, QStringList{});
+    const QFileInfo after(path);
+    QCOMPARE(after.isDir(), kind == "folder");
+    if (!content.isEmpty())
+        QCOMPARE(readBytes(path), content);
 }
 
 void TestMainWindow::fileMenuOnAnyMouseButton_data()

@@ -1,3 +1,4 @@
+#include "ClosedPort.h"
 #include "FakeDesktop.h"
 #include "FindChild.h"
 #include "TestFiles.h"
@@ -106,7 +107,7 @@ void TestSavedMessages::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     // Nothing in a test reaches the network.
-    m_context = ProgramContext::forExecutableDir(m_dir->path(), "http://127.0.0.1:9");
+    m_context = ProgramContext::forExecutableDir(m_dir->path(), QStringLiteral("http://127.0.0.1:%1").arg(closedLocalPort()));
     m_desktop = std::make_unique<FakeDesktop>();
 }
 

@@ -1,3 +1,4 @@
+#include "ClosedPort.h"
 #include "FakeDesktop.h"
 #include "sounds/SoundPlayer.h"
 
@@ -80,8 +81,9 @@ void TestSoundPlayer::withoutPluginNothingPlaysAndNothingIsSaid()
     FakeDesktop desktop;
     SoundPlayer::setPluginDirectory(QStringLiteral("/nonexistent"));
     SoundPlayer player;
-    player.play(QStringLiteral("http://127.0.0.1:9/a.mp3"));
-    QCOMPARE(player.source(), QUrl(QStringLiteral("http://127.0.0.1:9/a.mp3")));
+    const QString address = QStringLiteral("http://127.0.0.1:%1/a.mp3").arg(closedLocalPort());
+    player.play(address);
+    QCOMPARE(player.source(), QUrl(address));
     SoundPlayer::setPluginDirectory(QStringLiteral(QUORBLE_PLUGIN_BUILD_DIR));
     QVERIFY(desktop.warnings.isEmpty() && desktop.errors.isEmpty());
 }
