@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <limits>
 
 namespace DataFileCodec {
@@ -98,7 +99,9 @@ bool decode(const QByteArray &bytes, const QString &path, MessageGrid *grid, QSt
         cols = leadingInt(QStringView(first).left(comma < 0 ? first.size() : comma));
         rows = comma < 0 ? 0 : leadingInt(QStringView(first).sliced(comma + 1));
     }
-    if (cols <= 0 || rows <= 0 || cols * rows > MaxCells) {
+    // The grid never has fewer than two rows, so the cell check counts them: otherwise a count line
+    // of one row would read a grid that writes twice the limit.
+    if (cols <= 0 || rows <= 0 || cols * std::max<qint64>(rows, 2) > MaxCells) {
         if (error)
             *error = corruptFileError(path);
         return false;
@@ -128,6 +131,9 @@ bool decode(const QByteArray &bytes, const QString &path, MessageGrid *grid, QSt
         if (col >= 0 && col < cols && row >= 0 && row < rows && comma2 + 1 < line.size())
             grid->setCell(int(col), int(row), decodeCellText(line.sliced(comma2 + 1).toString()));
     }
+    // The list is the messages the file holds: rows the count line promised but no line filled
+    // would show as gaps that the message count, Add and Clear all cannot see.
+    grid->dropEmptyMessageRows();
     return true;
 }
 

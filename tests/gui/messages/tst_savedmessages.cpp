@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStringEncoder>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -54,6 +55,8 @@ private slots:
     void restartReadsTheFileWithoutWriting();
     void corruptFileAtStartup_data();
     void corruptFileAtStartup();
+    void countLineDisagreesWithTheCells_data();
+    void countLineDisagreesWithTheCells();
     void add_data();
     void add();
     void ok_data();
@@ -250,6 +253,41 @@ void TestSavedMessages::corruptFileAtStartup()
     QCOMPARE(readBytes(m_context.paths.messagesFile + ".bad"), QByteArray("an older bad file"));
     QCOMPARE(messages(), defaultMessages());
     QCOMPARE(dataFileMessages(), defaultMessages());
+}
+
+// A data file loads as the messages it holds: the total, Add and Clear all see every one of them.
+void TestSavedMessages::countLineDisagreesWithTheCells_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("held");
+    QTest::newRow("row count far above the messages") << QStringList{"1,500000", "0,0,Saved Titles", "0,9,far"}
+                                                      << QStringList{"far"};
+    QTest::newRow("gap before the first message") << QStringList{"1,4", "0,0,Saved Titles", "0,2,b", "0,3,c"}
+                                                  << QStringList{"b", "c"};
+}
+
+void TestSavedMessages::countLineDisagreesWithTheCells()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, held);
+    QStringEncoder le(QStringConverter::Utf16LE);
+    const QByteArray body = le(lines.join("\r\n") + "\r\n");
+    writeBytes(m_context.paths.messagesFile, "\xFF\xFE" + body);
+    createForm();
+    QVERIFY(m_desktop->errors.isEmpty());
+    QCOMPARE(messages(), held);
+    QCOMPARE(totalLabel()->text(), QStringLiteral("Total: %1").arg(held.size()));
+    QCOMPARE(listView()->model()->rowCount(), held.size());
+
+    wordEdit()->setText("new");
+    addButton()->click();
+    QCOMPARE(messages(), held + QStringList{"new"});
+    QCOMPARE(dataFileMessages(), held + QStringList{"new"});
+
+    m_desktop->confirmAnswers << true;
+    action("ClearAllMI")->trigger();
+    QCOMPARE(messages(), QStringList{});
+    QCOMPARE(totalLabel()->text(), QStringLiteral("Total: 0"));
 }
 
 void TestSavedMessages::add_data()
