@@ -1,8 +1,12 @@
 // The saved-messages data file: any bytes are read or refused without harm; what was read writes
-// back to a file that reads to the same grid; a list written and read comes back unchanged.
+// back to a file that reads to the same grid; a list written and read comes back unchanged; any
+// message the list accepts is one the file keeps; and lists at the limits (the cell limit, the
+// list's capacity of messages of the longest length) write a file that reads back equal.
 #include "FuzzCheck.h"
 #include "messages/DataFileCodec.h"
 #include "messages/MessageGrid.h"
+#include "messages/MessageLimits.h"
+#include "messages/MessageStore.h"
 
 namespace {
 
@@ -58,13 +62,72 @@ void readBack(const QByteArray &bytes)
     FUZZ_CHECK(DataFileCodec::encode(again) == written);
 }
 
+// Writes `grid` as the program would and reads it back: within the reader's limits, and equal.
+void writtenReadsBack(const MessageGrid &grid)
+{
+    FUZZ_CHECK(qint64(grid.columnCount()) * grid.rowCount() <= DataFileCodec::MaxCells);
+    const QByteArray bytes = DataFileCodec::encode(grid);
+    FUZZ_CHECK(bytes.size() <= DataFileCodec::MaxFileBytes);
+    MessageGrid again;
+    QString error;
+    FUZZ_CHECK(DataFileCodec::decode(bytes, QStringLiteral("x"), &again, &error));
+    FUZZ_CHECK(sameGrid(grid, again));
+}
+
+// The largest lists the commands can make, built once: too slow to build for every input.
+void limitsReadBack()
+{
+    // The list's capacity, every message of the longest length (the largest file by bytes).
+    MessageGrid longest;
+    for (int i = 0; i < MessageLimits::MaxMessages; ++i)
+        longest.append(QString::number(i).leftJustified(MessageLimits::MaxLength, QChar(0x20AC)));
+    FUZZ_CHECK(MessageLimits::capacity(longest) == longest.messageCount());
+    writtenReadsBack(longest);
+
+    // The reader's cell limit exactly: one column of short messages, and as many columns as two rows allow.
+    MessageGrid tall;
+    tall.setSize(1, int(DataFileCodec::MaxCells));
+    for (int r = 1; r < tall.rowCount(); ++r)
+        tall.setCell(0, r, QString::number(r));
+    writtenReadsBack(tall);
+    const int wideColumns = int(DataFileCodec::MaxCells / 2);
+    MessageGrid wide;
+    wide.setSize(wideColumns, 2);
+    wide.setCell(0, 1, QStringLiteral("one"));
+    wide.setCell(wideColumns - 1, 0, QStringLiteral("last header"));
+    writtenReadsBack(wide);
+    // A list with that many columns can take no second message through Add or import.
+    FUZZ_CHECK(MessageLimits::capacity(wide) == 1);
+
+    // One cell more is refused by the reader, so the writer must refuse it too.
+    MessageGrid over;
+    over.setSize(1, int(DataFileCodec::MaxCells) + 1);
+    over.setCell(0, 1, QStringLiteral("a"));
+    const QString nowhere = QStringLiteral("/nonexistent/searchesdata.spbd");
+    FUZZ_CHECK(MessageStore::save(nowhere, over) == MessageStore::tooLargeError(nowhere));
+    MessageGrid refused;
+    QString error;
+    FUZZ_CHECK(!DataFileCodec::decode(DataFileCodec::encode(over), QStringLiteral("x"), &refused, &error));
+}
+
 void writeRead(const QStringList &messages)
 {
     MessageGrid grid;
+    MessageGrid atLength; // the same texts repeated to the longest length a message may have
     for (const QString &m : messages) {
+        // What the list accepts, the file keeps.
+        if (MessageLimits::check(m) == MessageLimits::Verdict::Ok) {
+            FUZZ_CHECK(representable(m));
+            // Sixteen vary the texts enough; more would only slow each run.
+            const QString padded = m.repeated(MessageLimits::MaxLength / m.size() + 1).left(MessageLimits::MaxLength);
+            FUZZ_CHECK(MessageLimits::check(padded) == MessageLimits::Verdict::Ok);
+            if (atLength.messageCount() < 16 && !atLength.holds(0, padded))
+                atLength.append(padded);
+        }
         if (!m.isEmpty() && representable(m) && !grid.holds(0, m))
             grid.append(m);
     }
+    writtenReadsBack(atLength);
     MessageGrid again;
     QString error;
     FUZZ_CHECK(DataFileCodec::decode(DataFileCodec::encode(grid), QStringLiteral("x"), &again, &error));
@@ -72,6 +135,12 @@ void writeRead(const QStringList &messages)
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    limitsReadBack();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -62,19 +62,47 @@ QString decodeCellText(const QString &text)
 
 QByteArray encode(const MessageGrid &grid)
 {
+    // Digits go straight into the text: a grid at the cell limit writes a million numbers, and a
+    // temporary string for each one made that the slow part.
+    const auto appendNumber = [](QString &text, qint64 n) {
+        char16_t digits[20];
+        int i = 20;
+        const bool negative = n < 0;
+        quint64 u = negative ? 0 - quint64(n) : quint64(n);
+        do {
+            digits[--i] = char16_t(u'0' + u % 10);
+            u /= 10;
+        } while (u != 0);
+        if (negative)
+            text += QLatin1Char('-');
+        text.append(reinterpret_cast<const QChar *>(digits + i), 20 - i);
+    };
     const QLatin1String crlf("\r\n");
     const QLatin1Char comma(',');
     QString text;
     text.reserve(qsizetype(grid.rowCount()) * grid.columnCount() * 32 + 64);
-    text += QString::number(grid.columnCount()) + comma + QString::number(grid.rowCount()) + crlf;
-    for (int c = 0; c < grid.columnCount(); ++c)
-        text += QStringLiteral("cw ") + QString::number(c) + comma + QString::number(grid.columnWidth(c)) + crlf;
+    appendNumber(text, grid.columnCount());
+    text += comma;
+    appendNumber(text, grid.rowCount());
+    text += crlf;
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        text += QLatin1String("cw ");
+        appendNumber(text, c);
+        text += comma;
+        appendNumber(text, grid.columnWidth(c));
+        text += crlf;
+    }
     for (int r = 0; r < grid.rowCount(); ++r) {
         for (int c = 0; c < grid.columnCount(); ++c) {
             const QString cell = grid.cell(c, r);
             if (cell.isEmpty())
                 continue;
-            text += QString::number(c) + comma + QString::number(r) + comma + encodeCellText(cell) + crlf;
+            appendNumber(text, c);
+            text += comma;
+            appendNumber(text, r);
+            text += comma;
+            text += encodeCellText(cell);
+            text += crlf;
         }
     }
     QStringEncoder encoder(QStringConverter::Utf16LE);
