@@ -107,15 +107,18 @@ void BenchMessageFiles::importIntoDialog()
     };
     clearList();
     QVERIFY(form.grid().isEmpty());
-    if (listHoldsThemAlready) {
+    // The import runs on a worker thread; its menu item is off until the result has joined the list.
+    const auto importFile = [&] {
         m_desktop->openAnswers = QStringList{m_textPath};
         importText->trigger();
-    }
+        QTRY_VERIFY(importText->isEnabled());
+    };
+    if (listHoldsThemAlready)
+        importFile();
     QBENCHMARK {
         if (!listHoldsThemAlready)
             clearList();
-        m_desktop->openAnswers = QStringList{m_textPath};
-        importText->trigger();
+        importFile();
     }
     QVERIFY(m_desktop->errors.isEmpty());
     QCOMPARE(form.grid().messageCount(), 10000);

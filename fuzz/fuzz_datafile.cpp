@@ -62,11 +62,10 @@ void readBack(const QByteArray &bytes)
     FUZZ_CHECK(DataFileCodec::encode(again) == written);
 }
 
-// Writes `grid` as the program would and reads it back; it must come back equal and within the
-// reader's limits.
+// Writes `grid` as the program would and reads it back: within the reader's limits, and equal.
 void writtenReadsBack(const MessageGrid &grid)
 {
-    FUZZ_CHECK(MessageStore::save(QStringLiteral("/nonexistent/x"), grid) != MessageStore::tooLargeError(QStringLiteral("/nonexistent/x")));
+    FUZZ_CHECK(qint64(grid.columnCount()) * grid.rowCount() <= DataFileCodec::MaxCells);
     const QByteArray bytes = DataFileCodec::encode(grid);
     FUZZ_CHECK(bytes.size() <= DataFileCodec::MaxFileBytes);
     MessageGrid again;
@@ -91,19 +90,21 @@ void limitsReadBack()
     for (int r = 1; r < tall.rowCount(); ++r)
         tall.setCell(0, r, QString::number(r));
     writtenReadsBack(tall);
+    const int wideColumns = int(DataFileCodec::MaxCells / 2);
     MessageGrid wide;
-    wide.setSize(int(DataFileCodec::MaxCells / 2), 2);
+    wide.setSize(wideColumns, 2);
     wide.setCell(0, 1, QStringLiteral("one"));
-    wide.setCell(int(DataFileCodec::MaxCells / 2) - 1, 0, QStringLiteral("last header"));
+    wide.setCell(wideColumns - 1, 0, QStringLiteral("last header"));
     writtenReadsBack(wide);
-    // No list with extra columns may grow past the cell limit through Add or import.
+    // A list with that many columns can take no second message through Add or import.
     FUZZ_CHECK(MessageLimits::capacity(wide) == 1);
 
     // One cell more is refused by the reader, so the writer must refuse it too.
     MessageGrid over;
     over.setSize(1, int(DataFileCodec::MaxCells) + 1);
     over.setCell(0, 1, QStringLiteral("a"));
-    FUZZ_CHECK(MessageStore::save(QStringLiteral("/nonexistent/x"), over) == MessageStore::tooLargeError(QStringLiteral("/nonexistent/x")));
+    const QString nowhere = QStringLiteral("/nonexistent/searchesdata.spbd");
+    FUZZ_CHECK(MessageStore::save(nowhere, over) == MessageStore::tooLargeError(nowhere));
     MessageGrid refused;
     QString error;
     FUZZ_CHECK(!DataFileCodec::decode(DataFileCodec::encode(over), QStringLiteral("x"), &refused, &error));
@@ -117,10 +118,10 @@ void writeRead(const QStringList &messages)
         // What the list accepts, the file keeps.
         if (MessageLimits::check(m) == MessageLimits::Verdict::Ok) {
             FUZZ_CHECK(representable(m));
-            QString padded = m.repeated(MessageLimits::MaxLength / m.size() + 1).left(MessageLimits::MaxLength);
-            if (padded.back().isHighSurrogate())
-                padded.back() = QLatin1Char('x');
-            if (MessageLimits::check(padded) == MessageLimits::Verdict::Ok && !atLength.holds(0, padded))
+            // Sixteen vary the texts enough; more would only slow each run.
+            const QString padded = m.repeated(MessageLimits::MaxLength / m.size() + 1).left(MessageLimits::MaxLength);
+            FUZZ_CHECK(MessageLimits::check(padded) == MessageLimits::Verdict::Ok);
+            if (atLength.messageCount() < 16 && !atLength.holds(0, padded))
                 atLength.append(padded);
         }
         if (!m.isEmpty() && representable(m) && !grid.holds(0, m))

@@ -18,9 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         chars += l.size();
     FUZZ_CHECK(chars == text.size() - text.count(QLatin1Char('\r')) - text.count(QLatin1Char('\n')));
 
-    // Without a mark, bytes that are no valid UTF-8 are single-byte text: one character per byte.
+    // Without a mark and not plainly UTF-16, bytes that are no valid UTF-8 are single-byte text: one character per byte.
     const bool marked = bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-    if (!marked) {
+    const auto utf16 = TextFileCodec::unmarkedUtf16(bytes);
+    if (!marked && utf16) {
+        // Plain UTF-16 without a mark: one character per two bytes (or fewer, for pairs).
+        QStringDecoder wide(*utf16, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        FUZZ_CHECK(bytes.size() % 2 == 0 && text == QString(wide(bytes)));
+    } else if (!marked) {
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         const QString asUtf8 = utf8(bytes);
         if (utf8.hasError()) {

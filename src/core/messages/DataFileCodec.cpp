@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <limits>
 
 namespace DataFileCodec {
@@ -61,19 +62,47 @@ QString decodeCellText(const QString &text)
 
 QByteArray encode(const MessageGrid &grid)
 {
+    // Digits go straight into the text: a grid at the cell limit writes a million numbers, and a
+    // temporary string for each one made that the slow part.
+    const auto appendNumber = [](QString &text, qint64 n) {
+        char16_t digits[20];
+        int i = 20;
+        const bool negative = n < 0;
+        quint64 u = negative ? 0 - quint64(n) : quint64(n);
+        do {
+            digits[--i] = char16_t(u'0' + u % 10);
+            u /= 10;
+        } while (u != 0);
+        if (negative)
+            text += QLatin1Char('-');
+        text.append(reinterpret_cast<const QChar *>(digits + i), 20 - i);
+    };
     const QLatin1String crlf("\r\n");
     const QLatin1Char comma(',');
     QString text;
     text.reserve(qsizetype(grid.rowCount()) * grid.columnCount() * 32 + 64);
-    text += QString::number(grid.columnCount()) + comma + QString::number(grid.rowCount()) + crlf;
-    for (int c = 0; c < grid.columnCount(); ++c)
-        text += QStringLiteral("cw ") + QString::number(c) + comma + QString::number(grid.columnWidth(c)) + crlf;
+    appendNumber(text, grid.columnCount());
+    text += comma;
+    appendNumber(text, grid.rowCount());
+    text += crlf;
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        text += QLatin1String("cw ");
+        appendNumber(text, c);
+        text += comma;
+        appendNumber(text, grid.columnWidth(c));
+        text += crlf;
+    }
     for (int r = 0; r < grid.rowCount(); ++r) {
         for (int c = 0; c < grid.columnCount(); ++c) {
             const QString cell = grid.cell(c, r);
             if (cell.isEmpty())
                 continue;
-            text += QString::number(c) + comma + QString::number(r) + comma + encodeCellText(cell) + crlf;
+            appendNumber(text, c);
+            text += comma;
+            appendNumber(text, r);
+            text += comma;
+            text += encodeCellText(cell);
+            text += crlf;
         }
     }
     QStringEncoder encoder(QStringConverter::Utf16LE);
@@ -98,7 +127,9 @@ bool decode(const QByteArray &bytes, const QString &path, MessageGrid *grid, QSt
         cols = leadingInt(QStringView(first).left(comma < 0 ? first.size() : comma));
         rows = comma < 0 ? 0 : leadingInt(QStringView(first).sliced(comma + 1));
     }
-    if (cols <= 0 || rows <= 0 || cols * rows > MaxCells) {
+    // The grid never has fewer than two rows, so the cell check counts them: otherwise a count line
+    // of one row would read a grid that writes twice the limit.
+    if (cols <= 0 || rows <= 0 || cols * std::max<qint64>(rows, 2) > MaxCells) {
         if (error)
             *error = corruptFileError(path);
         return false;
@@ -128,6 +159,9 @@ bool decode(const QByteArray &bytes, const QString &path, MessageGrid *grid, QSt
         if (col >= 0 && col < cols && row >= 0 && row < rows && comma2 + 1 < line.size())
             grid->setCell(int(col), int(row), decodeCellText(line.sliced(comma2 + 1).toString()));
     }
+    // The list is the messages the file holds: rows the count line promised but no line filled
+    // would show as gaps that the message count, Add and Clear all cannot see.
+    grid->dropEmptyMessageRows();
     return true;
 }
 

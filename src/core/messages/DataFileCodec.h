@@ -18,7 +18,8 @@ constexpr qint64 MaxCells = 1000000;
 
 QByteArray encode(const MessageGrid &grid);
 
-// Reads `bytes` into `grid`, which the caller has just reset. Cells without a line keep their text.
+// Reads `bytes` into `grid`, which the caller has just reset. Cells without a line keep their text;
+// message rows without a message (column 0 empty) are dropped, their other cells with them.
 // Returns false with `error` set when the file holds no line or its count line gives no columns
 // or rows; `path` only names the file in that text.
 bool decode(const QByteArray &bytes, const QString &path, MessageGrid *grid, QString *error);

@@ -122,6 +122,29 @@ void MessageGrid::deleteMessages(int first, int last)
         reset();
 }
 
+void MessageGrid::dropEmptyMessageRows()
+{
+    const QStringList &messages = m_cells.constFirst();
+    QList<int> kept;
+    for (int r = 1; r < messages.size(); ++r) {
+        if (!messages.at(r).isEmpty())
+            kept.append(r);
+    }
+    if (kept.size() == messages.size() - 1)
+        return;
+    for (QStringList &column : m_cells) {
+        QStringList compact;
+        compact.reserve(std::max(qsizetype(kept.size()) + 1, qsizetype(2)));
+        compact.append(column.at(0));
+        for (int r : kept)
+            compact.append(column.at(r));
+        if (compact.size() < 2)
+            compact.append(QString());
+        column = std::move(compact);
+    }
+    recount();
+}
+
 void MessageGrid::sortRows(int col, bool ascending)
 {
     if (col < 0 || col >= columnCount() || rowCount() < 3)

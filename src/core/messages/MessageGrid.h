@@ -50,6 +50,10 @@ public:
     // whatever the range; deleting every message leaves the empty list.
     void deleteMessages(int first, int last);
 
+    // Removes the message rows whose message (column 0) is empty, keeping the others in order, so
+    // that the list holds no gaps. An all-empty list becomes the empty list's placeholder.
+    void dropEmptyMessageRows();
+
     // Sorts the message rows by column `col`, ignoring case; empty cells go last in both orders.
     void sortRows(int col, bool ascending);
 

@@ -4,6 +4,8 @@
 #include "messages/DataFileCodec.h"
 #include "messages/DefaultMessages.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -45,10 +47,25 @@ MessageStore::LoadResult MessageStore::load(const QString &path)
 
 QString MessageStore::save(const QString &path, const MessageGrid &list)
 {
+    // Never write a file the next start would refuse: the commands keep the list within
+    // MessageLimits, and this catches what they cannot see (long cells of an older file).
+    const QByteArray bytes = DataFileCodec::encode(list);
+    if (qint64(list.columnCount()) * list.rowCount() > DataFileCodec::MaxCells || bytes.size() > DataFileCodec::MaxFileBytes)
+        return tooLargeError(path);
     QString error;
-    if (writeFileAtomically(path, DataFileCodec::encode(list), &error))
+    if (writeFileAtomically(path, bytes, &error))
         return {};
     return error;
+}
+
+QString MessageStore::tooLargeError(const QString &path)
+{
+    return QCoreApplication::translate("MessageStore",
+                                       "The list is too large for the data file %1, which holds at most %2 cells "
+                                       "and %3 MiB. The file was not changed.")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(DataFileCodec::MaxCells)
+        .arg(DataFileCodec::MaxFileBytes / (1024 * 1024));
 }
 
 QString MessageStore::asideName(const QString &path)

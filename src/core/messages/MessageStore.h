@@ -30,7 +30,9 @@ public:
 
     static LoadResult load(const QString &path);
     // Replaces the file with the whole list; returns the error text, empty when it was written.
+    // A list the reader would refuse (over its cell or size limit) is not written: tooLargeError().
     static QString save(const QString &path, const MessageGrid &list);
+    static QString tooLargeError(const QString &path);
 
     // A free name next to `path` for a file the program could not use: ".bad", then ".bad.2", ...
     static QString asideName(const QString &path);

@@ -1,5 +1,7 @@
 #include "messages/MessageTableModel.h"
 
+#include "messages/MessageLimits.h"
+
 MessageTableModel::MessageTableModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
@@ -19,7 +21,10 @@ QVariant MessageTableModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
-    return m_grid.cell(index.column(), index.row() + 1);
+    // Views and tooltips measure the whole text: a cell from an older file longer than any message
+    // may be would stall them for seconds, so they see only its start.
+    const QString text = m_grid.cell(index.column(), index.row() + 1);
+    return text.size() > MessageLimits::MaxLength ? text.left(MessageLimits::MaxLength) : text;
 }
 
 QVariant MessageTableModel::headerData(int section, Qt::Orientation orientation, int role) const

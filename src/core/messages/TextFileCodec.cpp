@@ -34,6 +34,28 @@ QString decodeWindows1252(const QByteArray &bytes)
     return s;
 }
 
+std::optional<QStringConverter::Encoding> unmarkedUtf16(const QByteArray &bytes)
+{
+    // Latin text in UTF-16 has a NUL in every other byte; no 8-bit text holds NULs at all, let alone
+    // at one parity only. Demand both: at least a quarter of the units with a NUL half, and (almost)
+    // none on the other side, which a few characters such as U+0100 may give.
+    const qsizetype units = bytes.size() / 2;
+    if (units == 0 || bytes.size() % 2 != 0)
+        return std::nullopt;
+    qsizetype evenNuls = 0;
+    qsizetype oddNuls = 0;
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+        evenNuls += bytes.at(i) == '\0';
+        oddNuls += bytes.at(i + 1) == '\0';
+    }
+    const auto plain = [units](qsizetype many, qsizetype few) { return many * 4 >= units && few * 16 <= many; };
+    if (plain(oddNuls, evenNuls))
+        return QStringConverter::Utf16LE;
+    if (plain(evenNuls, oddNuls))
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
 QString decode(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
@@ -42,6 +64,9 @@ QString decode(const QByteArray &bytes)
         return decodeWith(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2));
     if (bytes.startsWith("\xFE\xFF"))
         return decodeWith(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2));
+    // Before UTF-8: the NULs of UTF-16 are valid UTF-8 and would make "messages" of NUL characters.
+    if (const auto utf16 = unmarkedUtf16(bytes))
+        return decodeWith(*utf16, bytes);
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString s = utf8(bytes);
     if (!utf8.hasError())

@@ -6,8 +6,11 @@
 #include "messages/DataFileCodec.h"
 #include "messages/DefaultMessages.h"
 #include "messages/GridLookups.h"
+#include "messages/MessageGrid.h"
+#include "messages/MessageLimits.h"
 #include "messages/MessageStore.h"
 #include "messages/MessageTableModel.h"
+#include "messages/SiftedLines.h"
 #include "messages/SingleLineValidator.h"
 #include "messages/TextFileCodec.h"
 #include "settings/WorkingFolder.h"
@@ -18,18 +21,22 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSizeGrip>
 #include <QTableView>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 namespace {
@@ -57,6 +64,17 @@ bool isEnter(const QEvent *event)
 
 } // namespace
 
+// What the import's worker thread reads and fills in; shared so that neither side outlives it.
+struct SavedMessagesDialog::ImportJob
+{
+    QString fileName;
+    MessageGrid list; // a copy of the list when the import began
+    std::atomic_bool cancel{false};
+    bool read = false;
+    QString error;
+    SiftedLines sifted;
+};
+
 SavedMessagesDialog::SavedMessagesDialog(const ProgramContext &context, Desktop &desktop, WorkingFolder &workingFolder,
                                          QWidget *parent)
     : QDialog(parent)
@@ -73,6 +91,15 @@ SavedMessagesDialog::SavedMessagesDialog(const ProgramContext &context, Desktop 
     buildMenus();
     connect(m_model, &MessageTableModel::countChanged, this, &SavedMessagesDialog::updateTotal);
     loadDataFile();
+}
+
+SavedMessagesDialog::~SavedMessagesDialog()
+{
+    // The worker holds only its job, but a running QThread must not be destroyed.
+    if (m_importThread) {
+        m_importJob->cancel = true;
+        m_importThread->wait();
+    }
 }
 
 const MessageGrid &SavedMessagesDialog::grid() const
@@ -171,12 +198,13 @@ void SavedMessagesDialog::buildLayout()
     connect(m_listView->horizontalHeader(), &QHeaderView::sectionClicked, this, &SavedMessagesDialog::onHeaderClicked);
 }
 
-void SavedMessagesDialog::addMenuItem(QMenu *menu, const QString &text, const QString &objectName, const QString &icon,
-                                      void (SavedMessagesDialog::*slot)())
+QAction *SavedMessagesDialog::addMenuItem(QMenu *menu, const QString &text, const QString &objectName,
+                                          const QString &icon, void (SavedMessagesDialog::*slot)())
 {
     QAction *a = menu->addAction(QIcon(QStringLiteral(":/messages/") + icon), text);
     a->setObjectName(objectName);
     connect(a, &QAction::triggered, this, slot);
+    return a;
 }
 
 void SavedMessagesDialog::buildMenus()
@@ -199,7 +227,7 @@ void SavedMessagesDialog::buildMenus()
     m_fileMenu->setObjectName(QStringLiteral("FilePopup"));
     addMenuItem(m_fileMenu, tr("Save to txt file"), QStringLiteral("SaveToTextFileMI"), QStringLiteral("save-text.svg"),
                 &SavedMessagesDialog::onSaveToTextFile);
-    addMenuItem(m_fileMenu, tr("Import from txt file"), QStringLiteral("LoadFromTextFileMI"),
+    m_importAction = addMenuItem(m_fileMenu, tr("Import from txt file"), QStringLiteral("LoadFromTextFileMI"),
                 QStringLiteral("import-text.svg"), &SavedMessagesDialog::onImportTextFile);
     m_fileMenu->addSeparator();
     addMenuItem(m_fileMenu, tr("Load defaults"), QStringLiteral("LoadDefaultsMI"), QStringLiteral("load-defaults.svg"),
@@ -320,6 +348,25 @@ void SavedMessagesDialog::onAddClicked()
     }
     if (!CheckNoDuplicate(grid(), t, MessageGrid::headerText())) {
         m_desktop.warning(tr("That search phrase has already been saved"));
+        return;
+    }
+    // Only what the data file can keep and read back enters the list.
+    switch (MessageLimits::check(t)) {
+    case MessageLimits::Verdict::TooLong:
+        m_desktop.warning(tr("A message can be at most %1 characters long; this one has %2. It was not added.")
+                              .arg(MessageLimits::MaxLength)
+                              .arg(t.size()));
+        return;
+    case MessageLimits::Verdict::NotText:
+        m_desktop.warning(tr("A message cannot hold control characters such as NUL. It was not added."));
+        return;
+    case MessageLimits::Verdict::Empty:
+    case MessageLimits::Verdict::Ok:
+        break;
+    }
+    if (m_model->messageCount() >= MessageLimits::capacity(grid())) {
+        m_desktop.warning(tr("The list is full: it holds at most %1 messages. Delete some to add more.")
+                              .arg(MessageLimits::capacity(grid())));
         return;
     }
     m_model->append(t);
@@ -453,14 +500,75 @@ void SavedMessagesDialog::onImportTextFile()
         m_desktop.warning(unrecognizedExtensionWarning(QStringLiteral("txt")));
         return;
     }
-    QByteArray bytes;
-    QString error;
-    if (readWholeFile(f, &bytes, DataFileCodec::MaxFileBytes, &error) != ReadStatus::Ok) {
-        m_desktop.error(error);
+    startImport(f);
+}
+
+void SavedMessagesDialog::startImport(const QString &fileName)
+{
+    auto job = std::make_shared<ImportJob>();
+    job->fileName = fileName;
+    job->list = grid();
+    m_importJob = job;
+    m_importThread = QThread::create([job] {
+        QByteArray bytes;
+        if (readWholeFile(job->fileName, &bytes, DataFileCodec::MaxFileBytes, &job->error) != ReadStatus::Ok)
+            return;
+        job->read = true;
+        const QStringList lines = TextFileCodec::readLines(bytes);
+        bytes.clear();
+        job->sifted = SiftedLines::sift(lines, job->list, &job->cancel);
+    });
+    connect(m_importThread, &QThread::finished, this, &SavedMessagesDialog::onImportFinished);
+    connect(m_importThread, &QThread::finished, m_importThread, &QObject::deleteLater);
+    // One import at a time; the rest of the dialog stays usable, and the result joins the list as
+    // it is when the import ends.
+    m_importAction->setEnabled(false);
+
+    m_importProgress = new QProgressDialog(tr("Importing %1 ...").arg(QFileInfo(fileName).fileName()), tr("Cancel"),
+                                           0, 0, this);
+    m_importProgress->setObjectName(QStringLiteral("ImportProgress"));
+    m_importProgress->setWindowModality(Qt::WindowModal);
+    m_importProgress->setMinimumDuration(300);
+    m_importProgress->setAutoClose(false);
+    m_importProgress->setAutoReset(false);
+    connect(m_importProgress, &QProgressDialog::canceled, this, [job] { job->cancel = true; });
+    m_importThread->start();
+}
+
+void SavedMessagesDialog::onImportFinished()
+{
+    const std::shared_ptr<ImportJob> job = std::move(m_importJob);
+    m_importThread = nullptr;
+    m_importProgress->deleteLater();
+    m_importProgress = nullptr;
+    m_importAction->setEnabled(true);
+    if (job->cancel)
+        return;
+    if (!job->read) {
+        m_desktop.error(job->error);
         return;
     }
-    m_model->appendNew(TextFileCodec::readLines(bytes), false);
-    rememberWorkingFolder(f);
+    SiftedLines &sifted = job->sifted;
+    // The list may have grown while the file was read: fit what is left of the capacity again.
+    const int room = std::max(0, MessageLimits::capacity(grid()) - m_model->messageCount());
+    if (sifted.accepted.size() > room) {
+        sifted.overCapacity += int(sifted.accepted.size() - room);
+        sifted.accepted.resize(room);
+    }
+    m_model->appendNew(sifted.accepted, false);
+    rememberWorkingFolder(job->fileName);
+
+    QStringList skipped;
+    if (sifted.tooLong > 0)
+        skipped << tr("Skipped %1 line(s) longer than %2 characters.").arg(sifted.tooLong).arg(MessageLimits::MaxLength);
+    if (sifted.notText > 0)
+        skipped << tr("Skipped %1 line(s) holding control characters such as NUL.").arg(sifted.notText);
+    if (sifted.overCapacity > 0)
+        skipped << tr("Skipped %1 line(s): the list holds at most %2 messages.")
+                       .arg(sifted.overCapacity)
+                       .arg(MessageLimits::capacity(grid()));
+    if (!skipped.isEmpty())
+        m_desktop.warning(skipped.join(QLatin1Char('\n')));
 }
 
 void SavedMessagesDialog::rememberWorkingFolder(const QString &fileName)

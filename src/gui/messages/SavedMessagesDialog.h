@@ -4,14 +4,19 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class Desktop;
 class MenuButton;
+class QAction;
 class MessageGrid;
 class MessageTableModel;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QProgressDialog;
 class QPushButton;
+class QThread;
 class QTableView;
 class WorkingFolder;
 
@@ -25,6 +30,7 @@ class SavedMessagesDialog : public QDialog
 public:
     SavedMessagesDialog(const ProgramContext &context, Desktop &desktop, WorkingFolder &workingFolder,
                         QWidget *parent = nullptr);
+    ~SavedMessagesDialog() override;
 
     // The list as it stands.
     const MessageGrid &grid() const;
@@ -40,7 +46,7 @@ protected:
 private:
     void buildLayout();
     void buildMenus();
-    void addMenuItem(QMenu *menu, const QString &text, const QString &objectName, const QString &icon,
+    QAction *addMenuItem(QMenu *menu, const QString &text, const QString &objectName, const QString &icon,
                      void (SavedMessagesDialog::*slot)());
 
     void loadDataFile();
@@ -69,6 +75,10 @@ private:
     void onOpenInstallFolder();
     void onSaveToTextFile();
     void onImportTextFile();
+    // Reading, decoding and sifting a file can take seconds: a worker thread does it on a copy of
+    // the list while a progress dialog offers Cancel; the result is applied here, on the GUI thread.
+    void startImport(const QString &fileName);
+    void onImportFinished();
 
     const ProgramContext m_context;
     Desktop &m_desktop;
@@ -86,4 +96,10 @@ private:
     QLabel *m_totalLabel = nullptr;
     QMenu *m_listMenu = nullptr;
     QMenu *m_fileMenu = nullptr;
+    QAction *m_importAction = nullptr;
+
+    struct ImportJob;
+    std::shared_ptr<ImportJob> m_importJob;
+    QThread *m_importThread = nullptr;
+    QProgressDialog *m_importProgress = nullptr;
 };

@@ -94,8 +94,8 @@ void TestDataFileCodec::reads_data()
     QTest::newRow("empty list") << spbd({"1,2", "cw 0,300", "0,0,Saved Titles"}) << QStringList{""} << 300;
     QTest::newRow("one empty line: reset list, no error") << QByteArray("\xFF\xFE\r\0\n\0", 6) << QStringList{""}
                                                           << 300;
-    QTest::newRow("commas after the second belong to the text; fractional width")
-        << spbd({"1,4", "cw 0,317,5", "0,3,Hey, LOOK HERE"}) << QStringList{"", "", "Hey, LOOK HERE"} << 317;
+    QTest::newRow("commas after the second belong to the text; fractional width; gaps closed")
+        << spbd({"1,4", "cw 0,317,5", "0,3,Hey, LOOK HERE"}) << QStringList{"Hey, LOOK HERE"} << 317;
     QTest::newRow("lines outside the counts skipped")
         << spbd({"1,3", "0,1,one", "0,3,beyond", "1,1,no column", "0,-1,negative", "-1,2,neg col", "0,2,two"})
         << QStringList{"one", "two"} << 300;
@@ -103,7 +103,14 @@ void TestDataFileCodec::reads_data()
         << spbd({"1,3", "", "garbage", "0,1", "cw", "0,1,kept", "0,2,,leading comma"})
         << QStringList{"kept", ",leading comma"} << 300;
     QTest::newRow("blanks and signs before numbers") << spbd({" +1, 3", "0, +2,x", "cw  0, 250px"})
-                                                     << QStringList{"", "x"} << 250;
+                                                     << QStringList{"x"} << 250;
+    // The list is the messages the file holds, whatever its count line promised.
+    QTest::newRow("row count far above the messages") << spbd({"1,500000", "0,0,Saved Titles", "0,7,far"})
+                                                      << QStringList{"far"} << 300;
+    QTest::newRow("gaps between messages closed, order kept")
+        << spbd({"2,6", "0,5,last", "0,2,first", "1,2,beside first", "1,3,beside nothing", "0,4,middle"})
+        << QStringList{"first", "middle", "last"} << 300;
+    QTest::newRow("count line of rows without messages") << spbd({"1,900", "cw 0,280"}) << QStringList{""} << 280;
     QTest::newRow("TAB without U+0008 is kept") << spbd({"1,2", "0,1,a\tb"}) << QStringList{"a\tb"} << 300;
     QTest::newRow("one row still leaves the placeholder") << spbd({"1,1", "0,0,Saved Titles"}) << QStringList{""}
                                                           << 300;
@@ -126,6 +133,9 @@ void TestDataFileCodec::reads()
     QCOMPARE(messagesOf(g), messages);
     QCOMPARE(g.cell(0, 0), QStringLiteral("Saved Titles"));
     QCOMPARE(g.columnWidth(0), width);
+    // Count and cells agree: every row below the header is a message, or the placeholder of an empty list.
+    QCOMPARE(g.messageCount(), messages == QStringList{""} ? 0 : int(messages.size()));
+    QCOMPARE(g.messages(), messages == QStringList{""} ? QStringList{} : messages);
 }
 
 void TestDataFileCodec::rejects_data()
@@ -139,6 +149,9 @@ void TestDataFileCodec::rejects_data()
     QTest::newRow("negative rows") << spbd({"1,-2"});
     QTest::newRow("absurd row count") << spbd({"1,2000000000", "0,1,a"});
     QTest::newRow("absurd cell count") << spbd({"5000,5000"});
+    // The grid has two rows at least: counting one would read a grid that writes twice the limit.
+    QTest::newRow("a million columns, one row") << spbd({"1000000,1", "0,0,Saved Titles"});
+    QTest::newRow("half the limit plus one column, one row") << spbd({"500001,1"});
 }
 
 void TestDataFileCodec::rejects()

@@ -53,6 +53,8 @@ private slots:
     void load();
     void save_data();
     void save();
+    void writesOnlyWhatItReadsBack_data();
+    void writesOnlyWhatItReadsBack();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -214,6 +216,44 @@ void TestMessageStore::save()
     const MessageStore::LoadResult back = MessageStore::load(path);
     QCOMPARE(back.error, QString());
     QCOMPARE(messagesOf(back.list), messagesOf(list));
+}
+
+void TestMessageStore::writesOnlyWhatItReadsBack_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("length"); // of every message
+    QTest::addColumn<bool>("written");
+    QTest::newRow("the list's limits: 60000 messages of 500 characters") << 1 << 60001 << 500 << true;
+    QTest::newRow("one cell over the cell limit") << 1000 << 1001 << 1 << false;
+    QTest::newRow("over the size limit (a long cell of an older file)") << 1 << 2 << 34'000'000 << false;
+}
+
+void TestMessageStore::writesOnlyWhatItReadsBack()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(int, length);
+    QFETCH(bool, written);
+
+    const QString path = m_dir->filePath("searchesdata.spbd");
+    writeBytes(path, "older list");
+    MessageGrid list;
+    list.setSize(columns, rows);
+    for (int r = 1; r < rows; ++r)
+        list.setCell(0, r, QString::number(r).leftJustified(length, QLatin1Char('x')));
+
+    const QString error = MessageStore::save(path, list);
+    if (!written) {
+        QCOMPARE(error, MessageStore::tooLargeError(path));
+        QVERIFY(error.contains("1000000 cells and 64 MiB"));
+        QCOMPARE(readBytes(path), QByteArray("older list"));
+        return;
+    }
+    QCOMPARE(error, QString());
+    const MessageStore::LoadResult back = MessageStore::load(path);
+    QCOMPARE(back.error, QString());
+    QCOMPARE(back.list.messages(), list.messages());
 }
 
 QTEST_GUILESS_MAIN(TestMessageStore)

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressDialog>
+#include <QStringEncoder>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -55,6 +57,8 @@ private slots:
     void restartReadsTheFileWithoutWriting();
     void corruptFileAtStartup_data();
     void corruptFileAtStartup();
+    void countLineDisagreesWithTheCells_data();
+    void countLineDisagreesWithTheCells();
     void add_data();
     void add();
     void ok_data();
@@ -75,10 +79,15 @@ private slots:
     void exportEmptyList();
     void importList();
     void importRefusesOtherExtensions();
+    void importKeepsOnlyWhatTheFileCanHold_data();
+    void importKeepsOnlyWhatTheFileCanHold();
+    void importCancelled();
 
 private:
     SavedMessagesDialog *createForm();
     void setMessages(const QStringList &messages);
+    // Imports through the File menu and waits until the import has ended.
+    void importFile(const QString &file);
     QStringList messages() const { return m_form->grid().messages(); }
 
     // The dialog's controls, by object name.
@@ -129,6 +138,14 @@ SavedMessagesDialog *TestSavedMessages::createForm()
     return m_form;
 }
 
+void TestSavedMessages::importFile(const QString &file)
+{
+    m_desktop->openAnswers << file;
+    action("LoadFromTextFileMI")->trigger();
+    // The import runs on a worker thread; its menu item is off until the result has joined the list.
+    QTRY_VERIFY_WITH_TIMEOUT(action("LoadFromTextFileMI")->isEnabled(), 60000);
+}
+
 // Replaces the list through the dialog's own commands: clear, then import a text file.
 void TestSavedMessages::setMessages(const QStringList &list)
 {
@@ -136,8 +153,7 @@ void TestSavedMessages::setMessages(const QStringList &list)
     action("ClearAllMI")->trigger();
     const QString file = m_dir->filePath("setup.txt");
     writeBytes(file, (list.join("\n") + "\n").toUtf8());
-    m_desktop->openAnswers << file;
-    action("LoadFromTextFileMI")->trigger();
+    importFile(file);
     QCOMPARE(messages(), list);
     m_desktop->clear();
 }
@@ -253,6 +269,41 @@ void TestSavedMessages::corruptFileAtStartup()
     QCOMPARE(dataFileMessages(), defaultMessages());
 }
 
+// A data file loads as the messages it holds: the total, Add and Clear all see every one of them.
+void TestSavedMessages::countLineDisagreesWithTheCells_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("held");
+    QTest::newRow("row count far above the messages") << QStringList{"1,500000", "0,0,Saved Titles", "0,9,far"}
+                                                      << QStringList{"far"};
+    QTest::newRow("gap before the first message") << QStringList{"1,4", "0,0,Saved Titles", "0,2,b", "0,3,c"}
+                                                  << QStringList{"b", "c"};
+}
+
+void TestSavedMessages::countLineDisagreesWithTheCells()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, held);
+    QStringEncoder le(QStringConverter::Utf16LE);
+    const QByteArray body = le(lines.join("\r\n") + "\r\n");
+    writeBytes(m_context.paths.messagesFile, "\xFF\xFE" + body);
+    createForm();
+    QVERIFY(m_desktop->errors.isEmpty());
+    QCOMPARE(messages(), held);
+    QCOMPARE(totalLabel()->text(), QStringLiteral("Total: %1").arg(held.size()));
+    QCOMPARE(listView()->model()->rowCount(), held.size());
+
+    wordEdit()->setText("new");
+    addButton()->click();
+    QCOMPARE(messages(), held + QStringList{"new"});
+    QCOMPARE(dataFileMessages(), held + QStringList{"new"});
+
+    m_desktop->confirmAnswers << true;
+    action("ClearAllMI")->trigger();
+    QCOMPARE(messages(), QStringList{});
+    QCOMPARE(totalLabel()->text(), QStringLiteral("Total: 0"));
+}
+
 void TestSavedMessages::add_data()
 {
     QTest::addColumn<QStringList>("start");
@@ -274,6 +325,28 @@ void TestSavedMessages::add_data()
                                                       << QStringList{"two lines and more"};
     QTest::newRow("blank refused") << QStringList{"Hello"} << " \t " << " \t " << "Enter a page title message"
                                    << QStringList{"Hello"};
+    // Only what the data file keeps and reads back, and a title can show, enters the list.
+    const QString longest(500, 'm');
+    QTest::newRow("500 characters accepted") << QStringList{"Hello"} << longest << longest << QString()
+                                             << QStringList{"Hello", longest};
+    QTest::newRow("501 characters refused")
+        << QStringList{"Hello"} << longest + "m" << longest + "m"
+        << "A message can be at most 500 characters long; this one has 501. It was not added." << QStringList{"Hello"};
+    const QString nul = QStringLiteral("a") + QChar(0) + "b";
+    QTest::newRow("NUL refused") << QStringList{"Hello"} << nul << nul
+                                 << "A message cannot hold control characters such as NUL. It was not added."
+                                 << QStringList{"Hello"};
+    QTest::newRow("escape refused") << QStringList{"Hello"} << "a\x1b[0m" << "a\x1b[0m"
+                                    << "A message cannot hold control characters such as NUL. It was not added."
+                                    << QStringList{"Hello"};
+    QTest::newRow("TAB accepted") << QStringList{"Hello"} << "a\tb" << "a\tb" << QString()
+                                  << QStringList{"Hello", "a\tb"};
+    QStringList full;
+    for (int i = 0; i < 60000; ++i)
+        full << QString::number(i);
+    QTest::newRow("full list refused") << full << "new" << "new"
+                                       << "The list is full: it holds at most 60000 messages. Delete some to add more."
+                                       << full;
 }
 
 void TestSavedMessages::add()
@@ -600,8 +673,7 @@ void TestSavedMessages::importList()
     QVERIFY(QDir(m_dir->path()).mkdir("in"));
     const QString file = m_dir->filePath("in/list.TXT");
     writeBytes(file, "\xFF\xFE" + QByteArray("B\0\r\0A\0\n\0 \0A\0\r\0\n\0\r\0\n\0B\0", 22));
-    m_desktop->openAnswers << file;
-    action("LoadFromTextFileMI")->trigger();
+    importFile(file);
 
     QCOMPARE(messages(), (QStringList{"A", "B", " A"}));
     QCOMPARE(totalLabel()->text(), QStringLiteral("Total: 3"));
@@ -623,6 +695,82 @@ void TestSavedMessages::importRefusesOtherExtensions()
     QCOMPARE(messages(), defaultMessages());
     QCOMPARE(m_windows->workingFolder().path(), m_context.paths.programDir);
     QVERIFY(!QFile::exists(m_context.paths.settingsFile));
+}
+
+// Whatever an import brings, the list keeps only messages the data file writes and reads back.
+void TestSavedMessages::importKeepsOnlyWhatTheFileCanHold_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("a line of 20 million characters, and one just over the length")
+        << "keep\n" + QByteArray(20'000'000, 'x') + "\n" + QByteArray(500, 'y') + "\r\n" + QByteArray(501, 'z')
+        << QStringList{"keep", QString(500, 'y')} << "Skipped 2 line(s) longer than 500 characters.";
+    QStringEncoder le(QStringConverter::Utf16LE);
+    QTest::newRow("UTF-16 without a mark") << QByteArray(le(QStringLiteral("Caf\u00e9\r\nB\r\n")))
+                                           << QStringList{"Caf\u00e9", "B"} << QString();
+    QTest::newRow("NUL and other controls") << QByteArray("ok\nnul\0here\nbell\x07\ntab\there\n", 27)
+                                            << QStringList{"ok", "tab\there"}
+                                            << "Skipped 2 line(s) holding control characters such as NUL.";
+    // At the capacity with the longest messages: the largest file the list can write.
+    QByteArray many;
+    QStringList kept;
+    for (int i = 0; i < 60003; ++i) {
+        const QString line = QString::number(i).leftJustified(500, '.');
+        many += line.toUtf8() + "\n";
+        if (i < 60000)
+            kept << line;
+    }
+    QTest::newRow("more than the list holds") << many << kept
+                                              << "Skipped 3 line(s): the list holds at most 60000 messages.";
+}
+
+void TestSavedMessages::importKeepsOnlyWhatTheFileCanHold()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, after);
+    QFETCH(QString, warning);
+    createForm();
+    m_desktop->confirmAnswers << true;
+    action("ClearAllMI")->trigger();
+    m_desktop->clear();
+    const QString file = m_dir->filePath("in.txt");
+    writeBytes(file, bytes);
+    importFile(file);
+
+    QCOMPARE(messages(), after);
+    QCOMPARE(m_desktop->warnings, warning.isEmpty() ? QStringList{} : QStringList{warning});
+    QVERIFY(m_desktop->errors.isEmpty());
+    // What is written is read back.
+    wordEdit()->setText("chosen");
+    okButton()->click();
+    QVERIFY(m_desktop->errors.isEmpty());
+    QCOMPARE(dataFileMessages(), after);
+}
+
+void TestSavedMessages::importCancelled()
+{
+    createForm();
+    setMessages({"A"});
+    m_desktop->clear();
+    const QString file = m_dir->filePath("big.txt");
+    QByteArray bytes;
+    for (int i = 0; i < 200000; ++i)
+        bytes += QByteArray::number(i) + "\n";
+    writeBytes(file, bytes);
+    m_desktop->openAnswers << file;
+    action("LoadFromTextFileMI")->trigger();
+    auto *progress = m_form->findChild<QProgressDialog *>(QStringLiteral("ImportProgress"));
+    QVERIFY(progress);
+    QVERIFY(!action("LoadFromTextFileMI")->isEnabled());
+    // As the user does: the Cancel button (cancel() itself would not say so).
+    progress->findChild<QPushButton *>()->click();
+    QTRY_VERIFY(action("LoadFromTextFileMI")->isEnabled());
+    QCOMPARE(messages(), QStringList{"A"});
+    QVERIFY(m_desktop->warnings.isEmpty());
+    QVERIFY(m_desktop->errors.isEmpty());
+    QCOMPARE(m_windows->workingFolder().path(), m_context.paths.programDir);
 }
 
 QTEST_MAIN(TestSavedMessages)
