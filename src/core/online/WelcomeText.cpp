@@ -19,8 +19,8 @@ bool isKept(QStringView name)
 // Elements whose content is no text to show.
 bool dropsContent(QStringView name)
 {
-    return name == u"script" || name == u"style" || name == u"head" || name == u"title" || name == u"textarea"
-        || name == u"object" || name == u"template";
+    return name == u"script" || name == u"style" || name == u"head" || name == u"title" || name == u"textarea" ||
+           name == u"object" || name == u"template";
 }
 
 // Entities are left as written (the label decodes them); only what could end the value or the tag is
@@ -30,10 +30,17 @@ QString escapeAttribute(QStringView value)
     QString out;
     for (QChar c : value) {
         switch (c.unicode()) {
-        case '"': out += u"&quot;"; break;
-        case '<': out += u"&lt;"; break;
-        case '>': out += u"&gt;"; break;
-        default: out += c;
+        case '"':
+            out += u"&quot;";
+            break;
+        case '<':
+            out += u"&lt;";
+            break;
+        case '>':
+            out += u"&gt;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -142,7 +149,9 @@ public:
     void text(QStringView t)
     {
         for (QChar c : t) {
-            const QStringView piece = c == u'<' ? QStringView(u"&lt;") : c == u'>' ? QStringView(u"&gt;") : QStringView();
+            const QStringView piece = c == u'<'   ? QStringView(u"&lt;")
+                                      : c == u'>' ? QStringView(u"&gt;")
+                                                  : QStringView();
             const qsizetype size = piece.isEmpty() ? 1 : piece.size();
             if (!fits(size))
                 return;

@@ -1,7 +1,7 @@
-#include "TestHttpsServer.h"
 #include "online/CurlApi.h"
 #include "online/CurlFetch.h"
 #include "online/FetchRules.h"
+#include "TestHttpsServer.h"
 
 #include <QTest>
 
@@ -88,12 +88,13 @@ void TestCurlFetch::refusedOption()
     bool done = false;
     QString answer;
     {
-        CurlFetch fetch(server.baseUrl() + QStringLiteral("/t"), settings, &context,
-                        [&](const QString &s) {
-                            done = true;
-                            answer = s;
-                        },
-                        &refusingSetopt);
+        CurlFetch fetch(
+            server.baseUrl() + QStringLiteral("/t"), settings, &context,
+            [&](const QString &s) {
+                done = true;
+                answer = s;
+            },
+            &refusingSetopt);
         QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
     }
     QCOMPARE(answer, result);
