@@ -1,7 +1,27 @@
 // The welcome record: the four fields put back together give the answer, the height stays usable.
+// Its news, sanitized, loads nothing and stays small and shallow.
 #include "FuzzCheck.h"
 #include "text/WholeNumber.h"
 #include "online/WelcomeRecord.h"
+#include "online/WelcomeText.h"
+
+namespace {
+
+// Deepest nesting of elements in the sanitizer's well-formed output (br is the only empty element).
+int depthOf(const QString &html)
+{
+    int depth = 0;
+    int deepest = 0;
+    for (qsizetype i = html.indexOf(u'<'); i >= 0; i = html.indexOf(u'<', i + 1)) {
+        if (html.mid(i, 4) == QLatin1String("<br>"))
+            continue;
+        depth += html.at(i + 1) == u'/' ? -1 : 1;
+        deepest = qMax(deepest, depth);
+    }
+    return deepest;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -31,6 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(r.link.isEmpty());
     if (bars < 1)
         FUZZ_CHECK(r.image.isEmpty());
+
+    const QString safe = WelcomeText::sanitize(r.content);
+    FUZZ_CHECK(safe.size() <= WelcomeText::kMaxLength);
+    FUZZ_CHECK(depthOf(safe) <= WelcomeText::kMaxDepth);
+    FUZZ_CHECK(!safe.contains(QLatin1String("<img"), Qt::CaseInsensitive));
+    FUZZ_CHECK(!safe.contains(QLatin1String("<table"), Qt::CaseInsensitive));
+    FUZZ_CHECK(!safe.contains(QLatin1String("<script"), Qt::CaseInsensitive));
+    FUZZ_CHECK(!safe.contains(QLatin1String("<style"), Qt::CaseInsensitive));
+    FUZZ_CHECK(WelcomeText::sanitize(safe) == safe);
 
     const std::optional<int> h = WelcomeRecord::bannerHeight(r.height);
     if (h) {

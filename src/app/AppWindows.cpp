@@ -17,6 +17,8 @@ AppWindows::AppWindows(const ProgramContext &context, Desktop &desktop)
     QObject::connect(m_main.get(), &MainWindow::savedMessagesRequested, m_savedMessages, &QDialog::exec);
     QObject::connect(m_savedMessages, &SavedMessagesDialog::messageChosen, m_main.get(), &MainWindow::setMessage);
     QObject::connect(m_main.get(), &MainWindow::newerVersionFound, m_versionNotice, &UpdateNotice::showAvailable);
+    // The notice promises the program ends: no close question may keep it running.
+    m_versionNotice->quitApplication = [main = m_main.get()] { main->quitWithoutAsking(); };
 }
 
 AppWindows::~AppWindows() = default;

@@ -115,8 +115,25 @@ void HostileServer::answer(QSslSocket *socket)
             head += "Content-Length: " + QByteArray::number(FloodBytes) + "\r\n";
         socket->write(head + "\r\n");
         auto left = std::make_shared<qint64>(FloodBytes);
-        connect(socket, &QSslSocket::encryptedBytesWritten, socket, [this, socket, left] { feed(socket, left.get()); });
-        feed(socket, left.get());
+        static const QByteArray body(64 * 1024, 'x');
+        connect(socket, &QSslSocket::encryptedBytesWritten, socket,
+                [this, socket, left] { feed(socket, left.get(), body); });
+        feed(socket, left.get(), body);
+        return;
+    }
+    case Mode::HeaderFlood: {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n");
+        // Many short lines and a few long ones: whatever a client counts, it must count both.
+        static const QByteArray lines = [] {
+            QByteArray all;
+            for (int i = 0; all.size() < 60 * 1024; ++i)
+                all += "X-Flood-" + QByteArray::number(i) + ": " + QByteArray(i % 50 == 0 ? 4000 : 40, 'h') + "\r\n";
+            return all;
+        }();
+        auto left = std::make_shared<qint64>(FloodBytes);
+        connect(socket, &QSslSocket::encryptedBytesWritten, socket,
+                [this, socket, left] { feed(socket, left.get(), lines); });
+        feed(socket, left.get(), lines);
         return;
     }
     case Mode::RedirectLoop:
@@ -131,9 +148,8 @@ void HostileServer::answer(QSslSocket *socket)
 }
 
 // Keeps a little data queued at a time, so the server itself never holds the 100 MiB.
-void HostileServer::feed(QSslSocket *socket, qint64 *left)
+void HostileServer::feed(QSslSocket *socket, qint64 *left, const QByteArray &chunk)
 {
-    static const QByteArray chunk(64 * 1024, 'x');
     while (*left > 0 && socket->state() == QAbstractSocket::ConnectedState && socket->encryptedBytesToWrite() + socket->bytesToWrite() < 256 * 1024) {
         const qint64 n = qMin<qint64>(*left, chunk.size());
         socket->write(chunk.constData(), n);

@@ -22,6 +22,7 @@ public:
         FloodUnsized, // 100 MiB body without a length, ended by closing
         RedirectLoop, // every request is sent back to itself
         WrongName,    // a trusted certificate, but for another host name
+        HeaderFlood,  // a status line, then 100 MiB of header lines that never end
     };
 
     static constexpr qint64 FloodBytes = 100LL * 1024 * 1024;
@@ -41,7 +42,7 @@ protected:
 
 private:
     void answer(QSslSocket *socket);
-    void feed(QSslSocket *socket, qint64 *left);
+    void feed(QSslSocket *socket, qint64 *left, const QByteArray &chunk);
 
     Mode m_mode;
     QSslCertificate m_certificate;

@@ -74,12 +74,16 @@ void TestHostileServers::textFetch_data()
     QTest::newRow("100 MiB without a length") << HostileServer::Mode::FloodUnsized << false;
     QTest::newRow("redirect loop") << HostileServer::Mode::RedirectLoop << false;
     QTest::newRow("certificate for another name") << HostileServer::Mode::WrongName << false;
+    QTest::newRow("endless header lines") << HostileServer::Mode::HeaderFlood << true;
 }
 
 void TestHostileServers::textFetch()
 {
     QFETCH(HostileServer::Mode, mode);
     QFETCH(bool, slow);
+    // Qt's client keeps header lines unseen until the last; only its header deadline bounds them.
+    if (mode == HostileServer::Mode::HeaderFlood)
+        m_settings.headerTimeoutMs = 300;
     HostileServer server(mode);
     const qint64 before = residentBytes();
     qint64 peak = before;
@@ -124,12 +128,15 @@ void TestHostileServers::banner_data()
     // A redirect is not followed and delivers no picture.
     QTest::newRow("redirect loop") << HostileServer::Mode::RedirectLoop << true;
     QTest::newRow("certificate for another name") << HostileServer::Mode::WrongName << false;
+    QTest::newRow("endless header lines") << HostileServer::Mode::HeaderFlood << false;
 }
 
 void TestHostileServers::banner()
 {
     QFETCH(HostileServer::Mode, mode);
     QFETCH(bool, ok);
+    if (mode == HostileServer::Mode::HeaderFlood)
+        m_settings.headerTimeoutMs = 300;
     HostileServer server(mode);
     const qint64 before = residentBytes();
 

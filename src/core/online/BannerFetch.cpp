@@ -27,7 +27,8 @@ void BannerFetch::start(const QString &address)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setRawHeader("Accept", FetchRules::kAcceptHeader);
     request.setRawHeader("User-Agent", FetchRules::kBannerUserAgent);
-    m_download = new CappedReply(request, FetchRules::kMaxBannerBytes, m_settings.bannerTimeoutMs, this);
+    m_download = new CappedReply(request, FetchRules::kMaxBannerBytes, m_settings.bannerTimeoutMs, this,
+                                m_settings.headerTimeoutMs);
     connect(m_download, &CappedReply::finished, this, &BannerFetch::downloadFinished);
 }
 

@@ -5,7 +5,8 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
-CappedReply::CappedReply(QNetworkRequest request, qint64 maxBytes, int deadlineMs, QObject *parent)
+CappedReply::CappedReply(QNetworkRequest request, qint64 maxBytes, int deadlineMs, QObject *parent,
+                         int headerDeadlineMs)
     : QObject(parent)
     , m_manager(new QNetworkAccessManager(this))
     , m_maxBytes(maxBytes)
@@ -14,7 +15,14 @@ CappedReply::CappedReply(QNetworkRequest request, qint64 maxBytes, int deadlineM
     m_reply = m_manager->get(request);
     // The transfer time-out only notices silence; a server dripping a byte at a time needs a deadline.
     QTimer::singleShot(deadlineMs, m_reply, [reply = m_reply.data()] { reply->abort(); });
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+    // Qt keeps every response header line in memory and reports none of them before the last, so a
+    // server streaming header lines grows memory unseen; only time can bound that phase.
+    auto *headerDeadline = new QTimer(m_reply);
+    headerDeadline->setSingleShot(true);
+    connect(headerDeadline, &QTimer::timeout, m_reply, [reply = m_reply.data()] { reply->abort(); });
+    headerDeadline->start(qMin(deadlineMs, headerDeadlineMs));
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this, headerDeadline] {
+        headerDeadline->stop();
         if (m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > m_maxBytes)
             tooLarge();
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "online/FetchSettings.h"
+
 #include <QByteArray>
 #include <QNetworkReply>
 #include <QObject>
@@ -10,7 +12,8 @@ class QNetworkRequest;
 
 // One GET whose answer is held in memory up to a size limit and must end within a deadline. The
 // body is counted as it arrives, so a flood never piles up unseen; a Content-Length above the limit
-// ends the transfer at once. Each request has a network manager of its own, so no connection or
+// ends the transfer at once. The response headers, which Qt neither counts nor limits, must all be
+// in within headerDeadlineMs. Each request has a network manager of its own, so no connection or
 // cookie outlives it; deleting the object cancels the request. From inside finished(), delete it
 // with deleteLater().
 class CappedReply : public QObject
@@ -18,7 +21,9 @@ class CappedReply : public QObject
     Q_OBJECT
 
 public:
-    CappedReply(QNetworkRequest request, qint64 maxBytes, int deadlineMs, QObject *parent = nullptr);
+    // headerDeadlineMs: longest wait for the complete response headers, connecting included.
+    CappedReply(QNetworkRequest request, qint64 maxBytes, int deadlineMs, QObject *parent = nullptr,
+                int headerDeadlineMs = FetchSettings().headerTimeoutMs);
     ~CappedReply() override;
 
     // After finished(): the reply's status, error and headers; its body is taken from body().

@@ -27,6 +27,8 @@ struct CurlFetch::Transfer
     QByteArray url;
     QByteArray caPem;
     QByteArray body;
+    bool ready = false; // every option taken and the transfer queued
+    qint64 headerBytes = 0; // of every hop together
     bool oversized = false;
     bool requestSent = false;
     Clock::time_point lastActivity = Clock::now();
@@ -55,6 +57,21 @@ struct CurlFetch::Transfer
         return n;
     }
 
+    // Header lines are counted like the body: a server streaming endless headers would otherwise
+    // grow libcurl's buffers until the deadline.
+    static size_t header(char *, size_t size, size_t count, void *user)
+    {
+        auto *t = static_cast<Transfer *>(user);
+        const size_t n = size * count;
+        t->lastActivity = Clock::now();
+        t->headerBytes += qint64(n);
+        if (t->headerBytes > FetchRules::kMaxHeaderBytes) {
+            t->oversized = true;
+            return 0; // aborts the transfer
+        }
+        return n;
+    }
+
     // Called once a connection stands, right before each request (every redirect hop included):
     // the silence allowed after it is the read time-out.
     static int prerequest(void *user, char *, char *, int, int)
@@ -74,7 +91,8 @@ struct CurlFetch::Transfer
     }
 };
 
-CurlFetch::CurlFetch(const QString &address, const FetchSettings &settings, QObject *context, Done done)
+CurlFetch::CurlFetch(const QString &address, const FetchSettings &settings, QObject *context, Done done,
+                     CurlApi::SetoptFn setoptOverride)
     : m_transfer(std::make_unique<Transfer>())
     , m_stallTimeoutMs(settings.stallTimeoutMs)
     , m_context(context)
@@ -86,40 +104,51 @@ CurlFetch::CurlFetch(const QString &address, const FetchSettings &settings, QObj
     t.caPem = settings.extraCaPem();
     t.multi = CurlApi::multi_init();
     t.easy = CurlApi::easy_init();
-    if (t.multi && t.easy) {
-        CURL *e = t.easy;
-        CurlApi::easy_setopt(e, CURLOPT_URL, t.url.constData());
-        CurlApi::easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        CurlApi::easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    // Every option below is part of the fetch's safety (https-only redirects, certificate checks,
+    // time-outs, size limits) or of its function; a library that refuses one gets no request at all.
+    const CurlApi::SetoptFn setopt = setoptOverride ? setoptOverride : CurlApi::setoptFunction();
+    bool accepted = t.multi && t.easy && setopt;
+    const auto set = [&](CURLoption option, auto value) {
+        if (accepted && setopt(t.easy, option, value) != CURLE_OK)
+            accepted = false;
+    };
+    if (accepted) {
+        set(CURLOPT_URL, t.url.constData());
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
         // Never let a redirect step down from TLS to plain text.
-        CurlApi::easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR,
-                         t.url.toLower().startsWith("https:") ? "https" : "http,https");
-        CurlApi::easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        CurlApi::easy_setopt(e, CURLOPT_MAXREDIRS, 20L);
-        CurlApi::easy_setopt(e, CURLOPT_COOKIEFILE, ""); // a fresh cookie engine for this call only
-        CurlApi::easy_setopt(e, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
-        CurlApi::easy_setopt(e, CURLOPT_USERAGENT, FetchRules::kBrowserUserAgent);
+        set(CURLOPT_REDIR_PROTOCOLS_STR, t.url.toLower().startsWith("https:") ? "https" : "http,https");
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, 20L);
+        set(CURLOPT_COOKIEFILE, ""); // a fresh cookie engine for this call only
+        set(CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+        set(CURLOPT_USERAGENT, FetchRules::kBrowserUserAgent);
         t.headers = CurlApi::slist_append(nullptr, (QByteArray("Accept: ") + FetchRules::kAcceptHeader).constData());
-        CurlApi::easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
-        CurlApi::easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(settings.connectTimeoutMs));
+        set(CURLOPT_HTTPHEADER, t.headers);
+        set(CURLOPT_CONNECTTIMEOUT_MS, long(settings.connectTimeoutMs));
         // A server that sends a byte now and then never stalls; the whole call still has an end.
-        CurlApi::easy_setopt(e, CURLOPT_TIMEOUT_MS, long(settings.secondClientDeadlineMs));
-        CurlApi::easy_setopt(e, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
-        CurlApi::easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-        CurlApi::easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        set(CURLOPT_TIMEOUT_MS, long(settings.secondClientDeadlineMs));
+        set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(FetchRules::kMaxTextBytes));
+        set(CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+        set(CURLOPT_SSL_VERIFYPEER, 1L);
+        set(CURLOPT_SSL_VERIFYHOST, 2L);
         if (!t.caPem.isEmpty()) {
             curl_blob blob{t.caPem.data(), size_t(t.caPem.size()), CURL_BLOB_NOCOPY};
-            CurlApi::easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
+            set(CURLOPT_CAINFO_BLOB, &blob);
         }
-        CurlApi::easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::write);
-        CurlApi::easy_setopt(e, CURLOPT_WRITEDATA, &t);
-        CurlApi::easy_setopt(e, CURLOPT_PREREQFUNCTION, &Transfer::prerequest);
-        CurlApi::easy_setopt(e, CURLOPT_PREREQDATA, &t);
-        CurlApi::easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Transfer::progress);
-        CurlApi::easy_setopt(e, CURLOPT_XFERINFODATA, &t);
-        CurlApi::easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-        CurlApi::multi_add_handle(t.multi, e);
+        set(CURLOPT_WRITEFUNCTION, &Transfer::write);
+        set(CURLOPT_WRITEDATA, &t);
+        set(CURLOPT_HEADERFUNCTION, &Transfer::header);
+        set(CURLOPT_HEADERDATA, &t);
+        set(CURLOPT_PREREQFUNCTION, &Transfer::prerequest);
+        set(CURLOPT_PREREQDATA, &t);
+        set(CURLOPT_XFERINFOFUNCTION, &Transfer::progress);
+        set(CURLOPT_XFERINFODATA, &t);
+        set(CURLOPT_NOPROGRESS, 0L);
     }
+    if (accepted)
+        accepted = CurlApi::multi_add_handle(t.multi, t.easy) == CURLM_OK;
+    t.ready = accepted;
     m_thread = std::thread([this] { run(); });
 }
 
@@ -136,7 +165,7 @@ void CurlFetch::run()
 {
     Transfer &t = *m_transfer;
     QString result = FetchRules::kErrorResult;
-    if (t.multi && t.easy) {
+    if (t.ready) {
         const auto stall = std::chrono::milliseconds(m_stallTimeoutMs);
         bool stalled = false;
         int running = 1;

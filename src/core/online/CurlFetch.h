@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/CurlApi.h"
 #include "online/FetchSettings.h"
 
 #include <QObject>
@@ -11,13 +12,16 @@
 
 // The second web client: one GET through libcurl on a worker thread of its own, so the window never
 // waits for it. The answer (the body, or "ERROR") is delivered on the context object's thread, and
-// only while that object lives: it must own the fetch. Destroying the fetch cancels it at once.
+// only while that object lives: it must own the fetch. Destroying the fetch cancels it at once. When
+// the library refuses any option the fetch sends nothing and ends with "ERROR".
 class CurlFetch
 {
 public:
     using Done = std::function<void(const QString &result)>;
 
-    CurlFetch(const QString &address, const FetchSettings &settings, QObject *context, Done done);
+    // setoptOverride stands in for the library's curl_easy_setopt (tests refuse options through it).
+    CurlFetch(const QString &address, const FetchSettings &settings, QObject *context, Done done,
+              CurlApi::SetoptFn setoptOverride = nullptr);
     ~CurlFetch();
 
     CurlFetch(const CurlFetch &) = delete;

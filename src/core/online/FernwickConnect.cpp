@@ -61,7 +61,8 @@ void FernwickConnect::start(const QString &address)
     }
     QNetworkRequest request{QUrl(m_address, QUrl::TolerantMode)};
     request.setSslConfiguration(m_settings.sslConfiguration());
-    m_firstClient = new CappedReply(request, FetchRules::kMaxTextBytes, m_settings.firstClientTimeoutMs, this);
+    m_firstClient = new CappedReply(request, FetchRules::kMaxTextBytes, m_settings.firstClientTimeoutMs, this,
+                                    m_settings.headerTimeoutMs);
     connect(m_firstClient, &CappedReply::finished, this, &FernwickConnect::firstClientFinished);
 }
 

@@ -16,6 +16,9 @@ struct FetchSettings
     int stallTimeoutMs = 8000;          // second client: longest silence once a request is sent
     int bannerTimeoutMs = 30000;        // whole transfer of the banner download
     int secondClientDeadlineMs = 30000; // second client: whole transfer, however steadily a server drips
+    // First client and banner: the complete response headers, connecting included. Qt neither counts
+    // nor limits header lines, so this time is all that bounds the memory a header flood takes.
+    int headerTimeoutMs = 5000;
     // Certificates trusted besides the system's store (none in the program itself).
     QList<QSslCertificate> extraCaCertificates;
 

@@ -196,6 +196,11 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (m_closeWithoutQuestions) {
+        saveSettings(); // a failure has been reported; nothing is asked
+        event->accept();
+        return;
+    }
     if (!Trim(m_output->code()).isEmpty() &&
         m_desktop.confirm(tr("Do you want to save your data? Click \"YES\" and use the Save button to save the "
                              "data, or click \"NO\" to close the software."))) {
@@ -207,6 +212,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
+}
+
+void MainWindow::quitWithoutAsking()
+{
+    m_closeWithoutQuestions = true;
+    close();
+    QCoreApplication::quit();
 }
 
 // ---- settings ----

@@ -41,6 +41,8 @@ public:
 public slots:
     // Puts a message chosen elsewhere (the Saved Messages dialog) into the message field.
     void setMessage(const QString &message);
+    // Ends the program the way a close does (the settings are saved) but without any question.
+    void quitWithoutAsking();
 
 signals:
     void aboutRequested();
@@ -97,5 +99,6 @@ private:
 
     WelcomeLoader *m_welcome = nullptr;
     bool m_shownOnce = false;
+    bool m_closeWithoutQuestions = false;
     QList<void (MainWindow::*)()> m_afterExpose; // steps waiting for the window to be on screen
 };

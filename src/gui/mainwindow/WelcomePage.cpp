@@ -1,5 +1,7 @@
 #include "mainwindow/WelcomePage.h"
 
+#include "online/WelcomeText.h"
+
 #include "mainwindow/PageParts.h"
 #include "widgets/AppFont.h"
 
@@ -50,7 +52,8 @@ QList<QWidget *> WelcomePage::focusChain() const
 
 void WelcomePage::setNews(const QString &html)
 {
-    m_news->setText(html);
+    // Whoever answers in the maker's place writes this: the label only ever gets the safe subset.
+    m_news->setText(WelcomeText::sanitize(html));
 }
 
 void WelcomePage::hideBanner()

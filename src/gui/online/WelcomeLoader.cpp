@@ -1,7 +1,14 @@
 #include "online/WelcomeLoader.h"
 
 #include "online/BannerFetch.h"
+#include "online/BannerImage.h"
 #include "online/FernwickConnect.h"
+
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <memory>
 
 WelcomeLoader::WelcomeLoader(QString welcomeAddress, QString registeredEmail, FetchSettings settings,
                              QObject *parent)
@@ -48,10 +55,32 @@ void WelcomeLoader::recordArrived(const QString &answer)
 
 void WelcomeLoader::bannerDownloaded(bool ok, const QByteArray &data)
 {
-    QImage image;
-    // No data is an empty picture; data that is no picture leaves the banner as it was.
-    if (ok && !data.isEmpty() && !image.loadFromData(data))
-        ok = false;
+    // No data is an empty picture; a failed download leaves the banner as it was.
+    if (!ok || data.isEmpty()) {
+        bannerDecoded(ok, QImage());
+        return;
+    }
+    // Decoding and scaling a large picture takes long enough to be seen: it runs on a worker thread
+    // and only the finished picture comes back. The task holds copies only, so it may outlive this.
+    auto promise = std::make_shared<QPromise<BannerImage::Decoded>>();
+    auto *watcher = new QFutureWatcher<BannerImage::Decoded>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        const BannerImage::Decoded decoded = watcher->future().resultCount() > 0 ? watcher->result()
+                                                                                 : BannerImage::Decoded();
+        bannerDecoded(decoded.ok, decoded.image);
+    });
+    watcher->setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, data] {
+        promise->start();
+        promise->addResult(BannerImage::decode(data));
+        promise->finish();
+    });
+}
+
+void WelcomeLoader::bannerDecoded(bool ok, const QImage &image)
+{
+    // Data that is no picture, or one too large to decode, leaves the banner as it was.
     if (ok) {
         m_imageLink = m_record.link;
         emit bannerArrived(image, WelcomeRecord::bannerHeight(m_record.height));

@@ -9,7 +9,8 @@
 #include <optional>
 
 // Fetches the maker's Welcome record, then its banner picture, in the background, and reports what
-// the Welcome tab should show. finished() follows the last step.
+// the Welcome tab should show. The picture is decoded off the GUI thread, with a pixel cap (see
+// BannerImage). finished() follows the last step.
 class WelcomeLoader : public QObject
 {
     Q_OBJECT
@@ -35,6 +36,7 @@ signals:
 private:
     void recordArrived(const QString &answer);
     void bannerDownloaded(bool ok, const QByteArray &data);
+    void bannerDecoded(bool ok, const QImage &image);
     void done();
 
     QString m_address;

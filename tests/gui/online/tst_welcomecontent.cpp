@@ -40,10 +40,15 @@ private:
 
 namespace {
 
-QByteArray pngBytes()
+QByteArray pngBytes(QSize size = QSize(40, 20))
 {
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(Qt::red);
+    // One bit per pixel keeps even huge test pictures small in memory and on the wire.
+    const bool huge = size.width() > 1000;
+    QImage image(size, huge ? QImage::Format_Mono : QImage::Format_RGB32);
+    if (huge)
+        image.fill(1);
+    else
+        image.fill(Qt::red);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -149,6 +154,16 @@ void TestWelcomeContent::record_data()
         << banner + "|https://l.example/|150|t"
         << picture(pngBytes() + QByteArray(int(FetchRules::kMaxBannerBytes), '\0')) << true << true << false << 121
         << "" << "t";
+    // The label must never read a local path: a device such as /dev/zero would never end.
+    QTest::newRow("picture from a local path is dropped")
+        << QByteArray("|l|1|<b>x</b><img src=\"/dev/zero\">y") << png << true << false << false << 121 << ""
+        << "<b>x</b>y";
+    QTest::newRow("banner of 6000 x 6000 pixels is refused")
+        << banner + "|https://l.example/|150|t" << picture(pngBytes(QSize(6000, 6000))) << true << true << false << 121
+        << "" << "t";
+    QTest::newRow("banner of 4000 x 400 pixels is shown")
+        << banner + "|https://l.example/|150|t" << picture(pngBytes(QSize(4000, 400))) << true << true << true << 150
+        << "https://l.example/" << "t";
     QTest::newRow("both clients fail") << QByteArray("ERROR") << png << true << false << false << 121 << "" << "ERROR";
     QTest::newRow("empty answer") << QByteArray("") << png << false << true << false << 121 << ""
                                   << "News and update content";
