@@ -94,6 +94,7 @@ MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingF
     connect(m_header, &HeaderBar::homeClicked, this, [this] { m_desktop.openExternally(m_context.maker.home()); });
     connect(m_welcomePage, &WelcomePage::bannerClicked, this, &MainWindow::openWelcomeBannerLink);
     connect(m_welcomePage, &WelcomePage::linkActivated, this, &MainWindow::openWelcomeLink);
+    connect(m_welcomePage, &WelcomePage::retryRequested, this, &MainWindow::retryWelcomeContent);
     connect(m_mainSettings, &MainSettingsPage::savedMessagesRequested, this, &MainWindow::savedMessagesRequested);
     connect(m_defaultsButton, &QPushButton::clicked, this, &MainWindow::onDefaultsClicked);
     connect(m_output, &OutputPane::previewClicked, this, &MainWindow::onPreviewClicked);
@@ -105,6 +106,7 @@ MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingF
     connect(m_output, &OutputPane::openInstallFolderClicked, this,
             [this] { m_desktop.openExternally(m_context.paths.programDir); });
     connect(m_statusTimer, &QTimer::timeout, this, &MainWindow::clearStatusNote);
+    connect(m_player, &SoundPlayer::failed, this, &MainWindow::showStatusNote);
 
     loadSettings();
     m_tabs->setCurrentIndex(0);

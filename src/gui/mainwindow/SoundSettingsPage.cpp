@@ -47,7 +47,7 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
         0, 1, 2);
     gap();
 
-    h = heading(tr("Notifcation sound volume:"), this);
+    h = heading(tr("Notification sound volume:"), this);
     m_volumeList = named(new QComboBox(this), QStringLiteral("VolumeCB"), h->text());
     m_volumeList->setFont(appFont(11));
     m_volumeList->addItems(EmbedGenerator::volumeItems());
@@ -58,7 +58,7 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
                     0, 1, 2);
     gap();
 
-    h = heading(tr("Notifcation sound details:"), this);
+    h = heading(tr("Notification sound details:"), this);
     grid->addWidget(h, r++, 0, 1, 2);
     grid->addWidget(
         explanation(tr("Control how often the notification sound occurs and the delay between each sound"), this), r++,
@@ -70,6 +70,9 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
     m_soundList->setFont(appFont(11));
     m_soundList->addItems(SoundCatalog::entryNames());
     m_soundList->setMaxVisibleItems(10);
+    // Fusion shows every entry in a popup placed over the list and ignores the maximum; a plain
+    // list view below the box honours it.
+    m_soundList->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
     playCaption->setBuddy(m_soundList);
     QLabel *repeatCaption = caption(tr("and repeat"), this);
     m_repeatList = named(new QComboBox(this), QStringLiteral("RepeatCB"), repeatCaption->text());
@@ -119,10 +122,30 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
     bindSettingControls(*this, m_settings);
     connect(m_soundList, &QComboBox::currentIndexChanged, this, &SoundSettingsPage::onSoundPicked);
     connect(m_playButton, &QPushButton::clicked, this,
-            [this] { m_player.play(SoundCatalog::fileUrl(m_settings.value(QStringLiteral("SoundCB")).toInt())); });
+            [this] { preview(SoundCatalog::fileUrl(m_settings.value(QStringLiteral("SoundCB")).toInt())); });
     connect(m_playCustomSoundButton, &QPushButton::clicked, this, &SoundSettingsPage::onPlayCustomSoundClicked);
     connect(m_freeSoundsButton, &QPushButton::clicked, this,
             [this] { m_desktop.openExternally(SoundCatalog::freeSoundsPageUrl()); });
+    connect(&m_settings, &SettingsModel::changed, this, [this](const QString &key) {
+        if (key == QLatin1String("EnableSoundCBX"))
+            updateSoundControls();
+    });
+    updateSoundControls();
+}
+
+void SoundSettingsPage::updateSoundControls()
+{
+    // While sound is off its details do not apply; the free sounds page stays one click away.
+    const bool on = m_settings.value(QStringLiteral("EnableSoundCBX")).toBool();
+    for (QWidget *w : QList<QWidget *>{m_volumeList, m_soundList, m_repeatList, m_soundDelayEdit, m_playButton,
+                                       m_customSoundEdit, m_playCustomSoundButton})
+        w->setEnabled(on);
+}
+
+void SoundSettingsPage::preview(const QString &address)
+{
+    // The list holds 0%, 10%, ... 100%; the preview sounds as loud as the page will.
+    m_player.play(address, float(m_settings.value(QStringLiteral("VolumeCB")).toInt()) / 10.0f);
 }
 
 QList<QWidget *> SoundSettingsPage::focusChain() const
@@ -135,7 +158,7 @@ QList<QWidget *> SoundSettingsPage::focusChain() const
 void SoundSettingsPage::onSoundPicked(int index)
 {
     if (m_previewOnPick)
-        m_player.play(SoundCatalog::fileUrl(index));
+        preview(SoundCatalog::fileUrl(index));
 }
 
 void SoundSettingsPage::onPlayCustomSoundClicked()
@@ -145,5 +168,5 @@ void SoundSettingsPage::onPlayCustomSoundClicked()
         m_desktop.warning(SoundRules::customSoundWarning());
         return;
     }
-    m_player.play(link);
+    preview(link);
 }

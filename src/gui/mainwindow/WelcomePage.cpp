@@ -10,6 +10,13 @@
 
 using namespace PageParts;
 
+namespace {
+
+// Not a web address, so it can never be mistaken for one of the maker's links.
+const QString kRetryLink = QStringLiteral("quorble:try-again");
+
+} // namespace
+
 WelcomePage::WelcomePage(QWidget *parent)
     : QWidget(parent)
 {
@@ -38,7 +45,12 @@ WelcomePage::WelcomePage(QWidget *parent)
     m_news->setOpenExternalLinks(false);
     m_news->setTextInteractionFlags(Qt::TextBrowserInteraction);
     m_news->setStyleSheet(QStringLiteral("color: #202020;"));
-    connect(m_news, &QLabel::linkActivated, this, &WelcomePage::linkActivated);
+    connect(m_news, &QLabel::linkActivated, this, [this](const QString &link) {
+        if (link == kRetryLink)
+            emit retryRequested();
+        else
+            emit linkActivated(link);
+    });
     panelLayout->addWidget(m_news, 1);
     layout->addWidget(panel, 1);
 }
@@ -51,6 +63,22 @@ QList<QWidget *> WelcomePage::focusChain() const
 void WelcomePage::setNews(const QString &html)
 {
     m_news->setText(html);
+}
+
+void WelcomePage::showFetchFailed()
+{
+    m_news->setText(
+        QStringLiteral("<p><b>%1</b></p><p>%2</p><p><a href=\"%3\">%4</a></p>")
+            .arg(tr("The news could not be loaded."),
+                 tr("This computer could not reach the Fernwick Software server: it may be offline, or the "
+                    "server may be busy. Everything else works offline: the Code Generator tab makes your code "
+                    "as usual."),
+                 kRetryLink, tr("Try again")));
+}
+
+void WelcomePage::showFetching()
+{
+    m_news->setText(tr("Loading the news..."));
 }
 
 void WelcomePage::hideBanner()

@@ -30,11 +30,32 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using FormTweak = std::function<void(MainWindow &)>;
 Q_DECLARE_METATYPE(FormTweak)
 
 namespace {
+
+// Plays nothing: records what it was asked and, if told to, reports a failure as the plugin would.
+class ScriptedBackend : public SoundBackend
+{
+public:
+    void play(const QUrl &source, float volume) override
+    {
+        played << source;
+        volumes << volume;
+        if (failure && onFailure)
+            onFailure(*failure);
+    }
+    void setFailureHandler(FailureHandler handler) override { onFailure = std::move(handler); }
+    QObject *currentPlayer() const override { return nullptr; }
+
+    std::optional<Failure> failure;
+    FailureHandler onFailure;
+    QList<QUrl> played;
+    QList<float> volumes;
+};
 
 const QString kCloseQuestion = QStringLiteral(
     "Do you want to save your data? Click \"YES\" and use the Save button to save the data, or click \"NO\" to close "
@@ -82,6 +103,10 @@ private slots:
     void soundGate();
     void playButtons_data();
     void playButtons();
+    void soundNamesKeepTheStoredIndex();
+    void soundControlsFollowEnableSound();
+    void previewFailureReachesStatusLine_data();
+    void previewFailureReachesStatusLine();
 
 private:
     std::unique_ptr<MainWindow> newForm();
@@ -130,7 +155,7 @@ void TestMainWindow::designValues()
     QVERIFY(findNamed<QLineEdit>(f, "RedirectEdit")->text().isEmpty());
     QVERIFY(findNamed<QCheckBox>(f, "EnableSoundCBX")->isChecked());
     QCOMPARE(findNamed<QComboBox>(f, "VolumeCB")->currentText(), QStringLiteral("80%"));
-    QCOMPARE(findNamed<QComboBox>(f, "SoundCB")->currentText(), QStringLiteral("Sound 1"));
+    QCOMPARE(findNamed<QComboBox>(f, "SoundCB")->currentText(), QStringLiteral("Sound 1 - slow spring board"));
     QCOMPARE(findNamed<QComboBox>(f, "SoundCB")->count(), 20);
     QCOMPARE(findNamed<QComboBox>(f, "SoundCB")->maxVisibleItems(), 10);
     QCOMPARE(findNamed<QComboBox>(f, "RepeatCB")->currentText(), QStringLiteral("3 times"));
@@ -169,16 +194,16 @@ void TestMainWindow::accessibleNames_data()
     QTest::newRow("message") << "MessageEdit" << "Page title message:";
     QTest::newRow("redirect") << "RedirectEdit" << "Redirect URL:";
     QTest::newRow("enable sound") << "EnableSoundCBX" << "Enable notification sound";
-    QTest::newRow("volume") << "VolumeCB" << "Notifcation sound volume:";
+    QTest::newRow("volume") << "VolumeCB" << "Notification sound volume:";
     QTest::newRow("sound") << "SoundCB" << "Play";
     QTest::newRow("repeat") << "RepeatCB" << "and repeat";
     QTest::newRow("sound delay") << "SoundDelayEdit" << "delayed every";
     QTest::newRow("custom sound") << "CustomSoundEdit" << "Custom sound file link:";
     QTest::newRow("embed code") << "EmbedMemo" << "Embed code:";
     QTest::newRow("close") << "CloseBtn" << "Close the software";
-    QTest::newRow("about") << "AboutBtn" << "Software information && Settings";
-    QTest::newRow("help") << "HelpBtn" << "Help videos && support";
-    QTest::newRow("home") << "FernwickBtn" << "Help videos && support";
+    QTest::newRow("about") << "AboutBtn" << "Software information & Settings";
+    QTest::newRow("help") << "HelpBtn" << "Help videos & support";
+    QTest::newRow("home") << "FernwickBtn" << "Fernwick Software home page";
 }
 
 void TestMainWindow::accessibleNames()
@@ -656,7 +681,7 @@ void TestMainWindow::testRedirect()
     findNamed<QPushButton>(*m_form, "TestRedirectBtn")->click();
     if (opened.isEmpty()) {
         QCOMPARE(m_desktop->warnings,
-                 QStringList{"The redirect link field is emptly. Enter your redirect link and try again."});
+                 QStringList{"The redirect link field is empty. Enter your redirect link and try again."});
         QVERIFY(m_desktop->openedUrls.isEmpty());
     } else {
         QVERIFY(m_desktop->warnings.isEmpty());
@@ -731,7 +756,6 @@ void TestMainWindow::playButtons()
     QFETCH(QString, customPlays);
     MainWindow &f = *m_form;
     findNamed<QComboBox>(f, "SoundCB")->setCurrentIndex(2);
-    findNamed<QCheckBox>(f, "EnableSoundCBX")->setChecked(false);
     findNamed<QLineEdit>(f, "CustomSoundEdit")->setText(custom);
     // The button under the list plays the built-in sound whatever else is set.
     findNamed<QPushButton>(f, "PlayBtn")->click();
@@ -747,6 +771,98 @@ void TestMainWindow::playButtons()
         QVERIFY(m_desktop->warnings.isEmpty());
         QCOMPARE(f.soundPlayer()->source(), QUrl(customPlays, QUrl::TolerantMode));
     }
+}
+
+void TestMainWindow::soundNamesKeepTheStoredIndex()
+{
+    auto *list = findNamed<QComboBox>(*m_form, "SoundCB");
+    QCOMPARE(list->itemText(2), QStringLiteral("Sound 3 - to the point"));
+    QCOMPARE(list->itemText(19), QStringLiteral("Sound 20 - just like magic"));
+    for (int i = 0; i < list->count(); ++i)
+        QVERIFY2(list->itemText(i).startsWith(QStringLiteral("Sound %1 - ").arg(i + 1)), qPrintable(list->itemText(i)));
+    list->setCurrentIndex(2);
+    QVERIFY(m_form->saveSettings());
+    QCOMPARE(IniFile(m_context.paths.settingsFile).readString(QStringLiteral("SETTINGS"), QStringLiteral("SoundCB"), {}),
+             QStringLiteral("2"));
+    m_form.reset();
+    m_form = newForm();
+    QCOMPARE(findNamed<QComboBox>(*m_form, "SoundCB")->currentIndex(), 2);
+}
+
+void TestMainWindow::soundControlsFollowEnableSound()
+{
+    MainWindow &f = *m_form;
+    const QStringList controls{"VolumeCB",       "SoundCB",     "RepeatCB", "SoundDelayEdit", "PlayBtn",
+                               "CustomSoundEdit", "PlayCustomSoundBtn"};
+    const auto enabledControls = [&] {
+        QStringList on;
+        for (const QString &name : controls) {
+            if (findNamed<QWidget>(f, qPrintable(name))->isEnabled())
+                on << name;
+        }
+        return on;
+    };
+    QCOMPARE(enabledControls(), controls);
+    findNamed<QCheckBox>(f, "EnableSoundCBX")->setChecked(false);
+    QCOMPARE(enabledControls(), QStringList());
+    QVERIFY(findNamed<QCheckBox>(f, "EnableSoundCBX")->isEnabled());
+    QVERIFY(findNamed<QPushButton>(f, "FreeSoundsBtn")->isEnabled());
+    // "Defaults" turns sound back on through the settings, not the box: the controls follow.
+    findNamed<QPushButton>(f, "DefaultsBtn")->click();
+    QCOMPARE(enabledControls(), controls);
+    // A settings file with sound off starts with the controls disabled.
+    findNamed<QCheckBox>(f, "EnableSoundCBX")->setChecked(false);
+    QVERIFY(f.saveSettings());
+    m_form.reset();
+    m_form = newForm();
+    MainWindow &again = *m_form;
+    QVERIFY(!findNamed<QCheckBox>(again, "EnableSoundCBX")->isChecked());
+    QVERIFY(!findNamed<QComboBox>(again, "SoundCB")->isEnabled());
+    QVERIFY(!findNamed<QPushButton>(again, "PlayBtn")->isEnabled());
+}
+
+void TestMainWindow::previewFailureReachesStatusLine_data()
+{
+    QTest::addColumn<std::optional<SoundBackend::Failure>>("failure");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("plays") << std::optional<SoundBackend::Failure>() << "";
+    QTest::newRow("unreachable") << std::optional(SoundBackend::Failure::Unreachable)
+                                 << "The sound could not be played: its address could not be reached (offline, or "
+                                    "the server refused).";
+    QTest::newRow("no audio device") << std::optional(SoundBackend::Failure::NoAudioDevice)
+                                     << "The sound could not be played: no audio device was found.";
+    QTest::newRow("not a sound") << std::optional(SoundBackend::Failure::CannotDecode)
+                                 << "The sound could not be played: the file is not a sound this program can play.";
+}
+
+void TestMainWindow::previewFailureReachesStatusLine()
+{
+    QFETCH(std::optional<SoundBackend::Failure>, failure);
+    QFETCH(QString, status);
+    MainWindow &f = *m_form;
+    ScriptedBackend backend;
+    backend.failure = failure;
+    f.soundPlayer()->setBackend(&backend);
+    findNamed<QComboBox>(f, "VolumeCB")->setCurrentIndex(3);
+    findNamed<QComboBox>(f, "SoundCB")->setCurrentIndex(2);
+    findNamed<QPushButton>(f, "PlayBtn")->click();
+    QCOMPARE(backend.played, QList<QUrl>{QUrl(SoundCatalog::fileUrl(2))});
+    QCOMPARE(backend.volumes, QList<float>{0.3f}); // "30%"
+    auto *label = findNamed<QLabel>(f, "StatusLabel1");
+    if (status.isEmpty()) {
+        QCoreApplication::processEvents();
+        QVERIFY(label->text().isEmpty());
+    } else {
+        QTRY_COMPARE(label->text(), status);
+        QVERIFY(findNamed<QTimer>(f, "HintTimer")->isActive());
+    }
+    QVERIFY(m_desktop->warnings.isEmpty() && m_desktop->errors.isEmpty());
+
+    // The own sound plays at the chosen volume too.
+    findNamed<QComboBox>(f, "VolumeCB")->setCurrentIndex(10);
+    findNamed<QLineEdit>(f, "CustomSoundEdit")->setText(QStringLiteral("https://site.example/a.mp3"));
+    findNamed<QPushButton>(f, "PlayCustomSoundBtn")->click();
+    QCOMPARE(backend.volumes.last(), 1.0f);
 }
 
 QTEST_MAIN(TestMainWindow)
