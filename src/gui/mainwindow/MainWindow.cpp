@@ -17,6 +17,7 @@
 #include "sounds/SoundPlayer.h"
 #include "text/TextRules.h"
 #include "widgets/AppFont.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -47,6 +49,18 @@ void chainTabOrder(const QList<QWidget *> &widgets)
     }
 }
 
+// The page in a frameless scroll area, so it scrolls when the window is smaller than the page.
+QScrollArea *scrolling(QWidget *page)
+{
+    auto *area = new QScrollArea;
+    area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidget(page);
+    return area;
+}
+
 } // namespace
 
 MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingFolder &workingFolder, QWidget *parent)
@@ -58,7 +72,11 @@ MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingF
     , m_player(new SoundPlayer(this))
 {
     setObjectName(QStringLiteral("MainForm"));
-    setMinimumSize(800, 600);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize available = screen ? screen->availableGeometry().size() : QSize();
+    // At high scaling a small screen has fewer layout units than the design size: the window must
+    // still fit, and the settings pages scroll instead.
+    setMinimumSize(fittedMinimumSize(QSize(800, 600), available));
     setWindowTitle(tr("Quorble - v%1").arg(m_context.version));
 
     auto *central = new QWidget(this);
@@ -111,6 +129,8 @@ MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingF
     loadSettings();
     m_tabs->setCurrentIndex(0);
     m_settingsTabs->setCurrentIndex(0);
+    // The first focus is on the page tabs, never on Close, where Space would quit at once.
+    m_tabs->tabBar()->setFocus();
 
     // Reading order: header, page tabs, the settings of the shown page top to bottom, "Defaults" (it
     // acts on them), then the output pane. Controls of a hidden page are skipped by Tab.
@@ -118,8 +138,8 @@ MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingF
                   QList<QWidget *>{m_settingsTabs->tabBar()} + m_mainSettings->focusChain() +
                   m_soundSettings->focusChain() + QList<QWidget *>{m_defaultsButton} + m_output->focusChain());
 
-    resize(800, 600);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+    resize(minimumSize());
+    if (screen) {
         QRect frame(QPoint(), size());
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
@@ -146,8 +166,8 @@ QWidget *MainWindow::buildCodeGeneratorTab()
     m_settingsTabs = named(new QTabWidget(column), QStringLiteral("TabControl1"));
     m_mainSettings = new MainSettingsPage(*m_settings, m_desktop);
     m_soundSettings = new SoundSettingsPage(*m_settings, m_desktop, *m_player);
-    m_settingsTabs->addTab(m_mainSettings, tr("Step 1 - Main Settings"));
-    m_settingsTabs->addTab(m_soundSettings, tr("Step 2 - Sound Settings"));
+    m_settingsTabs->addTab(scrolling(m_mainSettings), tr("Step 1 - Main Settings"));
+    m_settingsTabs->addTab(scrolling(m_soundSettings), tr("Step 2 - Sound Settings"));
     m_defaultsButton = button(tr("&Defaults"), QStringLiteral("DefaultsBtn"), column);
     m_defaultsButton->setFixedSize(65, 22);
     m_settingsTabs->setCornerWidget(m_defaultsButton, Qt::TopRightCorner);

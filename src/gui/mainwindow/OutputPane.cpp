@@ -23,14 +23,14 @@ OutputPane::OutputPane(QWidget *parent)
     layout->setContentsMargins(8, 8, 8, 8);
 
     auto *top = new QHBoxLayout;
-    QLabel *h = heading(tr("Embed code:"), this);
+    QLabel *h = heading(tr("Em&bed code:"), this);
     top->addWidget(h);
     top->addStretch(1);
     m_previewButton = button(tr("&Preview"), QStringLiteral("PreviewBtn"), this);
     top->addWidget(m_previewButton);
     layout->addLayout(top);
 
-    m_codeEdit = named(new QPlainTextEdit(this), QStringLiteral("EmbedMemo"), h->text());
+    m_codeEdit = named(new QPlainTextEdit(this), QStringLiteral("EmbedMemo"), nameOf(h));
     m_codeEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_codeEdit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     h->setBuddy(m_codeEdit);

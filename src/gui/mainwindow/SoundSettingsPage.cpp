@@ -35,7 +35,7 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
     int r = 0;
     const auto gap = [&] { grid->setRowMinimumHeight(r++, 8); };
 
-    QLabel *h = heading(tr("Enable notification sound:"), this);
+    QLabel *h = heading(tr("Enable &notification sound:"), this);
     const QString enableText = tr("Enable notification sound");
     m_enableSoundCheck = named(new QCheckBox(enableText, this), QStringLiteral("EnableSoundCBX"), enableText);
     m_enableSoundCheck->setFont(appFont(11));
@@ -47,8 +47,8 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
         0, 1, 2);
     gap();
 
-    h = heading(tr("Notification sound volume:"), this);
-    m_volumeList = named(new QComboBox(this), QStringLiteral("VolumeCB"), h->text());
+    h = heading(tr("Notification sound &volume:"), this);
+    m_volumeList = named(new QComboBox(this), QStringLiteral("VolumeCB"), nameOf(h));
     m_volumeList->setFont(appFont(11));
     m_volumeList->addItems(EmbedGenerator::volumeItems());
     h->setBuddy(m_volumeList);
@@ -65,8 +65,8 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
         0, 1, 2);
     auto *details = new QGridLayout;
     details->setHorizontalSpacing(3);
-    QLabel *playCaption = caption(tr("Play"), this);
-    m_soundList = named(new QComboBox(this), QStringLiteral("SoundCB"), playCaption->text());
+    QLabel *playCaption = caption(tr("Pl&ay"), this);
+    m_soundList = named(new QComboBox(this), QStringLiteral("SoundCB"), nameOf(playCaption));
     m_soundList->setFont(appFont(11));
     m_soundList->addItems(SoundCatalog::entryNames());
     m_soundList->setMaxVisibleItems(10);
@@ -74,13 +74,13 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
     // list view below the box honours it.
     m_soundList->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
     playCaption->setBuddy(m_soundList);
-    QLabel *repeatCaption = caption(tr("and repeat"), this);
-    m_repeatList = named(new QComboBox(this), QStringLiteral("RepeatCB"), repeatCaption->text());
+    QLabel *repeatCaption = caption(tr("and repea&t"), this);
+    m_repeatList = named(new QComboBox(this), QStringLiteral("RepeatCB"), nameOf(repeatCaption));
     m_repeatList->setFont(appFont(11));
     m_repeatList->addItems(EmbedGenerator::repeatItems());
     repeatCaption->setBuddy(m_repeatList);
-    QLabel *everyCaption = caption(tr("delayed every"), this);
-    m_soundDelayEdit = named(new QLineEdit(this), QStringLiteral("SoundDelayEdit"), everyCaption->text());
+    QLabel *everyCaption = caption(tr("delayed &every"), this);
+    m_soundDelayEdit = named(new QLineEdit(this), QStringLiteral("SoundDelayEdit"), nameOf(everyCaption));
     m_soundDelayEdit->setFont(appFont(11));
     m_soundDelayEdit->setFixedWidth(35);
     everyCaption->setBuddy(m_soundDelayEdit);
@@ -97,7 +97,7 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
     grid->addLayout(details, r++, 0, 1, 2);
     gap();
 
-    h = heading(tr("Custom sound file link:"), this);
+    h = heading(tr("C&ustom sound file link:"), this);
     grid->addWidget(h, r++, 0, 1, 2);
     grid->addWidget(explanation(tr("Optionally use your own sound file. Enter the web link of your sound file. File "
                                    "must be in mp3 or wav format. Example: %1")

@@ -68,7 +68,7 @@ void WelcomePage::setNews(const QString &html)
 void WelcomePage::showFetchFailed()
 {
     m_news->setText(
-        QStringLiteral("<p><b>%1</b></p><p>%2</p><p><a href=\"%3\">%4</a></p>")
+        QStringLiteral("<p><b>%1</b></p><p>%2</p><p><a href=\"%3\" style=\"color: #2F45B5;\">%4</a></p>")
             .arg(tr("The news could not be loaded."),
                  tr("This computer could not reach the Fernwick Software server: it may be offline, or the "
                     "server may be busy. Everything else works offline: the Code Generator tab makes your code "

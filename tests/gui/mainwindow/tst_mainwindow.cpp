@@ -4,6 +4,7 @@
 #include "program/ProgramContext.h"
 #include "settings/WorkingFolder.h"
 #include "widgets/WindowPlacement.h"
+#include "sounds/SoundBackend.h"
 #include "settings/IniFile.h"
 #include "text/TextRules.h"
 #include "embed/EmbedGenerator.h"
@@ -22,6 +23,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,6 +111,12 @@ private slots:
     void soundControlsFollowEnableSound();
     void previewFailureReachesStatusLine_data();
     void previewFailureReachesStatusLine();
+    void focusAtStart();
+    void minimumSizeFitsTheScreen_data();
+    void minimumSizeFitsTheScreen();
+    void settingsPagesScrollInASmallWindow();
+    void headingShortcutsReachTheirFields_data();
+    void headingShortcutsReachTheirFields();
 
 private:
     std::unique_ptr<MainWindow> newForm();
@@ -146,7 +156,7 @@ void TestMainWindow::designValues()
 {
     MainWindow &f = *m_form;
     QCOMPARE(f.windowTitle(), QStringLiteral("Quorble - v1.0.0.9"));
-    QCOMPARE(f.minimumSize(), QSize(800, 600));
+    QCOMPARE(f.minimumSize(), fittedMinimumSize(QSize(800, 600), QGuiApplication::primaryScreen()->availableSize()));
     QCOMPARE(findNamed<QLineEdit>(f, "ActivationDelayEdit")->text(), QStringLiteral("3"));
     QVERIFY(!findNamed<QCheckBox>(f, "OnceCBX")->isChecked());
     QVERIFY(findNamed<QCheckBox>(f, "PulsateCBX")->isChecked());
@@ -863,6 +873,99 @@ void TestMainWindow::previewFailureReachesStatusLine()
     findNamed<QLineEdit>(f, "CustomSoundEdit")->setText(QStringLiteral("https://site.example/a.mp3"));
     findNamed<QPushButton>(f, "PlayCustomSoundBtn")->click();
     QCOMPARE(backend.volumes.last(), 1.0f);
+}
+
+void TestMainWindow::focusAtStart()
+{
+    MainWindow &f = *m_form;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    auto *tabs = findNamed<QTabWidget>(f, "MainTabControl");
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), tabs->tabBar());
+    // Space on the focused tabs does not quit, as it did with the focus on Close.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(f.isVisible());
+    QVERIFY(m_desktop->confirmations.isEmpty());
+}
+
+void TestMainWindow::minimumSizeFitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("minimum");
+    QTest::newRow("full HD at 100 %") << QSize(1920, 1040) << QSize(800, 600);
+    QTest::newRow("1400 x 1000 at 150 %") << QSize(933, 640) << QSize(800, 592);
+    QTest::newRow("1400 x 1000 at 200 %") << QSize(700, 476) << QSize(684, 428);
+    QTest::newRow("just the design size") << QSize(816, 648) << QSize(800, 600);
+    QTest::newRow("no screen known") << QSize() << QSize(800, 600);
+}
+
+void TestMainWindow::minimumSizeFitsTheScreen()
+{
+    QFETCH(QSize, available);
+    QFETCH(QSize, minimum);
+    QCOMPARE(fittedMinimumSize(QSize(800, 600), available), minimum);
+    // The window itself starts no larger than its screen allows.
+    const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+    QVERIFY(m_form->minimumWidth() <= screen.width() && m_form->minimumHeight() <= screen.height());
+    QCOMPARE(m_form->size(), m_form->minimumSize());
+}
+
+void TestMainWindow::settingsPagesScrollInASmallWindow()
+{
+    MainWindow &f = *m_form;
+    f.setMinimumSize(fittedMinimumSize(QSize(800, 600), QSize(700, 476)));
+    f.resize(f.minimumSize());
+    findNamed<QTabWidget>(f, "MainTabControl")->setCurrentIndex(1);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    auto *settingsTabs = findNamed<QTabWidget>(f, "TabControl1");
+    for (const char *name : {"MainSettingsPageScroll", "SoundSettingsPageScroll"}) {
+        auto *area = findNamed<QScrollArea>(f, name);
+        settingsTabs->setCurrentWidget(area);
+        QTRY_VERIFY2(area->verticalScrollBar()->maximum() > 0, name);
+        // Scrolling brings the last control into view.
+        QWidget *last = name == QByteArrayView("MainSettingsPageScroll") ? static_cast<QWidget *>(findNamed<QLineEdit>(f, "RedirectEdit"))
+                                                                          : findNamed<QPushButton>(f, "FreeSoundsBtn");
+        area->ensureWidgetVisible(last);
+        const QRect shown = area->viewport()->rect();
+        QVERIFY2(shown.contains(QRect(last->mapTo(area->viewport(), QPoint()), last->size())), name);
+    }
+    QVERIFY(f.height() <= 476 && f.width() <= 700);
+}
+
+void TestMainWindow::headingShortcutsReachTheirFields_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QChar>("letter");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("activation delay") << 0 << QChar('a') << "ActivationDelayEdit";
+    QTest::newRow("once") << 0 << QChar('o') << "OnceCBX";
+    QTest::newRow("pulsate") << 0 << QChar('s') << "PulsateCBX";
+    QTest::newRow("pulsating delay") << 0 << QChar('i') << "PulseDelayEdit";
+    QTest::newRow("message") << 0 << QChar('m') << "MessageEdit";
+    QTest::newRow("redirect") << 0 << QChar('u') << "RedirectEdit";
+    QTest::newRow("embed code") << 0 << QChar('b') << "EmbedMemo";
+    QTest::newRow("enable sound") << 1 << QChar('n') << "EnableSoundCBX";
+    QTest::newRow("volume") << 1 << QChar('v') << "VolumeCB";
+    QTest::newRow("sound") << 1 << QChar('a') << "SoundCB";
+    QTest::newRow("repeat") << 1 << QChar('t') << "RepeatCB";
+    QTest::newRow("sound delay") << 1 << QChar('e') << "SoundDelayEdit";
+    QTest::newRow("custom sound") << 1 << QChar('u') << "CustomSoundEdit";
+}
+
+void TestMainWindow::headingShortcutsReachTheirFields()
+{
+    QFETCH(int, page);
+    QFETCH(QChar, letter);
+    QFETCH(QString, field);
+    MainWindow &f = *m_form;
+    findNamed<QTabWidget>(f, "MainTabControl")->setCurrentIndex(1);
+    findNamed<QTabWidget>(f, "TabControl1")->setCurrentIndex(page);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QTest::keyClick(&f, Qt::Key(letter.toUpper().unicode()), Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), field);
 }
 
 QTEST_MAIN(TestMainWindow)
