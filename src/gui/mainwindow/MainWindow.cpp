@@ -34,6 +34,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+
 using namespace PageParts;
 
 namespace {
@@ -56,7 +58,6 @@ QScrollArea *scrolling(QWidget *page)
     area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidget(page);
     return area;
 }
@@ -160,7 +161,9 @@ QWidget *MainWindow::buildCodeGeneratorTab()
     row->setSpacing(0);
 
     auto *column = named(new QWidget(tab), QStringLiteral("SettingsColumn"));
-    column->setFixedWidth(433);
+    // The design width, less what a small screen takes off the window's design width, so the output
+    // pane keeps its room; the pages scroll sideways if they must.
+    column->setFixedWidth(433 - std::max(0, 800 - minimumWidth()));
     auto *columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(8, 8, 4, 8);
     m_settingsTabs = named(new QTabWidget(column), QStringLiteral("TabControl1"));

@@ -84,16 +84,18 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
     m_soundDelayEdit->setFont(appFont(11));
     m_soundDelayEdit->setFixedWidth(35);
     everyCaption->setBuddy(m_soundDelayEdit);
+    // The sound's name makes its list wide: it gets a line of its own, with its Play button, and the
+    // sentence goes on below.
     details->addWidget(playCaption, 0, 0);
-    details->addWidget(m_soundList, 0, 1);
-    details->addWidget(repeatCaption, 0, 2);
-    details->addWidget(m_repeatList, 0, 3);
-    details->addWidget(everyCaption, 0, 4);
-    details->addWidget(m_soundDelayEdit, 0, 5);
-    details->addWidget(caption(tr("sec(s)"), this), 0, 6);
+    details->addWidget(m_soundList, 0, 1, 1, 3);
+    details->addWidget(repeatCaption, 1, 0);
+    details->addWidget(m_repeatList, 1, 1);
+    details->addWidget(everyCaption, 1, 2);
+    details->addWidget(m_soundDelayEdit, 1, 3);
+    details->addWidget(caption(tr("sec(s)"), this), 1, 4);
     m_playButton = button(tr("Play &Sound"), QStringLiteral("PlayBtn"), this);
-    details->addWidget(m_playButton, 1, 1);
-    details->setColumnStretch(7, 1);
+    details->addWidget(m_playButton, 0, 4, 1, 2, Qt::AlignLeft);
+    details->setColumnStretch(5, 1);
     grid->addLayout(details, r++, 0, 1, 2);
     gap();
 
