@@ -12,6 +12,7 @@
 #include "sounds/SoundPlayer.h"
 #include "mainwindow/MainWindow.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -108,6 +109,7 @@ private slots:
     void playButtons_data();
     void playButtons();
     void soundNamesKeepTheStoredIndex();
+    void soundListOpensWithTenEntries();
     void soundControlsFollowEnableSound();
     void previewFailureReachesStatusLine_data();
     void previewFailureReachesStatusLine();
@@ -797,6 +799,23 @@ void TestMainWindow::soundNamesKeepTheStoredIndex()
     m_form.reset();
     m_form = newForm();
     QCOMPARE(findNamed<QComboBox>(*m_form, "SoundCB")->currentIndex(), 2);
+}
+
+void TestMainWindow::soundListOpensWithTenEntries()
+{
+    MainWindow &f = *m_form;
+    findNamed<QTabWidget>(f, "MainTabControl")->setCurrentIndex(1);
+    findNamed<QTabWidget>(f, "TabControl1")->setCurrentIndex(1);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    auto *list = findNamed<QComboBox>(f, "SoundCB");
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    // The style's own popup would show all 20 whatever the maximum says.
+    const int rows = view->viewport()->height() / view->sizeHintForRow(0);
+    QCOMPARE(rows, 10);
+    list->hidePopup();
 }
 
 void TestMainWindow::soundControlsFollowEnableSound()
