@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds and starts Quorble.
+# Installs what building and running Quorble needs, builds the program and its sound plug-in, starts it.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/setup.sh" "$root/build"
+"$root/scripts/setup.sh" run "$root/build"
 exec "$root/build/quorble" "$@"

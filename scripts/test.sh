@@ -4,7 +4,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-test"
 
-QUORBLE_CMAKE_ARGS="-DQUORBLE_WERROR=ON ${QUORBLE_CMAKE_ARGS:-}" "$root/scripts/setup.sh" "$build"
+QUORBLE_CMAKE_ARGS="-DQUORBLE_WERROR=ON ${QUORBLE_CMAKE_ARGS:-}" "$root/scripts/setup.sh" test "$build"
 
 # The browser tests drive Debian's Chromium, Firefox ESR and WebKitGTK through the npm packages of
 # the lock file. node_modules keeps a copy of the lock it was installed from, written only after a

@@ -167,7 +167,13 @@ void TestKeyboard::tabOrder()
             ->setCurrentWidget(findNamed<QWidget>(*m_main, "CodeGeneratorTabItem"));
         area = m_main->findChild<QWidget *>(page);
         QVERIFY(area);
-        findNamed<QTabWidget>(*m_main, "TabControl1")->setCurrentWidget(area);
+        // The pages sit in scroll areas: show the tab that holds this one.
+        auto *settingsTabs = findNamed<QTabWidget>(*m_main, "TabControl1");
+        for (int i = 0; i < settingsTabs->count(); ++i) {
+            if (settingsTabs->widget(i)->isAncestorOf(area))
+                settingsTabs->setCurrentIndex(i);
+        }
+        QVERIFY(settingsTabs->currentWidget()->isAncestorOf(area));
     }
     showActive(w);
     auto *first = w->findChild<QWidget *>(order.first());

@@ -37,7 +37,7 @@ QString generateFirstWarning()
 QString emptyRedirectWarning()
 {
     return QCoreApplication::translate("EmbedOutput",
-                                       "The redirect link field is emptly. Enter your redirect link and try again.");
+                                       "The redirect link field is empty. Enter your redirect link and try again.");
 }
 
 QString defaultSaveName()

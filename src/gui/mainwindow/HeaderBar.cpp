@@ -26,11 +26,11 @@ HeaderBar::HeaderBar(QWidget *parent)
     row->setSpacing(0);
     m_closeButton =
         iconButton(QStringLiteral(":/icons/close.svg"), tr("Close the software"), QStringLiteral("CloseBtn"), this);
-    m_aboutButton = iconButton(QStringLiteral(":/icons/about.svg"), tr("Software information && Settings"),
+    m_aboutButton = iconButton(QStringLiteral(":/icons/about.svg"), tr("Software information & Settings"),
                                QStringLiteral("AboutBtn"), this);
     m_helpButton =
-        iconButton(QStringLiteral(":/icons/help.svg"), tr("Help videos && support"), QStringLiteral("HelpBtn"), this);
-    m_homeButton = iconButton(QStringLiteral(":/icons/home.svg"), tr("Help videos && support"),
+        iconButton(QStringLiteral(":/icons/help.svg"), tr("Help videos & support"), QStringLiteral("HelpBtn"), this);
+    m_homeButton = iconButton(QStringLiteral(":/icons/home.svg"), tr("Fernwick Software home page"),
                               QStringLiteral("FernwickBtn"), this);
     for (QToolButton *b : {m_closeButton, m_aboutButton, m_helpButton, m_homeButton})
         row->addWidget(b);

@@ -33,7 +33,7 @@ MainSettingsPage::MainSettingsPage(SettingsModel &settings, Desktop &desktop, QW
     int r = 0;
     const auto gap = [&] { grid->setRowMinimumHeight(r++, 8); };
 
-    QLabel *h = heading(tr("Activation delay:"), this);
+    QLabel *h = heading(tr("&Activation delay:"), this);
     m_activationDelayEdit = lineEdit(QStringLiteral("ActivationDelayEdit"), h, this);
     m_activationDelayEdit->setFixedWidth(50);
     auto *delayRow = new QHBoxLayout;
@@ -47,7 +47,7 @@ MainSettingsPage::MainSettingsPage(SettingsModel &settings, Desktop &desktop, QW
     grid->addWidget(explanation(tr("How many seconds before activating the quorble"), this), r++, 0, 1, 2);
     gap();
 
-    h = heading(tr("Activate only once:"), this);
+    h = heading(tr("Activate &only once:"), this);
     const QString onceText = tr("Activate only once");
     m_onceCheck = named(new QCheckBox(onceText, this), QStringLiteral("OnceCBX"), onceText);
     m_onceCheck->setFont(appFont(11));
@@ -58,7 +58,7 @@ MainSettingsPage::MainSettingsPage(SettingsModel &settings, Desktop &desktop, QW
                     1, 2);
     gap();
 
-    h = heading(tr("Pulsate the page title:"), this);
+    h = heading(tr("Pul&sate the page title:"), this);
     const QString pulsateText = tr("Pulsate page title");
     m_pulsateCheck = named(new QCheckBox(pulsateText, this), QStringLiteral("PulsateCBX"), pulsateText);
     m_pulsateCheck->setFont(appFont(11));
@@ -70,7 +70,7 @@ MainSettingsPage::MainSettingsPage(SettingsModel &settings, Desktop &desktop, QW
         r++, 0, 1, 2);
     gap();
 
-    h = heading(tr("Pulsating delay:"), this);
+    h = heading(tr("Pulsat&ing delay:"), this);
     m_pulseDelayEdit = lineEdit(QStringLiteral("PulseDelayEdit"), h, this);
     m_pulseDelayEdit->setFixedWidth(50);
     auto *pulseRow = new QHBoxLayout;
@@ -85,7 +85,7 @@ MainSettingsPage::MainSettingsPage(SettingsModel &settings, Desktop &desktop, QW
                     0, 1, 2);
     gap();
 
-    h = heading(tr("Page title message:"), this);
+    h = heading(tr("Page title &message:"), this);
     grid->addWidget(h, r++, 0, 1, 2);
     grid->addWidget(explanation(tr("Message displayed in the page title (only 30 characters are visible)"), this), r++,
                     0, 1, 2);
@@ -98,7 +98,7 @@ MainSettingsPage::MainSettingsPage(SettingsModel &settings, Desktop &desktop, QW
     grid->addLayout(messageRow, r++, 0, 1, 2);
     gap();
 
-    h = heading(tr("Redirect URL:"), this);
+    h = heading(tr("Redirect &URL:"), this);
     grid->addWidget(h, r++, 0, 1, 2);
     grid->addWidget(explanation(tr("Optionally redirect visitors that come back to your page. Useful for sending "
                                    "users to price page or order page."),

@@ -18,6 +18,7 @@
 #include "text/TextRules.h"
 #include "widgets/AppFont.h"
 #include "widgets/FieldFocus.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -26,12 +27,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <algorithm>
 
 using namespace PageParts;
 
@@ -48,6 +52,17 @@ void chainTabOrder(const QList<QWidget *> &widgets)
     }
 }
 
+// The page in a frameless scroll area, so it scrolls when the window is smaller than the page.
+QScrollArea *scrolling(QWidget *page)
+{
+    auto *area = new QScrollArea;
+    area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    return area;
+}
+
 } // namespace
 
 MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingFolder &workingFolder, QWidget *parent)
@@ -59,7 +74,11 @@ MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingF
     , m_player(new SoundPlayer(this))
 {
     setObjectName(QStringLiteral("MainForm"));
-    setMinimumSize(800, 600);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize available = screen ? screen->availableGeometry().size() : QSize();
+    // At high scaling a small screen has fewer layout units than the design size: the window must
+    // still fit, and the settings pages scroll instead.
+    setMinimumSize(fittedMinimumSize(QSize(800, 600), available));
     setWindowTitle(tr("Quorble - v%1").arg(m_context.version));
 
     auto *central = new QWidget(this);
@@ -95,6 +114,7 @@ MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingF
     connect(m_header, &HeaderBar::homeClicked, this, [this] { m_desktop.openExternally(m_context.maker.home()); });
     connect(m_welcomePage, &WelcomePage::bannerClicked, this, &MainWindow::openWelcomeBannerLink);
     connect(m_welcomePage, &WelcomePage::linkActivated, this, &MainWindow::openWelcomeLink);
+    connect(m_welcomePage, &WelcomePage::retryRequested, this, &MainWindow::retryWelcomeContent);
     connect(m_mainSettings, &MainSettingsPage::savedMessagesRequested, this, &MainWindow::savedMessagesRequested);
     connect(m_defaultsButton, &QPushButton::clicked, this, &MainWindow::onDefaultsClicked);
     connect(m_output, &OutputPane::previewClicked, this, &MainWindow::onPreviewClicked);
@@ -107,10 +127,13 @@ MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingF
             [this] { m_desktop.openExternally(m_context.paths.programDir); });
     connect(m_statusTimer, &QTimer::timeout, this, &MainWindow::clearStatusNote);
     connect(m_settings, &SettingsModel::changed, this, &MainWindow::onSettingsChanged);
+    connect(m_player, &SoundPlayer::failed, this, &MainWindow::showStatusNote);
 
     loadSettings();
     m_tabs->setCurrentIndex(0);
     m_settingsTabs->setCurrentIndex(0);
+    // The first focus is on the page tabs, never on Close, where Space would quit at once.
+    m_tabs->tabBar()->setFocus();
 
     // Reading order: header, page tabs, the settings of the shown page top to bottom, "Defaults" (it
     // acts on them), then the output pane. Controls of a hidden page are skipped by Tab.
@@ -118,8 +141,8 @@ MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingF
                   QList<QWidget *>{m_settingsTabs->tabBar()} + m_mainSettings->focusChain() +
                   m_soundSettings->focusChain() + QList<QWidget *>{m_defaultsButton} + m_output->focusChain());
 
-    resize(800, 600);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+    resize(minimumSize());
+    if (screen) {
         QRect frame(QPoint(), size());
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
@@ -140,14 +163,16 @@ QWidget *MainWindow::buildCodeGeneratorTab()
     row->setSpacing(0);
 
     auto *column = named(new QWidget(tab), QStringLiteral("SettingsColumn"));
-    column->setFixedWidth(433);
+    // The design width, less what a small screen takes off the window's design width, so the output
+    // pane keeps its room; the pages scroll sideways if they must.
+    column->setFixedWidth(433 - std::max(0, 800 - minimumWidth()));
     auto *columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(8, 8, 4, 8);
     m_settingsTabs = named(new QTabWidget(column), QStringLiteral("TabControl1"));
     m_mainSettings = new MainSettingsPage(*m_settings, m_desktop);
     m_soundSettings = new SoundSettingsPage(*m_settings, m_desktop, *m_player);
-    m_settingsTabs->addTab(m_mainSettings, tr("Step 1 - Main Settings"));
-    m_settingsTabs->addTab(m_soundSettings, tr("Step 2 - Sound Settings"));
+    m_settingsTabs->addTab(scrolling(m_mainSettings), tr("Step 1 - Main Settings"));
+    m_settingsTabs->addTab(scrolling(m_soundSettings), tr("Step 2 - Sound Settings"));
     m_defaultsButton = button(tr("&Defaults"), QStringLiteral("DefaultsBtn"), column);
     m_defaultsButton->setFixedSize(65, 22);
     m_settingsTabs->setCornerWidget(m_defaultsButton, Qt::TopRightCorner);

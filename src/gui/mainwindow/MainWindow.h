@@ -73,6 +73,8 @@ private:
 
     // The online parts (MainWindowOnline.cpp).
     void loadWelcomeContent();
+    void showWelcomeNews(const QString &content);
+    void retryWelcomeContent();
     void hideWelcomeTab();
     void openWelcomeBannerLink();
     void openWelcomeLink(const QString &link);

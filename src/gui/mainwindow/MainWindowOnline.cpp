@@ -17,12 +17,31 @@ void MainWindow::loadWelcomeContent()
     if (!m_welcome) {
         m_welcome = new WelcomeLoader(m_context.maker.welcome(), m_context.registeredEmail, m_context.fetchSettings,
                                       this);
-        connect(m_welcome, &WelcomeLoader::newsArrived, m_welcomePage, &WelcomePage::setNews);
+        connect(m_welcome, &WelcomeLoader::newsArrived, this, &MainWindow::showWelcomeNews);
         connect(m_welcome, &WelcomeLoader::noBanner, m_welcomePage, &WelcomePage::hideBanner);
         connect(m_welcome, &WelcomeLoader::bannerArrived, m_welcomePage, &WelcomePage::showBanner);
         connect(m_welcome, &WelcomeLoader::nothingToShow, this, &MainWindow::hideWelcomeTab);
     }
     m_welcome->start();
+}
+
+void MainWindow::showWelcomeNews(const QString &content)
+{
+    // The fetch's failure answer is no news to show: the page explains it and offers another try.
+    if (content == FetchRules::kErrorResult)
+        m_welcomePage->showFetchFailed();
+    else
+        m_welcomePage->setNews(content);
+}
+
+void MainWindow::retryWelcomeContent()
+{
+    // A fresh loader runs the whole fetch again, with the same rules as at start; deleting the old one
+    // cancels whatever it still had on its way.
+    delete m_welcome;
+    m_welcome = nullptr;
+    m_welcomePage->showFetching();
+    loadWelcomeContent();
 }
 
 void MainWindow::hideWelcomeTab()

@@ -25,7 +25,7 @@ OutputPane::OutputPane(QWidget *parent)
     layout->setContentsMargins(8, 8, 8, 8);
 
     auto *top = new QHBoxLayout;
-    QLabel *h = heading(tr("Embed code:"), this);
+    QLabel *h = heading(tr("Em&bed code:"), this);
     top->addWidget(h);
     top->addStretch(1);
     m_previewButton = button(tr("&Preview"), QStringLiteral("PreviewBtn"), this);
@@ -39,7 +39,7 @@ OutputPane::OutputPane(QWidget *parent)
     m_staleBar->hide();
     layout->addWidget(m_staleBar);
 
-    m_codeEdit = named(new QPlainTextEdit(this), QStringLiteral("EmbedMemo"), h->text());
+    m_codeEdit = named(new QPlainTextEdit(this), QStringLiteral("EmbedMemo"), nameOf(h));
     m_codeEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_codeEdit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     h->setBuddy(m_codeEdit);

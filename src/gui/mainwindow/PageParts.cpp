@@ -35,6 +35,19 @@ QLabel *caption(const QString &text, QWidget *parent)
     return label;
 }
 
+QString nameOf(const QLabel *label)
+{
+    const QString text = label->text();
+    QString name;
+    name.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i; // "&x" says "x", "&&" says "&"
+        name += text.at(i);
+    }
+    return name;
+}
+
 QPushButton *button(const QString &text, const QString &objectName, QWidget *parent)
 {
     auto *b = named(new QPushButton(text, parent), objectName);
@@ -57,7 +70,7 @@ QToolButton *iconButton(const QString &icon, const QString &hint, const QString 
 
 QLineEdit *lineEdit(const QString &objectName, QLabel *headingLabel, QWidget *parent)
 {
-    auto *e = named(new QLineEdit(parent), objectName, headingLabel->text());
+    auto *e = named(new QLineEdit(parent), objectName, nameOf(headingLabel));
     e->setFont(appFont(11));
     headingLabel->setBuddy(e);
     return e;

@@ -21,6 +21,8 @@ namespace PageParts {
 QLabel *heading(const QString &text, QWidget *parent);
 QLabel *explanation(const QString &text, QWidget *parent);
 QLabel *caption(const QString &text, QWidget *parent);
+// A label's text as a screen reader should say it: without the "&" that marks its shortcut letter.
+QString nameOf(const QLabel *label);
 
 template<typename W>
 W *named(W *object, const QString &objectName, const QString &accessibleName = QString())

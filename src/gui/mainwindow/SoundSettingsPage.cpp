@@ -37,7 +37,7 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
     int r = 0;
     const auto gap = [&] { grid->setRowMinimumHeight(r++, 8); };
 
-    QLabel *h = heading(tr("Enable notification sound:"), this);
+    QLabel *h = heading(tr("Enable not&ification sound:"), this);
     const QString enableText = tr("Enable notification sound");
     m_enableSoundCheck = named(new QCheckBox(enableText, this), QStringLiteral("EnableSoundCBX"), enableText);
     m_enableSoundCheck->setFont(appFont(11));
@@ -49,8 +49,8 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
         0, 1, 2);
     gap();
 
-    h = heading(tr("Notifcation sound volume:"), this);
-    m_volumeList = named(new QComboBox(this), QStringLiteral("VolumeCB"), h->text());
+    h = heading(tr("Notification sound &volume:"), this);
+    m_volumeList = named(new QComboBox(this), QStringLiteral("VolumeCB"), nameOf(h));
     m_volumeList->setFont(appFont(11));
     m_volumeList->addItems(EmbedGenerator::volumeItems());
     h->setBuddy(m_volumeList);
@@ -60,44 +60,49 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
                     0, 1, 2);
     gap();
 
-    h = heading(tr("Notifcation sound details:"), this);
+    h = heading(tr("Notification sound details:"), this);
     grid->addWidget(h, r++, 0, 1, 2);
     grid->addWidget(
         explanation(tr("Control how often the notification sound occurs and the delay between each sound"), this), r++,
         0, 1, 2);
     auto *details = new QGridLayout;
     details->setHorizontalSpacing(3);
-    QLabel *playCaption = caption(tr("Play"), this);
-    m_soundList = named(new QComboBox(this), QStringLiteral("SoundCB"), playCaption->text());
+    QLabel *playCaption = caption(tr("Pl&ay"), this);
+    m_soundList = named(new QComboBox(this), QStringLiteral("SoundCB"), nameOf(playCaption));
     m_soundList->setFont(appFont(11));
     m_soundList->addItems(SoundCatalog::entryNames());
     m_soundList->setMaxVisibleItems(10);
+    // Fusion shows every entry in a popup placed over the list and ignores the maximum; a plain
+    // list view below the box honours it.
+    m_soundList->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
     playCaption->setBuddy(m_soundList);
-    QLabel *repeatCaption = caption(tr("and repeat"), this);
-    m_repeatList = named(new QComboBox(this), QStringLiteral("RepeatCB"), repeatCaption->text());
+    QLabel *repeatCaption = caption(tr("and repea&t"), this);
+    m_repeatList = named(new QComboBox(this), QStringLiteral("RepeatCB"), nameOf(repeatCaption));
     m_repeatList->setFont(appFont(11));
     m_repeatList->addItems(EmbedGenerator::repeatItems());
     repeatCaption->setBuddy(m_repeatList);
-    QLabel *everyCaption = caption(tr("delayed every"), this);
-    m_soundDelayEdit = named(new QLineEdit(this), QStringLiteral("SoundDelayEdit"), everyCaption->text());
+    QLabel *everyCaption = caption(tr("delayed &every"), this);
+    m_soundDelayEdit = named(new QLineEdit(this), QStringLiteral("SoundDelayEdit"), nameOf(everyCaption));
     m_soundDelayEdit->setFont(appFont(11));
     m_soundDelayEdit->setFixedWidth(35);
     everyCaption->setBuddy(m_soundDelayEdit);
+    // The sound's name makes its list wide: it gets a line of its own, with its Play button, and the
+    // sentence goes on below.
     details->addWidget(playCaption, 0, 0);
-    details->addWidget(m_soundList, 0, 1);
-    details->addWidget(repeatCaption, 0, 2);
-    details->addWidget(m_repeatList, 0, 3);
-    details->addWidget(everyCaption, 0, 4);
-    details->addWidget(m_soundDelayEdit, 0, 5);
-    details->addWidget(caption(tr("sec(s)"), this), 0, 6);
+    details->addWidget(m_soundList, 0, 1, 1, 3);
+    details->addWidget(repeatCaption, 1, 0);
+    details->addWidget(m_repeatList, 1, 1);
+    details->addWidget(everyCaption, 1, 2);
+    details->addWidget(m_soundDelayEdit, 1, 3);
+    details->addWidget(caption(tr("sec(s)"), this), 1, 4);
     m_playButton = button(tr("Play &Sound"), QStringLiteral("PlayBtn"), this);
-    details->addWidget(m_playButton, 1, 1);
-    details->setColumnStretch(7, 1);
+    details->addWidget(m_playButton, 0, 4, 1, 2, Qt::AlignLeft);
+    details->setColumnStretch(5, 1);
     grid->addLayout(details, r++, 0, 1, 2);
     grid->addWidget(fieldHint(m_soundDelayEdit, FieldRules::Field::SoundDelay, m_settings, this), r++, 0, 1, 2);
     gap();
 
-    h = heading(tr("Custom sound file link:"), this);
+    h = heading(tr("C&ustom sound file link:"), this);
     grid->addWidget(h, r++, 0, 1, 2);
     grid->addWidget(explanation(tr("Optionally use your own sound file. Enter the web link of your sound file. File "
                                    "must be in mp3 or wav format. Example: %1")
@@ -123,10 +128,30 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
     bindSettingControls(*this, m_settings);
     connect(m_soundList, &QComboBox::currentIndexChanged, this, &SoundSettingsPage::onSoundPicked);
     connect(m_playButton, &QPushButton::clicked, this,
-            [this] { m_player.play(SoundCatalog::fileUrl(m_settings.value(QStringLiteral("SoundCB")).toInt())); });
+            [this] { preview(SoundCatalog::fileUrl(m_settings.value(QStringLiteral("SoundCB")).toInt())); });
     connect(m_playCustomSoundButton, &QPushButton::clicked, this, &SoundSettingsPage::onPlayCustomSoundClicked);
     connect(m_freeSoundsButton, &QPushButton::clicked, this,
             [this] { m_desktop.openExternally(SoundCatalog::freeSoundsPageUrl()); });
+    connect(&m_settings, &SettingsModel::changed, this, [this](const QString &key) {
+        if (key == QLatin1String("EnableSoundCBX"))
+            updateSoundControls();
+    });
+    updateSoundControls();
+}
+
+void SoundSettingsPage::updateSoundControls()
+{
+    // While sound is off its details do not apply; the free sounds page stays one click away.
+    const bool on = m_settings.value(QStringLiteral("EnableSoundCBX")).toBool();
+    for (QWidget *w : QList<QWidget *>{m_volumeList, m_soundList, m_repeatList, m_soundDelayEdit, m_playButton,
+                                       m_customSoundEdit, m_playCustomSoundButton})
+        w->setEnabled(on);
+}
+
+void SoundSettingsPage::preview(const QString &address)
+{
+    // The list holds 0%, 10%, ... 100%; the preview sounds as loud as the page will.
+    m_player.play(address, float(m_settings.value(QStringLiteral("VolumeCB")).toInt()) / 10.0f);
 }
 
 QList<QWidget *> SoundSettingsPage::focusChain() const
@@ -139,7 +164,7 @@ QList<QWidget *> SoundSettingsPage::focusChain() const
 void SoundSettingsPage::onSoundPicked(int index)
 {
     if (m_previewOnPick)
-        m_player.play(SoundCatalog::fileUrl(index));
+        preview(SoundCatalog::fileUrl(index));
 }
 
 void SoundSettingsPage::onPlayCustomSoundClicked()
@@ -150,5 +175,5 @@ void SoundSettingsPage::onPlayCustomSoundClicked()
         revealField(m_customSoundEdit);
         return;
     }
-    m_player.play(link);
+    preview(link);
 }

@@ -29,6 +29,8 @@ public:
 private:
     void onSoundPicked(int index);
     void onPlayCustomSoundClicked();
+    void updateSoundControls();
+    void preview(const QString &address);
 
     SettingsModel &m_settings;
     Desktop &m_desktop;

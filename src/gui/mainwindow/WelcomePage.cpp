@@ -12,6 +12,13 @@
 
 using namespace PageParts;
 
+namespace {
+
+// Not a web address, so it can never be mistaken for one of the maker's links.
+const QString kRetryLink = QStringLiteral("quorble:try-again");
+
+} // namespace
+
 WelcomePage::WelcomePage(QWidget *parent)
     : QWidget(parent)
 {
@@ -40,7 +47,12 @@ WelcomePage::WelcomePage(QWidget *parent)
     m_news->setOpenExternalLinks(false);
     m_news->setTextInteractionFlags(Qt::TextBrowserInteraction);
     m_news->setStyleSheet(QStringLiteral("color: #202020;"));
-    connect(m_news, &QLabel::linkActivated, this, &WelcomePage::linkActivated);
+    connect(m_news, &QLabel::linkActivated, this, [this](const QString &link) {
+        if (link == kRetryLink)
+            emit retryRequested();
+        else
+            emit linkActivated(link);
+    });
     panelLayout->addWidget(m_news, 1);
     layout->addWidget(panel, 1);
 }
@@ -54,6 +66,22 @@ void WelcomePage::setNews(const QString &html)
 {
     // Whoever answers in the maker's place writes this: the label only ever gets the safe subset.
     m_news->setText(WelcomeText::sanitize(html));
+}
+
+void WelcomePage::showFetchFailed()
+{
+    m_news->setText(
+        QStringLiteral("<p><b>%1</b></p><p>%2</p><p><a href=\"%3\" style=\"color: #2F45B5;\">%4</a></p>")
+            .arg(tr("The news could not be loaded."),
+                 tr("This computer could not reach the Fernwick Software server: it may be offline, or the "
+                    "server may be busy. Everything else works offline: the Code Generator tab makes your code "
+                    "as usual."),
+                 kRetryLink, tr("Try again")));
+}
+
+void WelcomePage::showFetching()
+{
+    m_news->setText(tr("Loading the news..."));
 }
 
 void WelcomePage::hideBanner()

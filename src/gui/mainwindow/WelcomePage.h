@@ -20,6 +20,10 @@ public:
     QList<QWidget *> focusChain() const;
 
     void setNews(const QString &html);
+    // The news could not be fetched: says so, that the rest works offline, and offers "Try again".
+    void showFetchFailed();
+    // "Try again" was chosen: the page says the news is on its way.
+    void showFetching();
     void hideBanner();
     // A null image clears the picture; `height` (the record's) sets the banner's height.
     void showBanner(const QImage &image, std::optional<int> height);
@@ -27,6 +31,8 @@ public:
 signals:
     void bannerClicked();
     void linkActivated(const QString &link);
+    // The user chose "Try again" after a failed fetch.
+    void retryRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

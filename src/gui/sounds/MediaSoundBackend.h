@@ -14,9 +14,13 @@ class MediaSoundBackend : public QObject, public SoundBackend
     Q_INTERFACES(SoundBackend)
 
 public:
-    void play(const QUrl &source) override;
+    void play(const QUrl &source, float volume) override;
+    void setFailureHandler(FailureHandler handler) override;
     QObject *currentPlayer() const override;
 
 private:
+    void report(Failure failure);
+
     QPointer<QMediaPlayer> m_player;
+    FailureHandler m_onFailure;
 };

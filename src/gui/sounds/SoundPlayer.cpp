@@ -1,7 +1,5 @@
 #include "sounds/SoundPlayer.h"
 
-#include "sounds/SoundBackend.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QPluginLoader>
@@ -49,7 +47,7 @@ SoundBackend *SoundPlayer::backend()
         if (QObject *instance = loader.instance()) {
             if (auto *b = qobject_cast<SoundBackend *>(instance)) {
                 m_pluginInstance = instance;
-                m_backend = b;
+                setBackend(b);
                 break;
             }
         }
@@ -57,11 +55,40 @@ SoundBackend *SoundPlayer::backend()
     return m_backend;
 }
 
-void SoundPlayer::play(const QString &address)
+void SoundPlayer::setBackend(SoundBackend *backend)
+{
+    m_triedLoading = true;
+    m_backend = backend;
+    // The plugin may report from its own code; the report reaches the window from the event loop.
+    m_backend->setFailureHandler([this](SoundBackend::Failure failure) {
+        QMetaObject::invokeMethod(this, [this, failure] { onBackendFailure(failure); }, Qt::QueuedConnection);
+    });
+}
+
+void SoundPlayer::play(const QString &address, float volume)
 {
     m_source = QUrl(address, QUrl::TolerantMode);
     if (SoundBackend *b = backend())
-        b->play(m_source);
+        b->play(m_source, volume);
+    else
+        emit failed(tr("Sound preview is not available: sound support is not installed beside the program "
+                       "(the quorble_sound plug-in is missing)."));
+}
+
+void SoundPlayer::onBackendFailure(SoundBackend::Failure failure)
+{
+    switch (failure) {
+    case SoundBackend::Failure::Unreachable:
+        emit failed(tr("The sound could not be played: its address could not be reached (offline, or the "
+                       "server refused)."));
+        break;
+    case SoundBackend::Failure::CannotDecode:
+        emit failed(tr("The sound could not be played: the file is not a sound this program can play."));
+        break;
+    case SoundBackend::Failure::NoAudioDevice:
+        emit failed(tr("The sound could not be played: no audio device was found."));
+        break;
+    }
 }
 
 QObject *SoundPlayer::player() const

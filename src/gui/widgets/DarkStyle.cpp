@@ -1,5 +1,7 @@
 #include "widgets/DarkStyle.h"
 
+#include "widgets/FocusRingStyle.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
@@ -7,7 +9,8 @@
 
 void applyDarkStyle(QApplication &app)
 {
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // A light tint of the accent, so the ring stands out on the dark window and on the accent itself.
+    app.setStyle(new FocusRingStyle(QStyleFactory::create(QStringLiteral("Fusion")), QColor(0xB8, 0xC4, 0xFF)));
     QFont::insertSubstitutions(QStringLiteral("Verdana"),
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans"),
                                 QStringLiteral("Liberation Sans")});

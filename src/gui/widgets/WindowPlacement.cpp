@@ -2,6 +2,15 @@
 
 #include <QWidget>
 
+QSize fittedMinimumSize(QSize wanted, QSize available)
+{
+    // The frame is only known once the window is shown; this covers common title bars and borders.
+    const QSize frame(16, 48);
+    if (!available.isValid())
+        return wanted;
+    return wanted.boundedTo((available - frame).expandedTo(QSize(1, 1)));
+}
+
 void centerOver(QWidget *window, const QWidget *anchor)
 {
     if (!window || !window->isWindow() || !anchor)

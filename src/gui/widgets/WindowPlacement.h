@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QSize>
+
 class QWidget;
+
+// The smallest size a window may take: `wanted`, but never more than fits on a screen whose free
+// area is `available`, with room left for the window frame and title bar.
+QSize fittedMinimumSize(QSize wanted, QSize available);
 
 // Moves a top-level `window` so that its frame is centred on `anchor`'s frame (halves round down).
 // Does nothing for a child widget or without an anchor.

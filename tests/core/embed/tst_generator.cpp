@@ -339,7 +339,7 @@ void TestGenerator::translated()
 
     QCOMPARE(EmbedGenerator::repeatItems().at(0), "[EmbedGenerator] forever");
     QCOMPARE(EmbedGenerator::repeatItems().at(4), "[EmbedGenerator] 5 times");
-    QCOMPARE(SoundCatalog::entryNames().at(19), "[SoundCatalog] Sound 20");
+    QCOMPARE(SoundCatalog::entryNames().at(19), "[SoundCatalog] Sound 20 - [SoundCatalog] just like magic");
     QCOMPARE(EmbedGenerator::warningText(EmbedFailure::Message),
              "[EmbedGenerator] You must enter a page title message");
     // The script's sound total comes from the numbers behind the list, whatever the list says.

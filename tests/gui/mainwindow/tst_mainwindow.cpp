@@ -5,6 +5,7 @@
 #include "program/ProgramContext.h"
 #include "settings/WorkingFolder.h"
 #include "widgets/WindowPlacement.h"
+#include "sounds/SoundBackend.h"
 #include "settings/IniFile.h"
 #include "text/TextRules.h"
 #include "embed/EmbedGenerator.h"
@@ -14,6 +15,7 @@
 #include "widgets/FieldHint.h"
 #include "widgets/MessageBar.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +28,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +39,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -41,6 +47,26 @@ using FormTweak = std::function<void(MainWindow &)>;
 Q_DECLARE_METATYPE(FormTweak)
 
 namespace {
+
+// Plays nothing: records what it was asked and, if told to, reports a failure as the plugin would.
+class ScriptedBackend : public SoundBackend
+{
+public:
+    void play(const QUrl &source, float volume) override
+    {
+        played << source;
+        volumes << volume;
+        if (failure && onFailure)
+            onFailure(*failure);
+    }
+    void setFailureHandler(FailureHandler handler) override { onFailure = std::move(handler); }
+    QObject *currentPlayer() const override { return nullptr; }
+
+    std::optional<Failure> failure;
+    FailureHandler onFailure;
+    QList<QUrl> played;
+    QList<float> volumes;
+};
 
 const QString kCloseQuestion = QStringLiteral(
     "Do you want to save your data? Click \"YES\" and use the Save button to save the data, or click \"NO\" to close "
@@ -101,6 +127,17 @@ private slots:
     void warningsRevealTheField();
     void noBreakSpaceSurvives_data();
     void noBreakSpaceSurvives();
+    void soundNamesKeepTheStoredIndex();
+    void soundListOpensWithTenEntries();
+    void soundControlsFollowEnableSound();
+    void previewFailureReachesStatusLine_data();
+    void previewFailureReachesStatusLine();
+    void focusAtStart();
+    void minimumSizeFitsTheScreen_data();
+    void minimumSizeFitsTheScreen();
+    void settingsPagesScrollInASmallWindow();
+    void headingShortcutsReachTheirFields_data();
+    void headingShortcutsReachTheirFields();
 
 private:
     std::unique_ptr<MainWindow> newForm();
@@ -140,7 +177,7 @@ void TestMainWindow::designValues()
 {
     MainWindow &f = *m_form;
     QCOMPARE(f.windowTitle(), QStringLiteral("Quorble - v1.0.0.9"));
-    QCOMPARE(f.minimumSize(), QSize(800, 600));
+    QCOMPARE(f.minimumSize(), fittedMinimumSize(QSize(800, 600), QGuiApplication::primaryScreen()->availableSize()));
     QCOMPARE(findNamed<QLineEdit>(f, "ActivationDelayEdit")->text(), QStringLiteral("3"));
     QVERIFY(!findNamed<QCheckBox>(f, "OnceCBX")->isChecked());
     QVERIFY(findNamed<QCheckBox>(f, "PulsateCBX")->isChecked());
@@ -149,7 +186,7 @@ void TestMainWindow::designValues()
     QVERIFY(findNamed<QLineEdit>(f, "RedirectEdit")->text().isEmpty());
     QVERIFY(findNamed<QCheckBox>(f, "EnableSoundCBX")->isChecked());
     QCOMPARE(findNamed<QComboBox>(f, "VolumeCB")->currentText(), QStringLiteral("80%"));
-    QCOMPARE(findNamed<QComboBox>(f, "SoundCB")->currentText(), QStringLiteral("Sound 1"));
+    QCOMPARE(findNamed<QComboBox>(f, "SoundCB")->currentText(), QStringLiteral("Sound 1 - slow spring board"));
     QCOMPARE(findNamed<QComboBox>(f, "SoundCB")->count(), 20);
     QCOMPARE(findNamed<QComboBox>(f, "SoundCB")->maxVisibleItems(), 10);
     QCOMPARE(findNamed<QComboBox>(f, "RepeatCB")->currentText(), QStringLiteral("3 times"));
@@ -188,16 +225,16 @@ void TestMainWindow::accessibleNames_data()
     QTest::newRow("message") << "MessageEdit" << "Page title message:";
     QTest::newRow("redirect") << "RedirectEdit" << "Redirect URL:";
     QTest::newRow("enable sound") << "EnableSoundCBX" << "Enable notification sound";
-    QTest::newRow("volume") << "VolumeCB" << "Notifcation sound volume:";
+    QTest::newRow("volume") << "VolumeCB" << "Notification sound volume:";
     QTest::newRow("sound") << "SoundCB" << "Play";
     QTest::newRow("repeat") << "RepeatCB" << "and repeat";
     QTest::newRow("sound delay") << "SoundDelayEdit" << "delayed every";
     QTest::newRow("custom sound") << "CustomSoundEdit" << "Custom sound file link:";
     QTest::newRow("embed code") << "EmbedMemo" << "Embed code:";
     QTest::newRow("close") << "CloseBtn" << "Close the software";
-    QTest::newRow("about") << "AboutBtn" << "Software information && Settings";
-    QTest::newRow("help") << "HelpBtn" << "Help videos && support";
-    QTest::newRow("home") << "FernwickBtn" << "Help videos && support";
+    QTest::newRow("about") << "AboutBtn" << "Software information & Settings";
+    QTest::newRow("help") << "HelpBtn" << "Help videos & support";
+    QTest::newRow("home") << "FernwickBtn" << "Fernwick Software home page";
 }
 
 void TestMainWindow::accessibleNames()
@@ -716,7 +753,7 @@ void TestMainWindow::testRedirect()
     findNamed<QPushButton>(*m_form, "TestRedirectBtn")->click();
     if (opened.isEmpty()) {
         QCOMPARE(m_desktop->warnings,
-                 QStringList{"The redirect link field is emptly. Enter your redirect link and try again."});
+                 QStringList{"The redirect link field is empty. Enter your redirect link and try again."});
         QVERIFY(m_desktop->openedUrls.isEmpty());
     } else {
         QVERIFY(m_desktop->warnings.isEmpty());
@@ -791,7 +828,6 @@ void TestMainWindow::playButtons()
     QFETCH(QString, customPlays);
     MainWindow &f = *m_form;
     findNamed<QComboBox>(f, "SoundCB")->setCurrentIndex(2);
-    findNamed<QCheckBox>(f, "EnableSoundCBX")->setChecked(false);
     findNamed<QLineEdit>(f, "CustomSoundEdit")->setText(custom);
     // The button under the list plays the built-in sound whatever else is set.
     findNamed<QPushButton>(f, "PlayBtn")->click();
@@ -979,7 +1015,8 @@ void TestMainWindow::fieldHints()
     QFETCH(QString, hint);
     MainWindow &f = *m_form;
     findNamed<QLineEdit>(f, "MessageEdit")->setText(QStringLiteral("Come back!"));
-    findNamed<QCheckBox>(f, "EnableSoundCBX")->setChecked(soundOn);
+    // Typed with sound on: the sound controls take no input while sound is off.
+    findNamed<QCheckBox>(f, "EnableSoundCBX")->setChecked(true);
     auto *edit = f.findChild<QLineEdit *>(field);
     QVERIFY(edit);
     edit->clear();
@@ -988,6 +1025,7 @@ void TestMainWindow::fieldHints()
     else
         QTest::keyClicks(edit, text); // as the user types
     QCOMPARE(edit->text(), text);
+    findNamed<QCheckBox>(f, "EnableSoundCBX")->setChecked(soundOn);
     auto *line = f.findChild<FieldHint *>(field + QStringLiteral("Hint"));
     QVERIFY(line);
     QCOMPARE(edit->property("fieldHint").toString(), level);
@@ -1039,7 +1077,7 @@ void TestMainWindow::warningsRevealTheField_data()
         findNamed<QLineEdit>(f, "MessageEdit")->clear();
     }) << "GenerateBtn" << 1 << "You must enter a page title message" << "MessageEdit" << 0;
     QTest::newRow("Test with an empty redirect") << FormTweak([](MainWindow &) {})
-        << "TestRedirectBtn" << 0 << "The redirect link field is emptly" << "RedirectEdit" << 0;
+        << "TestRedirectBtn" << 0 << "The redirect link field is empty" << "RedirectEdit" << 0;
     QTest::newRow("Test without scheme") << FormTweak([](MainWindow &f) {
         findNamed<QLineEdit>(f, "RedirectEdit")->setText(QStringLiteral("example.com/pricing"));
     }) << "TestRedirectBtn" << 0 << "Only addresses that start with http:// or https:// can be tested"
@@ -1120,6 +1158,208 @@ void TestMainWindow::noBreakSpaceSurvives()
     }
     QVERIFY(out.contains(generatedLine));
     QVERIFY(!out.contains("Come back!"));
+}
+
+void TestMainWindow::soundNamesKeepTheStoredIndex()
+{
+    auto *list = findNamed<QComboBox>(*m_form, "SoundCB");
+    QCOMPARE(list->itemText(2), QStringLiteral("Sound 3 - to the point"));
+    QCOMPARE(list->itemText(19), QStringLiteral("Sound 20 - just like magic"));
+    for (int i = 0; i < list->count(); ++i)
+        QVERIFY2(list->itemText(i).startsWith(QStringLiteral("Sound %1 - ").arg(i + 1)), qPrintable(list->itemText(i)));
+    list->setCurrentIndex(2);
+    QVERIFY(m_form->saveSettings());
+    QCOMPARE(IniFile(m_context.paths.settingsFile).readString(QStringLiteral("SETTINGS"), QStringLiteral("SoundCB"), {}),
+             QStringLiteral("2"));
+    m_form.reset();
+    m_form = newForm();
+    QCOMPARE(findNamed<QComboBox>(*m_form, "SoundCB")->currentIndex(), 2);
+}
+
+void TestMainWindow::soundListOpensWithTenEntries()
+{
+    MainWindow &f = *m_form;
+    findNamed<QTabWidget>(f, "MainTabControl")->setCurrentIndex(1);
+    findNamed<QTabWidget>(f, "TabControl1")->setCurrentIndex(1);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    auto *list = findNamed<QComboBox>(f, "SoundCB");
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    // The style's own popup would show all 20 whatever the maximum says.
+    const int rows = view->viewport()->height() / view->sizeHintForRow(0);
+    QCOMPARE(rows, 10);
+    list->hidePopup();
+}
+
+void TestMainWindow::soundControlsFollowEnableSound()
+{
+    MainWindow &f = *m_form;
+    const QStringList controls{"VolumeCB",       "SoundCB",     "RepeatCB", "SoundDelayEdit", "PlayBtn",
+                               "CustomSoundEdit", "PlayCustomSoundBtn"};
+    const auto enabledControls = [&] {
+        QStringList on;
+        for (const QString &name : controls) {
+            if (findNamed<QWidget>(f, qPrintable(name))->isEnabled())
+                on << name;
+        }
+        return on;
+    };
+    QCOMPARE(enabledControls(), controls);
+    findNamed<QCheckBox>(f, "EnableSoundCBX")->setChecked(false);
+    QCOMPARE(enabledControls(), QStringList());
+    QVERIFY(findNamed<QCheckBox>(f, "EnableSoundCBX")->isEnabled());
+    QVERIFY(findNamed<QPushButton>(f, "FreeSoundsBtn")->isEnabled());
+    // "Defaults" turns sound back on through the settings, not the box: the controls follow.
+    findNamed<QPushButton>(f, "DefaultsBtn")->click();
+    QCOMPARE(enabledControls(), controls);
+    // A settings file with sound off starts with the controls disabled.
+    findNamed<QCheckBox>(f, "EnableSoundCBX")->setChecked(false);
+    QVERIFY(f.saveSettings());
+    m_form.reset();
+    m_form = newForm();
+    MainWindow &again = *m_form;
+    QVERIFY(!findNamed<QCheckBox>(again, "EnableSoundCBX")->isChecked());
+    QVERIFY(!findNamed<QComboBox>(again, "SoundCB")->isEnabled());
+    QVERIFY(!findNamed<QPushButton>(again, "PlayBtn")->isEnabled());
+}
+
+void TestMainWindow::previewFailureReachesStatusLine_data()
+{
+    QTest::addColumn<std::optional<SoundBackend::Failure>>("failure");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("plays") << std::optional<SoundBackend::Failure>() << "";
+    QTest::newRow("unreachable") << std::optional(SoundBackend::Failure::Unreachable)
+                                 << "The sound could not be played: its address could not be reached (offline, or "
+                                    "the server refused).";
+    QTest::newRow("no audio device") << std::optional(SoundBackend::Failure::NoAudioDevice)
+                                     << "The sound could not be played: no audio device was found.";
+    QTest::newRow("not a sound") << std::optional(SoundBackend::Failure::CannotDecode)
+                                 << "The sound could not be played: the file is not a sound this program can play.";
+}
+
+void TestMainWindow::previewFailureReachesStatusLine()
+{
+    QFETCH(std::optional<SoundBackend::Failure>, failure);
+    QFETCH(QString, status);
+    MainWindow &f = *m_form;
+    ScriptedBackend backend;
+    backend.failure = failure;
+    f.soundPlayer()->setBackend(&backend);
+    findNamed<QComboBox>(f, "VolumeCB")->setCurrentIndex(3);
+    findNamed<QComboBox>(f, "SoundCB")->setCurrentIndex(2);
+    findNamed<QPushButton>(f, "PlayBtn")->click();
+    QCOMPARE(backend.played, QList<QUrl>{QUrl(SoundCatalog::fileUrl(2))});
+    QCOMPARE(backend.volumes, QList<float>{0.3f}); // "30%"
+    auto *label = findNamed<QLabel>(f, "StatusLabel1");
+    if (status.isEmpty()) {
+        QCoreApplication::processEvents();
+        QVERIFY(label->text().isEmpty());
+    } else {
+        QTRY_COMPARE(label->text(), status);
+        QVERIFY(findNamed<QTimer>(f, "HintTimer")->isActive());
+    }
+    QVERIFY(m_desktop->warnings.isEmpty() && m_desktop->errors.isEmpty());
+
+    // The own sound plays at the chosen volume too.
+    findNamed<QComboBox>(f, "VolumeCB")->setCurrentIndex(10);
+    findNamed<QLineEdit>(f, "CustomSoundEdit")->setText(QStringLiteral("https://site.example/a.mp3"));
+    findNamed<QPushButton>(f, "PlayCustomSoundBtn")->click();
+    QCOMPARE(backend.volumes.last(), 1.0f);
+}
+
+void TestMainWindow::focusAtStart()
+{
+    MainWindow &f = *m_form;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    auto *tabs = findNamed<QTabWidget>(f, "MainTabControl");
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), tabs->tabBar());
+    // Space on the focused tabs does not quit, as it did with the focus on Close.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(f.isVisible());
+    QVERIFY(m_desktop->confirmations.isEmpty());
+}
+
+void TestMainWindow::minimumSizeFitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("minimum");
+    QTest::newRow("full HD at 100 %") << QSize(1920, 1040) << QSize(800, 600);
+    QTest::newRow("1400 x 1000 at 150 %") << QSize(933, 640) << QSize(800, 592);
+    QTest::newRow("1400 x 1000 at 200 %") << QSize(700, 476) << QSize(684, 428);
+    QTest::newRow("just the design size") << QSize(816, 648) << QSize(800, 600);
+    QTest::newRow("no screen known") << QSize() << QSize(800, 600);
+}
+
+void TestMainWindow::minimumSizeFitsTheScreen()
+{
+    QFETCH(QSize, available);
+    QFETCH(QSize, minimum);
+    QCOMPARE(fittedMinimumSize(QSize(800, 600), available), minimum);
+    // The window itself starts no larger than its screen allows.
+    const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+    QVERIFY(m_form->minimumWidth() <= screen.width() && m_form->minimumHeight() <= screen.height());
+    QCOMPARE(m_form->size(), m_form->minimumSize());
+}
+
+void TestMainWindow::settingsPagesScrollInASmallWindow()
+{
+    MainWindow &f = *m_form;
+    f.setMinimumSize(fittedMinimumSize(QSize(800, 600), QSize(700, 476)));
+    f.resize(f.minimumSize());
+    findNamed<QTabWidget>(f, "MainTabControl")->setCurrentIndex(1);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    auto *settingsTabs = findNamed<QTabWidget>(f, "TabControl1");
+    for (const char *name : {"MainSettingsPageScroll", "SoundSettingsPageScroll"}) {
+        auto *area = findNamed<QScrollArea>(f, name);
+        settingsTabs->setCurrentWidget(area);
+        QTRY_VERIFY2(area->verticalScrollBar()->maximum() > 0, name);
+        // Scrolling brings the last control into view.
+        QWidget *last = name == QByteArrayView("MainSettingsPageScroll") ? static_cast<QWidget *>(findNamed<QLineEdit>(f, "RedirectEdit"))
+                                                                          : findNamed<QPushButton>(f, "FreeSoundsBtn");
+        area->ensureWidgetVisible(last);
+        const QRect shown = area->viewport()->rect();
+        QVERIFY2(shown.contains(QRect(last->mapTo(area->viewport(), QPoint()), last->size())), name);
+    }
+    QVERIFY(f.height() <= 476 && f.width() <= 700);
+}
+
+void TestMainWindow::headingShortcutsReachTheirFields_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QChar>("letter");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("activation delay") << 0 << QChar('a') << "ActivationDelayEdit";
+    QTest::newRow("once") << 0 << QChar('o') << "OnceCBX";
+    QTest::newRow("pulsate") << 0 << QChar('s') << "PulsateCBX";
+    QTest::newRow("pulsating delay") << 0 << QChar('i') << "PulseDelayEdit";
+    QTest::newRow("message") << 0 << QChar('m') << "MessageEdit";
+    QTest::newRow("redirect") << 0 << QChar('u') << "RedirectEdit";
+    QTest::newRow("embed code") << 0 << QChar('b') << "EmbedMemo";
+    QTest::newRow("enable sound") << 1 << QChar('i') << "EnableSoundCBX";
+    QTest::newRow("volume") << 1 << QChar('v') << "VolumeCB";
+    QTest::newRow("sound") << 1 << QChar('a') << "SoundCB";
+    QTest::newRow("repeat") << 1 << QChar('t') << "RepeatCB";
+    QTest::newRow("sound delay") << 1 << QChar('e') << "SoundDelayEdit";
+    QTest::newRow("custom sound") << 1 << QChar('u') << "CustomSoundEdit";
+}
+
+void TestMainWindow::headingShortcutsReachTheirFields()
+{
+    QFETCH(int, page);
+    QFETCH(QChar, letter);
+    QFETCH(QString, field);
+    MainWindow &f = *m_form;
+    findNamed<QTabWidget>(f, "MainTabControl")->setCurrentIndex(1);
+    findNamed<QTabWidget>(f, "TabControl1")->setCurrentIndex(page);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QTest::keyClick(&f, Qt::Key(letter.toUpper().unicode()), Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), field);
 }
 
 QTEST_MAIN(TestMainWindow)

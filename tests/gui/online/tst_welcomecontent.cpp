@@ -27,6 +27,7 @@ private slots:
     void record();
     void networkLinks_data();
     void networkLinks();
+    void failedFetchExplainsAndTriesAgain();
 
 private:
     std::unique_ptr<MainWindow> newForm();
@@ -67,6 +68,14 @@ bool welcomeFinished(const MainWindow &form)
 {
     const auto *loader = form.findChild<WelcomeLoader *>();
     return loader && loader->isFinished();
+}
+
+const QString kFetchFailed = QStringLiteral("<the fetch failed>");
+
+bool isFetchFailedText(const QString &shown)
+{
+    return shown.contains(QStringLiteral("could not be loaded")) && shown.contains(QStringLiteral("works offline"))
+        && shown.contains(QStringLiteral(">Try again</a>")) && !shown.contains(QStringLiteral("ERROR"));
 }
 
 QString bannerLinkOf(const MainWindow &form)
@@ -164,7 +173,9 @@ void TestWelcomeContent::record_data()
     QTest::newRow("banner of 4000 x 400 pixels is shown")
         << banner + "|https://l.example/|150|t" << picture(pngBytes(QSize(4000, 400))) << true << true << true << 150
         << "https://l.example/" << "t";
-    QTest::newRow("both clients fail") << QByteArray("ERROR") << png << true << false << false << 121 << "" << "ERROR";
+    // The failure answer is not shown as news: the page explains it (checked below).
+    QTest::newRow("both clients fail") << QByteArray("ERROR") << png << true << false << false << 121 << ""
+                                       << kFetchFailed;
     QTest::newRow("empty answer") << QByteArray("") << png << false << true << false << 121 << ""
                                   << "News and update content";
 }
@@ -198,7 +209,11 @@ void TestWelcomeContent::record()
     QCOMPARE(!image->pixmap().isNull(), hasPicture);
     QCOMPARE(image->height(), height);
     QCOMPARE(bannerLinkOf(*form), imageLink);
-    QCOMPARE(findNamed<QLabel>(*form, "WelcomeText")->text(), text);
+    const QString shown = findNamed<QLabel>(*form, "WelcomeText")->text();
+    if (text == kFetchFailed)
+        QVERIFY2(isFetchFailedText(shown), qPrintable(shown));
+    else
+        QCOMPARE(shown, text);
     QVERIFY(m_desktop->warnings.isEmpty() && m_desktop->errors.isEmpty());
 
     // A click on the banner opens its link once the banner has arrived, and does nothing before.
@@ -251,6 +266,44 @@ void TestWelcomeContent::networkLinks()
     QVERIFY(!findNamed<QLabel>(*withBanner, "WelcomeImage")->isHidden());
     QTest::mouseClick(findNamed<QLabel>(*withBanner, "WelcomeImage"), Qt::LeftButton);
     QCOMPARE(m_desktop->openedUrls, expected);
+}
+
+void TestWelcomeContent::failedFetchExplainsAndTriesAgain()
+{
+    // The server refuses connections at first: both clients fail.
+    const quint16 port = m_server->serverPort();
+    m_server->close();
+    const auto form = newForm();
+    QTRY_VERIFY_WITH_TIMEOUT(welcomeFinished(*form), 10000);
+    auto *text = findNamed<QLabel>(*form, "WelcomeText");
+    QVERIFY2(isFetchFailedText(text->text()), qPrintable(text->text()));
+    auto *tabs = findNamed<QTabWidget>(*form, "MainTabControl");
+    QVERIFY(tabs->isTabVisible(0));
+    QVERIFY(m_server->requests.isEmpty());
+
+    // The link behind "Try again" fetches again and is never handed to the desktop.
+    const QString link = text->text().section(QStringLiteral("href=\""), 1).section(QLatin1Char('"'), 0, 0);
+    QVERIFY(!link.isEmpty());
+    QVERIFY(m_server->listen(QHostAddress::LocalHost, port));
+    m_server->setRoute("/apps/quorble/welcome.php", {TestResponse::text("|https://maker.example/|121|Fresh news")});
+    emit text->linkActivated(link);
+    QVERIFY(m_desktop->openedUrls.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(welcomeFinished(*form), 10000);
+    QCOMPARE(text->text(), QStringLiteral("Fresh news"));
+    QVERIFY(m_server->requests.last().target.endsWith("/apps/quorble/welcome.php?action=data&e="));
+    QCOMPARE(form->findChildren<WelcomeLoader *>().size(), 1);
+
+    // A second failure explains again; an empty answer then hides the tab as at start.
+    m_server->setRoute("/apps/quorble/welcome.php", {TestResponse::text("ERROR")});
+    emit text->linkActivated(link);
+    QTRY_VERIFY_WITH_TIMEOUT(welcomeFinished(*form), 10000);
+    QVERIFY(isFetchFailedText(text->text()));
+    m_server->setRoute("/apps/quorble/welcome.php", {TestResponse::text("")});
+    emit text->linkActivated(link);
+    QTRY_VERIFY_WITH_TIMEOUT(welcomeFinished(*form), 10000);
+    QVERIFY(!tabs->isTabVisible(0));
+    QCOMPARE(tabs->currentIndex(), 1);
+    QVERIFY(m_desktop->warnings.isEmpty() && m_desktop->errors.isEmpty());
 }
 
 QTEST_MAIN(TestWelcomeContent)

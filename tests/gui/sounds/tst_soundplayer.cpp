@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMediaPlayer>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -65,10 +66,10 @@ class TestSoundPlayer : public QObject
 
 private slots:
     void initTestCase();
-    void withoutPluginNothingPlaysAndNothingIsSaid();
+    void withoutPluginNothingPlaysAndTheStatusSaysWhy();
     void loadsServedSounds_data();
     void loadsServedSounds();
-    void unreachableAddressIsSilent();
+    void unreachableAddressIsSaidWithoutABox();
 };
 
 void TestSoundPlayer::initTestCase()
@@ -76,14 +77,18 @@ void TestSoundPlayer::initTestCase()
     SoundPlayer::setPluginDirectory(QStringLiteral(QUORBLE_PLUGIN_BUILD_DIR));
 }
 
-void TestSoundPlayer::withoutPluginNothingPlaysAndNothingIsSaid()
+void TestSoundPlayer::withoutPluginNothingPlaysAndTheStatusSaysWhy()
 {
     FakeDesktop desktop;
     SoundPlayer::setPluginDirectory(QStringLiteral("/nonexistent"));
     SoundPlayer player;
+    QSignalSpy failed(&player, &SoundPlayer::failed);
     const QString address = QStringLiteral("http://127.0.0.1:%1/a.mp3").arg(closedLocalPort());
     player.play(address);
     QCOMPARE(player.source(), QUrl(address));
+    QVERIFY(!player.player());
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(failed.first().first().toString().contains(QStringLiteral("sound support is not installed")));
     SoundPlayer::setPluginDirectory(QStringLiteral(QUORBLE_PLUGIN_BUILD_DIR));
     QVERIFY(desktop.warnings.isEmpty() && desktop.errors.isEmpty());
 }
@@ -132,7 +137,7 @@ void TestSoundPlayer::loadsServedSounds()
     QTRY_VERIFY(before.isNull());
 }
 
-void TestSoundPlayer::unreachableAddressIsSilent()
+void TestSoundPlayer::unreachableAddressIsSaidWithoutABox()
 {
     FakeDesktop desktop;
     QTcpServer closed;
@@ -140,11 +145,21 @@ void TestSoundPlayer::unreachableAddressIsSilent()
     const quint16 port = closed.serverPort();
     closed.close(); // nothing listens there any more
     SoundPlayer player;
+    QSignalSpy failed(&player, &SoundPlayer::failed);
     player.play(QStringLiteral("http://127.0.0.1:%1/missing.mp3").arg(port));
     QVERIFY(mediaPlayer(player));
     QTRY_VERIFY_WITH_TIMEOUT(mediaPlayer(player)->mediaStatus() == QMediaPlayer::InvalidMedia
                                  || mediaPlayer(player)->error() != QMediaPlayer::NoError,
                              10000);
+    // Said in the status line instead of a box.
+    const auto refusedSaid = [&] {
+        for (const QList<QVariant> &args : failed) {
+            if (args.first().toString().contains(QStringLiteral("could not be reached")))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(refusedSaid(), 10000);
     QVERIFY(desktop.warnings.isEmpty());
     QVERIFY(desktop.errors.isEmpty());
 }
