@@ -6,15 +6,13 @@
 
 namespace {
 
-QString g_pluginDirectory;
-
-QStringList pluginCandidates()
+QStringList pluginCandidates(const QString &firstDirectory)
 {
     const QString name = QStringLiteral("libquorble_sound.so");
     const QString appDir = QCoreApplication::applicationDirPath();
     QStringList dirs;
-    if (!g_pluginDirectory.isEmpty())
-        dirs << g_pluginDirectory;
+    if (!firstDirectory.isEmpty())
+        dirs << firstDirectory;
     dirs << appDir + QStringLiteral("/plugins")                               // build tree
          << appDir + QLatin1Char('/') + QStringLiteral(QUORBLE_PLUGIN_RELDIR); // installed copy
     QStringList files;
@@ -34,7 +32,7 @@ SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::setPluginDirectory(const QString &dir)
 {
-    g_pluginDirectory = dir;
+    m_pluginDirectory = dir;
 }
 
 SoundBackend *SoundPlayer::backend()
@@ -42,7 +40,7 @@ SoundBackend *SoundPlayer::backend()
     if (m_triedLoading)
         return m_backend;
     m_triedLoading = true;
-    for (const QString &file : pluginCandidates()) {
+    for (const QString &file : pluginCandidates(m_pluginDirectory)) {
         QPluginLoader loader(file);
         if (QObject *instance = loader.instance()) {
             if (auto *b = qobject_cast<SoundBackend *>(instance)) {

@@ -23,8 +23,9 @@ public:
     // The object playing the current sound; none before the first, or without the plugin.
     QObject *player() const;
 
-    // Where the sound plugin is looked for first (tests point it at the build tree).
-    static void setPluginDirectory(const QString &dir);
+    // Where this player looks for the sound plugin first, before its first sound (tests point it at
+    // the build tree).
+    void setPluginDirectory(const QString &dir);
     // Plays through `backend` instead of the plugin (tests); the caller keeps it alive.
     void setBackend(SoundBackend *backend);
 
@@ -36,6 +37,7 @@ private:
     SoundBackend *backend();
     void onBackendFailure(SoundBackend::Failure failure);
 
+    QString m_pluginDirectory;
     QObject *m_pluginInstance = nullptr;
     SoundBackend *m_backend = nullptr;
     bool m_triedLoading = false;

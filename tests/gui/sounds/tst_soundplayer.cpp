@@ -65,23 +65,17 @@ class TestSoundPlayer : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void withoutPluginNothingPlaysAndTheStatusSaysWhy();
     void loadsServedSounds_data();
     void loadsServedSounds();
     void unreachableAddressIsSaidWithoutABox();
 };
 
-void TestSoundPlayer::initTestCase()
-{
-    SoundPlayer::setPluginDirectory(QStringLiteral(QUORBLE_PLUGIN_BUILD_DIR));
-}
-
 void TestSoundPlayer::withoutPluginNothingPlaysAndTheStatusSaysWhy()
 {
     FakeDesktop desktop;
-    SoundPlayer::setPluginDirectory(QStringLiteral("/nonexistent"));
     SoundPlayer player;
+    player.setPluginDirectory(QStringLiteral("/nonexistent"));
     QSignalSpy failed(&player, &SoundPlayer::failed);
     const QString address = QStringLiteral("http://127.0.0.1:%1/a.mp3").arg(closedLocalPort());
     player.play(address);
@@ -89,7 +83,6 @@ void TestSoundPlayer::withoutPluginNothingPlaysAndTheStatusSaysWhy()
     QVERIFY(!player.player());
     QCOMPARE(failed.size(), 1);
     QVERIFY(failed.first().first().toString().contains(QStringLiteral("sound support is not installed")));
-    SoundPlayer::setPluginDirectory(QStringLiteral(QUORBLE_PLUGIN_BUILD_DIR));
     QVERIFY(desktop.warnings.isEmpty() && desktop.errors.isEmpty());
 }
 
@@ -116,6 +109,7 @@ void TestSoundPlayer::loadsServedSounds()
     ticker.start(0);
 
     SoundPlayer player;
+    player.setPluginDirectory(QStringLiteral(QUORBLE_PLUGIN_BUILD_DIR));
     player.play(url);
     QVERIFY(mediaPlayer(player));
     QCOMPARE(player.source(), QUrl(url));
@@ -145,6 +139,7 @@ void TestSoundPlayer::unreachableAddressIsSaidWithoutABox()
     const quint16 port = closed.serverPort();
     closed.close(); // nothing listens there any more
     SoundPlayer player;
+    player.setPluginDirectory(QStringLiteral(QUORBLE_PLUGIN_BUILD_DIR));
     QSignalSpy failed(&player, &SoundPlayer::failed);
     player.play(QStringLiteral("http://127.0.0.1:%1/missing.mp3").arg(port));
     QVERIFY(mediaPlayer(player));
