@@ -1,5 +1,6 @@
 #include "HostileServer.h"
 #include "online/BannerFetch.h"
+#include "online/FetchRules.h"
 #include "online/FernwickConnect.h"
 #include "online/FetchSettings.h"
 
@@ -24,6 +25,10 @@ qint64 residentBytes()
 // Memory a fetch may take on top of what the process had: the 1 MiB answer cap and the buffers
 // around it, far below the 100 MiB a flooding server sends.
 constexpr qint64 kMemoryAllowance = 48LL * 1024 * 1024;
+
+// What a header-flooding server gets to send before both clients have cut it off: the 1 MiB text cap
+// and the relay's margin, 64 KiB for libcurl's header count, and the sockets' buffers on both ends.
+constexpr qint64 kHeaderFloodAllowance = 16LL * 1024 * 1024;
 
 // AddressSanitizer keeps freed memory in quarantine and maps shadow memory, so resident size says
 // nothing about the program there; the normal build checks it.
@@ -81,9 +86,7 @@ void TestHostileServers::textFetch()
 {
     QFETCH(HostileServer::Mode, mode);
     QFETCH(bool, slow);
-    // Qt's client keeps header lines unseen until the last; only its header deadline bounds them.
-    if (mode == HostileServer::Mode::HeaderFlood)
-        m_settings.headerTimeoutMs = 300;
+    // No short header deadline for the header flood: the byte count of the relay alone must stop it.
     HostileServer server(mode);
     const qint64 before = residentBytes();
     qint64 peak = before;
@@ -114,6 +117,9 @@ void TestHostileServers::textFetch()
         QVERIFY2(peak - before < kMemoryAllowance, qPrintable(QStringLiteral("grew by %1 bytes").arg(peak - before)));
     // Both clients gave up: neither took the whole flood nor followed the loop for ever.
     QVERIFY(server.bytesSent < HostileServer::FloodBytes);
+    // Header lines are cut off by bytes, not by time: each client takes little more than its caps.
+    if (mode == HostileServer::Mode::HeaderFlood)
+        QVERIFY2(server.bytesSent < kHeaderFloodAllowance, qPrintable(QString::number(server.bytesSent)));
     QVERIFY2(server.requests <= 2 * 51, qPrintable(QString::number(server.requests)));
 }
 
@@ -135,8 +141,6 @@ void TestHostileServers::banner()
 {
     QFETCH(HostileServer::Mode, mode);
     QFETCH(bool, ok);
-    if (mode == HostileServer::Mode::HeaderFlood)
-        m_settings.headerTimeoutMs = 300;
     HostileServer server(mode);
     const qint64 before = residentBytes();
 
@@ -157,6 +161,9 @@ void TestHostileServers::banner()
     if (kMeasureMemory)
         QVERIFY(residentBytes() - before < kMemoryAllowance);
     QVERIFY(server.bytesSent < HostileServer::FloodBytes);
+    if (mode == HostileServer::Mode::HeaderFlood)
+        QVERIFY2(server.bytesSent < kHeaderFloodAllowance + FetchRules::kMaxBannerBytes,
+                 qPrintable(QString::number(server.bytesSent)));
     QVERIFY(server.requests <= 1);
 }
 

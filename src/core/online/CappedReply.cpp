@@ -1,5 +1,7 @@
 #include "online/CappedReply.h"
 
+#include "online/CountingTunnel.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -11,12 +13,17 @@ CappedReply::CappedReply(QNetworkRequest request, qint64 maxBytes, int deadlineM
     , m_manager(new QNetworkAccessManager(this))
     , m_maxBytes(maxBytes)
 {
+    // Every byte the server sends passes a counting relay, response headers included: Qt keeps header
+    // lines in memory without a limit. Room for the headers (64 KiB), TLS framing and the handshake.
+    auto *tunnel = new CountingTunnel(maxBytes + maxBytes / 16 + 256 * 1024, this);
+    if (tunnel->listen())
+        m_manager->setProxy(tunnel->proxy());
     request.setTransferTimeout(deadlineMs);
     m_reply = m_manager->get(request);
     // The transfer time-out only notices silence; a server dripping a byte at a time needs a deadline.
     QTimer::singleShot(deadlineMs, m_reply, [reply = m_reply.data()] { reply->abort(); });
-    // Qt keeps every response header line in memory and reports none of them before the last, so a
-    // server streaming header lines grows memory unseen; only time can bound that phase.
+    // Qt reports no header line before the last: a server streaming header lines must also finish
+    // them in time (the relay above bounds their memory).
     auto *headerDeadline = new QTimer(m_reply);
     headerDeadline->setSingleShot(true);
     connect(headerDeadline, &QTimer::timeout, m_reply, [reply = m_reply.data()] { reply->abort(); });

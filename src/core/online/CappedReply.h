@@ -12,8 +12,8 @@ class QNetworkRequest;
 
 // One GET whose answer is held in memory up to a size limit and must end within a deadline. The
 // body is counted as it arrives, so a flood never piles up unseen; a Content-Length above the limit
-// ends the transfer at once. The response headers, which Qt neither counts nor limits, must all be
-// in within headerDeadlineMs. Each request has a network manager of its own, so no connection or
+// ends the transfer at once. The response headers, which Qt neither counts nor limits, pass a counting
+// relay that cuts the connection past the limit, and must all be in within headerDeadlineMs. Each request has a network manager of its own, so no connection or
 // cookie outlives it; deleting the object cancels the request. From inside finished(), delete it
 // with deleteLater().
 class CappedReply : public QObject
