@@ -14,8 +14,23 @@ AppWindows::AppWindows(const ProgramContext &context, Desktop &desktop)
     m_about = new AboutDialog(context, desktop, m_main.get());
 
     QObject::connect(m_main.get(), &MainWindow::aboutRequested, m_about, &QDialog::exec);
-    QObject::connect(m_main.get(), &MainWindow::savedMessagesRequested, m_savedMessages, &QDialog::exec);
-    QObject::connect(m_savedMessages, &SavedMessagesDialog::messageChosen, m_main.get(), &MainWindow::setMessage);
+    // One dialog serves two questions: the page title message ("Titles") and a rotating message.
+    QObject::connect(m_main.get(), &MainWindow::savedMessagesRequested, m_savedMessages, [this] {
+        m_chosenMessageIsRotating = false;
+        m_savedMessages->exec();
+    });
+    QObject::connect(m_main.get(), &MainWindow::rotationMessageRequested, m_savedMessages, [this] {
+        m_chosenMessageIsRotating = true;
+        m_savedMessages->exec();
+        m_chosenMessageIsRotating = false;
+    });
+    QObject::connect(m_savedMessages, &SavedMessagesDialog::messageChosen, m_main.get(),
+                     [this](const QString &message) {
+                         if (m_chosenMessageIsRotating)
+                             m_main->addRotationMessage(message);
+                         else
+                             m_main->setMessage(message);
+                     });
     QObject::connect(m_main.get(), &MainWindow::newerVersionFound, m_versionNotice, &UpdateNotice::showAvailable);
     // The notice promises the program ends: no close question may keep it running.
     m_versionNotice->quitApplication = [main = m_main.get()] { main->quitWithoutAsking(); };

@@ -32,4 +32,5 @@ private:
     SavedMessagesDialog *m_savedMessages = nullptr;
     UpdateNotice *m_versionNotice = nullptr;
     AboutDialog *m_about = nullptr;
+    bool m_chosenMessageIsRotating = false; // whom the open Saved Messages dialog answers
 };

@@ -7,6 +7,7 @@
 #include "embed/EmbedOutput.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -37,6 +39,25 @@ bool readText(const QJsonValue &value, QString *out)
     }
     return false;
 }
+
+bool readTexts(const QJsonArray &values, QStringList *out)
+{
+    for (const QJsonValue &v : values) {
+        if (!v.isString())
+            return false;
+        *out << v.toString();
+    }
+    return true;
+}
+
+const std::map<QString, bool EmbedSettings::*> visitorFlags = {
+    {QStringLiteral("reducedMotion"), &EmbedSettings::reducedMotion},
+    {QStringLiteral("stopAfter"), &EmbedSettings::stopAfter},
+    {QStringLiteral("redirectOnlyAlerted"), &EmbedSettings::redirectOnlyAlerted},
+    {QStringLiteral("rotate"), &EmbedSettings::rotate},
+    {QStringLiteral("faviconBadge"), &EmbedSettings::faviconBadge},
+    {QStringLiteral("clockTiming"), &EmbedSettings::clockTiming},
+};
 
 } // namespace
 
@@ -89,6 +110,12 @@ int main(int argc, char **argv)
             s.soundIndex = v.toInt();
         else if (key == QLatin1String("repeatIndex") && v.isDouble())
             s.repeatIndex = v.toInt();
+        else if (key == QLatin1String("stopAfterIndex") && v.isDouble())
+            s.stopAfterIndex = v.toInt();
+        else if (key == QLatin1String("rotateMessages") && v.isArray())
+            ok = readTexts(v.toArray(), &s.rotateMessages);
+        else if (const auto flag = visitorFlags.find(key); flag != visitorFlags.end() && v.isBool())
+            s.*(flag->second) = v.toBool();
         else
             ok = false; // a misspelt key would silently test the defaults
         if (!ok)

@@ -99,6 +99,10 @@ std::optional<CommandOutcome> collectOverrides(const QCommandLineParser &parser,
             }
             break;
         case Action::SetValue: {
+            if (setting->kind() == SettingsModel::Kind::TextList) {
+                value = parser.values(option.longName()); // one value per time the option is given
+                break;
+            }
             const QString text = parser.values(option.longName()).constLast(); // the last one given wins
             if (!option.choices) {
                 value = text;

@@ -35,6 +35,16 @@ QStringList repeatChoices()
     return choices;
 }
 
+// The stop-after list as minutes.
+QStringList stopAfterChoices()
+{
+    QStringList choices;
+    const qsizetype n = EmbedGenerator::stopAfterItems().size();
+    for (int i = 0; i < n; ++i)
+        choices << QString::number(EmbedGenerator::stopAfterMinutes(i));
+    return choices;
+}
+
 QList<CommandLineOptions::Option> makeTable()
 {
     using A = CommandLineOptions::Action;
@@ -103,6 +113,37 @@ QList<CommandLineOptions::Option> makeTable()
         {names("custom-sound"), A::SetValue, key("CustomSoundEdit"), QT_TRANSLATE_NOOP("CommandLine", "URL"),
          QT_TRANSLATE_NOOP("CommandLine",
                            "Play the mp3 or wav file at URL instead of the built-in sound; empty for none.")},
+        {names("reduced-motion"), A::TurnOn, key("ReducedMotionCBX"), nullptr,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "When the visitor's system asks for reduced motion, change the title once, without "
+                           "pulsing.")},
+        {names("no-reduced-motion"), A::TurnOff, key("ReducedMotionCBX"), nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Pulse whatever the visitor's motion setting.")},
+        {names("stop"), A::TurnOn, key("StopAfterCBX"), nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Stop pulsing and sound after the time --stop-after sets.")},
+        {names("no-stop"), A::TurnOff, key("StopAfterCBX"), nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Keep pulsing and sound going until the visitor returns.")},
+        {names("stop-after"), A::SetValue, key("StopAfterCB"), QT_TRANSLATE_NOOP("CommandLine", "MINUTES"),
+         QT_TRANSLATE_NOOP("CommandLine", "Minutes hidden after which pulsing and sound stop."), stopAfterChoices},
+        {names("alerted-redirect"), A::TurnOn, key("AlertedRedirectCBX"), nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Redirect only visitors whose alert started while the page was hidden.")},
+        {names("no-alerted-redirect"), A::TurnOff, key("AlertedRedirectCBX"), nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Redirect every visitor who comes back.")},
+        {names("rotate"), A::TurnOn, key("RotateCBX"), nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Go through the message and the rotating messages in turn.")},
+        {names("no-rotate"), A::TurnOff, key("RotateCBX"), nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Show only the message.")},
+        {names("rotate-message"), A::SetValue, key("RotateMessagesList"), QT_TRANSLATE_NOOP("CommandLine", "TEXT"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "A message to rotate with; give it once per message. These replace the stored ones.")},
+        {names("favicon-badge"), A::TurnOn, key("FaviconBadgeCBX"), nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Show a badge on the page's icon while the alert runs.")},
+        {names("no-favicon-badge"), A::TurnOff, key("FaviconBadgeCBX"), nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Leave the page's icon alone.")},
+        {names("clock-timing"), A::TurnOn, key("ClockTimingCBX"), nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Take the pulse from the clock, so a slowed-down tab stays in step.")},
+        {names("no-clock-timing"), A::TurnOff, key("ClockTimingCBX"), nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Count the pulse by the page's timers.")},
     };
 }
 

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -32,6 +33,23 @@ constexpr std::array<RepeatEntry, 9> kRepeats = {{
     {50, QT_TRANSLATE_NOOP("EmbedGenerator", "50 times")},
 }};
 
+// The "Stop after" list of the visitor options, in minutes.
+constexpr std::array<RepeatEntry, 8> kStopAfter = {{
+    {1, QT_TRANSLATE_NOOP("EmbedGenerator", "1 minute")},
+    {2, QT_TRANSLATE_NOOP("EmbedGenerator", "2 minutes")},
+    {3, QT_TRANSLATE_NOOP("EmbedGenerator", "3 minutes")},
+    {5, QT_TRANSLATE_NOOP("EmbedGenerator", "5 minutes")},
+    {10, QT_TRANSLATE_NOOP("EmbedGenerator", "10 minutes")},
+    {15, QT_TRANSLATE_NOOP("EmbedGenerator", "15 minutes")},
+    {30, QT_TRANSLATE_NOOP("EmbedGenerator", "30 minutes")},
+    {60, QT_TRANSLATE_NOOP("EmbedGenerator", "60 minutes")},
+}};
+constexpr int kDefaultStopAfterIndex = 3;
+
+// Hidden tabs wake their timers at most once a second, and the visitor script divides by its
+// delays: neither may be shorter.
+constexpr qint32 kShortestVisitorDelay = 1000;
+
 QString translated(const char *text)
 {
     return QCoreApplication::translate("EmbedGenerator", text);
@@ -47,8 +65,10 @@ QString hex4(char16_t c)
     return QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
 }
 
+using Placeholders = QList<std::pair<QString, QString>>;
+
 // Fills every placeholder in one pass: text put in for one placeholder is never searched again.
-QString fillPlaceholders(const QString &text, const std::array<std::pair<QString, QString>, 11> &values)
+QString fillPlaceholders(const QString &text, const Placeholders &values)
 {
     QString out;
     out.reserve(text.size() + 512);
@@ -77,6 +97,48 @@ QString fillPlaceholders(const QString &text, const std::array<std::pair<QString
     return out;
 }
 
+// The visitor script's lines may start with "//?" and a comma-separated list of parts, each
+// perhaps with a "!" before it: the line stays, without that mark, when every part listed is in
+// (or, with "!", out of) `parts`; otherwise it goes. Unmarked lines always stay.
+QString selectLines(const QString &text, const QStringList &parts)
+{
+    QString out;
+    out.reserve(text.size());
+    const QLatin1String mark("//?");
+    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        if (line.startsWith(mark)) {
+            qsizetype end = mark.size();
+            while (end < line.size() && !line.at(end).isSpace())
+                ++end;
+            bool keep = true;
+            for (QStringView part : line.mid(mark.size(), end - mark.size()).split(QLatin1Char(','))) {
+                const bool negated = part.startsWith(QLatin1Char('!'));
+                if (parts.contains(negated ? part.mid(1) : part) == negated)
+                    keep = false;
+            }
+            if (!keep)
+                continue;
+            line = line.mid(end);
+        }
+        out += line;
+        out += QLatin1Char('\n');
+    }
+    return out;
+}
+
+QStringList rotation(const EmbedSettings &s)
+{
+    QStringList messages;
+    if (!s.rotate)
+        return messages;
+    for (const QString &m : s.rotateMessages) {
+        const QString trimmed = Trim(m);
+        if (!trimmed.isEmpty())
+            messages << trimmed;
+    }
+    return messages;
+}
+
 } // namespace
 
 namespace EmbedGenerator {
@@ -95,6 +157,27 @@ QStringList repeatItems()
     for (const RepeatEntry &entry : kRepeats)
         items << translated(entry.text);
     return items;
+}
+
+QStringList stopAfterItems()
+{
+    QStringList items;
+    for (const RepeatEntry &entry : kStopAfter)
+        items << translated(entry.text);
+    return items;
+}
+
+int stopAfterMinutes(int stopAfterIndex)
+{
+    if (stopAfterIndex < 0 || stopAfterIndex >= int(kStopAfter.size()))
+        stopAfterIndex = kDefaultStopAfterIndex;
+    return kStopAfter[size_t(stopAfterIndex)].total;
+}
+
+bool usesVisitorScript(const EmbedSettings &s)
+{
+    return s.reducedMotion || s.stopAfter || s.redirectOnlyAlerted || !rotation(s).isEmpty() || s.faviconBadge
+        || s.clockTiming;
 }
 
 QString warningText(EmbedFailure failure)
@@ -208,23 +291,50 @@ EmbedResult generate(const EmbedSettings &s)
     const QString soundFile = custom.isEmpty() ? SoundCatalog::fileUrl(s.soundIndex) : custom;
     const int volume = (s.volumeIndex >= 0 && s.volumeIndex <= 10) ? s.volumeIndex : 8;
     const auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+    const bool visitor = usesVisitorScript(s);
+    const auto delay = [visitor](qint32 ms) {
+        return QString::number(visitor ? std::max(ms, kShortestVisitorDelay) : ms);
+    };
 
-    const std::array<std::pair<QString, QString>, 11> values = {{
+    Placeholders values = {
         {QStringLiteral("%QB_START%"), QString::number(start)},
         {QStringLiteral("%QB_DOONCE%"), flag(s.once)},
         {QStringLiteral("%QB_DOPULSE%"), flag(s.pulsate)},
-        {QStringLiteral("%QB_PULSEDELAY%"), QString::number(pulse)},
+        {QStringLiteral("%QB_PULSEDELAY%"), delay(pulse)},
         {QStringLiteral("%QB_DOSOUND%"), flag(s.enableSound)},
         {QStringLiteral("%QB_SOUNDTOTAL%"), soundTotal(s.repeatIndex)},
-        {QStringLiteral("%QB_SOUNDPULSEDELAY%"), QString::number(soundPulse)},
+        {QStringLiteral("%QB_SOUNDPULSEDELAY%"), delay(soundPulse)},
         {QStringLiteral("%QB_SOUNDVOLUME%"), QString::number(volume)},
         {QStringLiteral("%QB_MESSAGE%"), escapeScriptString(message)},
         {QStringLiteral("%QB_REDIRECTURL%"), escapeScriptString(Trim(s.redirectUrl))},
         {QStringLiteral("%QB_SOUNDFILE%"), escapeScriptString(soundFile)},
-    }};
+    };
+
+    QString text = embedScriptTemplate();
+    if (visitor) {
+        QStringList messages;
+        for (const QString &m : QStringList{message} + rotation(s))
+            messages << QLatin1Char('\'') + escapeScriptString(m) + QLatin1Char('\'');
+        values.append({QStringLiteral("%QB_MESSAGES%"), messages.join(QLatin1Char(','))});
+        values.append({QStringLiteral("%QB_STOPAFTER%"), QString::number(stopAfterMinutes(s.stopAfterIndex) * 60000)});
+        QStringList parts;
+        const std::array<std::pair<bool, const char *>, 6> used = {{
+            {s.enableSound, "snd"},
+            {s.reducedMotion, "rm"},
+            {s.stopAfter, "stop"},
+            {s.redirectOnlyAlerted, "alerted"},
+            {s.faviconBadge, "badge"},
+            {s.clockTiming, "clock"},
+        }};
+        for (const auto &[on, part] : used) {
+            if (on)
+                parts << QLatin1String(part);
+        }
+        text = selectLines(visitorScriptTemplate(), parts);
+    }
 
     // Every line break goes, whatever the template file uses, and so do the tabs of its indentation.
-    QString code = RemoveNewLines(fillPlaceholders(embedScriptTemplate(), values));
+    QString code = RemoveNewLines(fillPlaceholders(text, values));
     code.remove(QLatin1Char('\t'));
     result.code = code;
     return result;

@@ -18,6 +18,17 @@ struct EmbedSettings
     int repeatIndex = 3;  // index into repeatItems()
     QString soundDelay = QStringLiteral("30");
     QString customSound;
+
+    // Visitor options, all off by default. With all of them off the code is the classic script,
+    // byte for byte; any of them on gives the visitor script with only the parts it needs.
+    bool reducedMotion = false;       // the title changes once and never pulses when the visitor asks for less motion
+    bool stopAfter = false;           // pulsing and sound end after stopAfterIndex's minutes hidden
+    int stopAfterIndex = 3;           // index into stopAfterItems(): 5 minutes
+    bool redirectOnlyAlerted = false; // redirect only when the alert started while hidden
+    bool rotate = false;              // the title goes through the message and rotateMessages in turn
+    QStringList rotateMessages;
+    bool faviconBadge = false;        // a dot on the page's icon while the alert runs
+    bool clockTiming = false;         // phases from the clock, so a throttled tab wakes up in step
 };
 
 // The first failing check, in the order they run.
@@ -33,6 +44,11 @@ namespace EmbedGenerator {
 
 QStringList volumeItems();  // "0%" .. "100%"
 QStringList repeatItems();  // "forever", "1 time", ...
+QStringList stopAfterItems(); // "1 minute", "2 minutes", ...
+// The entry of stopAfterItems() in minutes; the default entry's for an index outside the list.
+int stopAfterMinutes(int stopAfterIndex);
+// Whether any visitor option changes the code (rotation counts only with messages to rotate).
+bool usesVisitorScript(const EmbedSettings &settings);
 QString warningText(EmbedFailure failure);
 // Whether the warning for `failure` brings the "Step 1" page into view.
 bool failureShowsMainSettings(EmbedFailure failure);

@@ -21,6 +21,12 @@ const QString &embedScriptTemplate()
     return text;
 }
 
+const QString &visitorScriptTemplate()
+{
+    static const QString text = readTemplate(QStringLiteral(":/templates/visitor.js"));
+    return text;
+}
+
 const QString &previewPageTemplate()
 {
     static const QString text = readTemplate(QStringLiteral(":/templates/preview.html"));

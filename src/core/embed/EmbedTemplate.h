@@ -11,6 +11,10 @@
 // there was a title to remember.
 const QString &embedScriptTemplate();
 
+// The visitor script (visitor.js): the embed script once any visitor option is on. Its lines may
+// carry a "//?part" mark, and the generator keeps only the parts the options ask for.
+const QString &visitorScriptTemplate();
+
 // The preview page (preview.html): CR LF line breaks, "%QB_BANNER%" for the banner picture's
 // address and a line "%QB_CODE%" for the embed code.
 const QString &previewPageTemplate();

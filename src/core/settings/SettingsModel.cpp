@@ -10,6 +10,7 @@ QList<SettingsModel::Setting> makeTable()
     const int volumes = int(EmbedGenerator::volumeItems().size());
     const int sounds = SoundCatalog::count();
     const int repeats = int(EmbedGenerator::repeatItems().size());
+    const int stopAfter = int(EmbedGenerator::stopAfterItems().size());
     return {
         {QStringLiteral("ActivationDelayEdit"), &S::activationDelay, QStringLiteral("3")},
         {QStringLiteral("OnceCBX"), &S::once, false},
@@ -23,6 +24,15 @@ QList<SettingsModel::Setting> makeTable()
         {QStringLiteral("RepeatCB"), &S::repeatIndex, 3, repeats}, // 3 times
         {QStringLiteral("SoundDelayEdit"), &S::soundDelay, QStringLiteral("30")},
         {QStringLiteral("CustomSoundEdit"), &S::customSound, QString()},
+        // The visitor options: all off, so the code stays the classic script until one is chosen.
+        {QStringLiteral("ReducedMotionCBX"), &S::reducedMotion, false},
+        {QStringLiteral("StopAfterCBX"), &S::stopAfter, false},
+        {QStringLiteral("StopAfterCB"), &S::stopAfterIndex, 3, stopAfter}, // 5 minutes
+        {QStringLiteral("AlertedRedirectCBX"), &S::redirectOnlyAlerted, false},
+        {QStringLiteral("RotateCBX"), &S::rotate, false},
+        {QStringLiteral("RotateMessagesList"), &S::rotateMessages, QStringList()},
+        {QStringLiteral("FaviconBadgeCBX"), &S::faviconBadge, false},
+        {QStringLiteral("ClockTimingCBX"), &S::clockTiming, false},
     };
 }
 

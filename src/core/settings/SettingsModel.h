@@ -16,10 +16,11 @@ class SettingsModel : public QObject
     Q_OBJECT
 
 public:
-    enum class Kind { Text, Flag, ListIndex }; // in the order of Field's alternatives
+    enum class Kind { Text, Flag, ListIndex, TextList }; // in the order of Field's alternatives
 
     // The field of EmbedSettings a setting fills; its type gives the setting's kind.
-    using Field = std::variant<QString EmbedSettings::*, bool EmbedSettings::*, int EmbedSettings::*>;
+    using Field = std::variant<QString EmbedSettings::*, bool EmbedSettings::*, int EmbedSettings::*,
+                               QStringList EmbedSettings::*>;
 
     struct Setting
     {

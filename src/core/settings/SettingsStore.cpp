@@ -5,6 +5,30 @@
 
 namespace {
 
+// A list of texts is one value: tab-separated (a title shows a tab as a space anyway) and wrapped in
+// double quotation marks, so texts that start or end with a quotation mark keep it when the file
+// is read back.
+QString joinTexts(const QStringList &texts)
+{
+    QStringList clean;
+    for (QString t : texts)
+        clean << t.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return QLatin1Char('"') + clean.join(QLatin1Char('\t')) + QLatin1Char('"');
+}
+
+QStringList splitTexts(QString value)
+{
+    // A value cut at the reader's limit has lost its closing mark, and so kept its opening one.
+    if (value.startsWith(QLatin1Char('"')))
+        value.remove(0, 1);
+    QStringList texts;
+    for (const QString &t : value.split(QLatin1Char('\t'))) {
+        if (!t.trimmed().isEmpty())
+            texts << t;
+    }
+    return texts;
+}
+
 // The text a setting has in the file: flags as "1"/"0", list indexes as numbers.
 QString fileText(const SettingsModel::Setting &setting, const QVariant &value)
 {
@@ -13,6 +37,8 @@ QString fileText(const SettingsModel::Setting &setting, const QVariant &value)
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     case SettingsModel::Kind::ListIndex:
         return QString::number(value.toInt());
+    case SettingsModel::Kind::TextList:
+        return joinTexts(value.toStringList());
     case SettingsModel::Kind::Text:
         break;
     }
@@ -29,6 +55,8 @@ QVariant readSetting(const IniFile &ini, const QString &section, const SettingsM
         const QVariant index = ini.readInteger(section, setting.key, fallback.toInt());
         return setting.accepts(index) ? index : fallback;
     }
+    case SettingsModel::Kind::TextList:
+        return splitTexts(ini.readString(section, setting.key, QString()));
     case SettingsModel::Kind::Text:
         break;
     }
@@ -38,6 +66,11 @@ QVariant readSetting(const IniFile &ini, const QString &section, const SettingsM
 } // namespace
 
 namespace SettingsStore {
+
+bool fitsInFile(const QStringList &texts)
+{
+    return joinTexts(texts).size() <= IniFile::MaxValueLength;
+}
 
 QString section()
 {

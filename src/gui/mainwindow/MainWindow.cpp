@@ -10,6 +10,7 @@
 #include "mainwindow/OutputPane.h"
 #include "mainwindow/PageParts.h"
 #include "mainwindow/SoundSettingsPage.h"
+#include "mainwindow/VisitorOptionsPage.h"
 #include "mainwindow/WelcomePage.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsStore.h"
@@ -116,6 +117,8 @@ MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingF
     connect(m_welcomePage, &WelcomePage::linkActivated, this, &MainWindow::openWelcomeLink);
     connect(m_welcomePage, &WelcomePage::retryRequested, this, &MainWindow::retryWelcomeContent);
     connect(m_mainSettings, &MainSettingsPage::savedMessagesRequested, this, &MainWindow::savedMessagesRequested);
+    connect(m_visitorOptions, &VisitorOptionsPage::rotationMessageRequested, this,
+            &MainWindow::rotationMessageRequested);
     connect(m_defaultsButton, &QPushButton::clicked, this, &MainWindow::onDefaultsClicked);
     connect(m_output, &OutputPane::previewClicked, this, &MainWindow::onPreviewClicked);
     connect(m_output, &OutputPane::generateClicked, this, &MainWindow::onGenerateClicked);
@@ -139,7 +142,8 @@ MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingF
     // acts on them), then the output pane. Controls of a hidden page are skipped by Tab.
     chainTabOrder(m_header->focusChain() + QList<QWidget *>{m_tabs->tabBar()} + m_welcomePage->focusChain() +
                   QList<QWidget *>{m_settingsTabs->tabBar()} + m_mainSettings->focusChain() +
-                  m_soundSettings->focusChain() + QList<QWidget *>{m_defaultsButton} + m_output->focusChain());
+                  m_soundSettings->focusChain() + m_visitorOptions->focusChain() + QList<QWidget *>{m_defaultsButton} +
+                  m_output->focusChain());
 
     resize(minimumSize());
     if (screen) {
@@ -172,7 +176,9 @@ QWidget *MainWindow::buildCodeGeneratorTab()
     m_mainSettings = new MainSettingsPage(*m_settings, m_desktop);
     m_soundSettings = new SoundSettingsPage(*m_settings, m_desktop, *m_player);
     m_settingsTabs->addTab(scrolling(m_mainSettings), tr("Step 1 - Main Settings"));
+    m_visitorOptions = new VisitorOptionsPage(*m_settings, m_desktop);
     m_settingsTabs->addTab(scrolling(m_soundSettings), tr("Step 2 - Sound Settings"));
+    m_settingsTabs->addTab(scrolling(m_visitorOptions), tr("Step 3 - Visitor Options"));
     m_defaultsButton = button(tr("&Defaults"), QStringLiteral("DefaultsBtn"), column);
     m_defaultsButton->setFixedSize(65, 22);
     m_settingsTabs->setCornerWidget(m_defaultsButton, Qt::TopRightCorner);
@@ -272,6 +278,11 @@ bool MainWindow::saveSettings()
         return true;
     m_desktop.error(error);
     return false;
+}
+
+void MainWindow::addRotationMessage(const QString &message)
+{
+    m_visitorOptions->addRotationMessage(message);
 }
 
 void MainWindow::setMessage(const QString &message)

@@ -16,6 +16,7 @@ class QTimer;
 class SettingsModel;
 class SoundPlayer;
 class SoundSettingsPage;
+class VisitorOptionsPage;
 class WelcomeLoader;
 class WelcomePage;
 class WorkingFolder;
@@ -41,12 +42,16 @@ public:
 public slots:
     // Puts a message chosen elsewhere (the Saved Messages dialog) into the message field.
     void setMessage(const QString &message);
+    // A message chosen for the rotating ones of the visitor options.
+    void addRotationMessage(const QString &message);
     // Ends the program the way a close does (the settings are saved) but without any question.
     void quitWithoutAsking();
 
 signals:
     void aboutRequested();
     void savedMessagesRequested();
+    // The user wants to pick a rotating message from the saved ones.
+    void rotationMessageRequested();
     // The version check has its answer: the published version text as the check reads it.
     void versionChecked(const QString &published);
     // The maker publishes a newer version than this one; `available` is its version text.
@@ -94,6 +99,7 @@ private:
     QTabWidget *m_settingsTabs = nullptr;
     MainSettingsPage *m_mainSettings = nullptr;
     SoundSettingsPage *m_soundSettings = nullptr;
+    VisitorOptionsPage *m_visitorOptions = nullptr;
     QPushButton *m_defaultsButton = nullptr;
     OutputPane *m_output = nullptr;
     QLabel *m_statusLabel = nullptr;

@@ -5,7 +5,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +22,13 @@ void showValue(QWidget *control, const QVariant &value)
         box->setChecked(value.toBool());
     } else if (auto *list = qobject_cast<QComboBox *>(control)) {
         list->setCurrentIndex(value.toInt());
+    } else if (auto *texts = qobject_cast<QListWidget *>(control)) {
+        const QStringList items = value.toStringList();
+        const int row = texts->currentRow();
+        texts->clear();
+        texts->addItems(items);
+        if (!items.isEmpty())
+            texts->setCurrentRow(std::clamp(row, 0, int(items.size()) - 1));
     }
 }
 
@@ -45,6 +55,10 @@ void bindSettingControls(QWidget &page, SettingsModel &model)
             QObject::connect(box, &QCheckBox::toggled, &model, [&model, key](bool on) { model.setValue(key, on); });
             break;
         }
+        case SettingsModel::Kind::TextList:
+            // The page changes the list through the model; the list widget only shows it.
+            Q_ASSERT_X(qobject_cast<QListWidget *>(control), "bindSettingControls", qPrintable(key));
+            break;
         case SettingsModel::Kind::ListIndex: {
             auto *list = qobject_cast<QComboBox *>(control);
             Q_ASSERT_X(list && list->count() == setting.listSize, "bindSettingControls", qPrintable(key));

@@ -182,6 +182,7 @@ void TestCommandLine::everySettingHasItsOptions()
             QCOMPARE(valueOption->choices().removeDuplicates(), qsizetype(0));
             break;
         case SettingsModel::Kind::Text:
+        case SettingsModel::Kind::TextList:
             QVERIFY2(valueOption && !valueOption->choices && actions.size() == 1, qPrintable(setting.key));
             break;
         }

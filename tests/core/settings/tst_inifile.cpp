@@ -203,7 +203,9 @@ void TestIniFile::settingsRoundTrip()
     // The keys stand in their usual order.
     const QByteArray bytes = readBytes(m_path);
     QVERIFY(bytes.startsWith("[SETTINGS]\nActivationDelayEdit= 12 \nOnceCBX=1\nPulsateCBX=0\n"));
-    QVERIFY(bytes.endsWith("CustomSoundEdit=https://my.example/s.mp3\nWorkingDir=/home/u/out/\n"));
+    // The visitor options follow the twelve settings the file has always had.
+    QVERIFY(bytes.contains("\nCustomSoundEdit=https://my.example/s.mp3\nReducedMotionCBX=0\n"));
+    QVERIFY(bytes.endsWith("\nClockTimingCBX=0\nWorkingDir=/home/u/out/\n"));
 }
 
 void TestIniFile::settingsDefaultsAndRanges_data()

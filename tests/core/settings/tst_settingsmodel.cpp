@@ -1,4 +1,5 @@
 #include "settings/SettingsModel.h"
+#include "settings/IniFile.h"
 #include "settings/SettingsStore.h"
 #include "TestFiles.h"
 
@@ -33,6 +34,16 @@ const QList<Row> &rows()
         {"RepeatCB", 3, 0, "0", 9},
         {"SoundDelayEdit", QStringLiteral("30"), QStringLiteral("-4"), "-4", 0},
         {"CustomSoundEdit", QString(), QStringLiteral("https://my.example/s.mp3"), "https://my.example/s.mp3", 0},
+        {"ReducedMotionCBX", false, true, "1", 0},
+        {"StopAfterCBX", false, true, "1", 0},
+        {"StopAfterCB", 3, 7, "7", 8},
+        {"AlertedRedirectCBX", false, true, "1", 0},
+        {"RotateCBX", false, true, "1", 0},
+        // Quotation marks at the ends of a message survive the file's quote rule.
+        {"RotateMessagesList", QStringList(), QStringList{QStringLiteral("'Hi'"), QStringLiteral("Sale | now \"50%\"")},
+         "\"'Hi'\tSale | now \"50%\"\"", 0},
+        {"FaviconBadgeCBX", false, true, "1", 0},
+        {"ClockTimingCBX", false, true, "1", 0},
     };
     return all;
 }
@@ -64,6 +75,8 @@ private slots:
     void outOfRangeIndex_data();
     void outOfRangeIndex();
     void restoreDefaults();
+    void textListInFile_data();
+    void textListInFile();
 
 private:
     QTemporaryDir m_dir;
@@ -188,4 +201,27 @@ void TestSettingsModel::restoreDefaults()
 }
 
 QTEST_GUILESS_MAIN(TestSettingsModel)
+
+// Lists as a hand-edited or cut file gives them: empty entries go, a lost closing mark is no text.
+void TestSettingsModel::textListInFile_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("quoted") << QByteArray("\"a\tb\"") << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("unquoted") << QByteArray("a\tb") << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("empty entries") << QByteArray("\"\ta\t \t\tb\t\"")
+                                   << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("empty") << QByteArray("\"\"") << QStringList();
+    QTest::newRow("cut at the limit") << "\"" + QByteArray(2100, 'x')
+                                      << QStringList{QString(IniFile::MaxValueLength - 1, QLatin1Char('x'))};
+}
+
+void TestSettingsModel::textListInFile()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QStringList, expected);
+    writeBytes(m_path, "[SETTINGS]\nRotateMessagesList=" + line + "\n");
+    QCOMPARE(SettingsStore::load(m_path, QStringLiteral("/install/")).settings.rotateMessages, expected);
+}
+
 #include "tst_settingsmodel.moc"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class Desktop;
+class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QPushButton;
+class SettingsModel;
+
+// "Step 3 - Visitor Options": what the code does beyond the classic script, each option off by
+// default and bound to its row of the settings table. The rotating messages come from the Saved
+// Messages dialog, one at a time.
+class VisitorOptionsPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    VisitorOptionsPage(SettingsModel &settings, Desktop &desktop, QWidget *parent = nullptr);
+
+    QList<QWidget *> focusChain() const;
+
+    // Adds a message chosen in the Saved Messages dialog to the rotating ones; a message already
+    // there, or one that would not fit in the settings file, is refused with a message.
+    void addRotationMessage(const QString &message);
+
+signals:
+    // "Add saved message": the user wants to pick a rotating message from the saved ones.
+    void rotationMessageRequested();
+
+private:
+    void updateEnabled();
+    void removeSelectedMessage();
+
+    SettingsModel &m_settings;
+    Desktop &m_desktop;
+    QCheckBox *m_reducedMotionCheck = nullptr;
+    QCheckBox *m_stopAfterCheck = nullptr;
+    QComboBox *m_stopAfterList = nullptr;
+    QCheckBox *m_alertedRedirectCheck = nullptr;
+    QCheckBox *m_rotateCheck = nullptr;
+    QListWidget *m_rotateList = nullptr;
+    QPushButton *m_addButton = nullptr;
+    QPushButton *m_removeButton = nullptr;
+    QCheckBox *m_badgeCheck = nullptr;
+    QCheckBox *m_clockCheck = nullptr;
+};
