@@ -5,19 +5,17 @@
 
 namespace {
 
-// Decodes the single-quoted literal that follows "var <name> = '"; a character that would end the
-// element or the string early makes it fail.
-std::optional<QString> literal(const QString &code, const QString &name)
+// Decodes the single-quoted string that starts after `from`, and moves `from` past its closing
+// quotation mark; a character that would end the element or the string early makes it fail.
+std::optional<QString> quoted(const QString &code, qsizetype &from)
 {
-    const QString head = QStringLiteral("var %1 = '").arg(name);
-    const qsizetype start = code.indexOf(head);
-    if (start < 0)
-        return std::nullopt;
     QString out;
-    for (qsizetype i = start + head.size(); i < code.size(); ++i) {
+    for (qsizetype i = from; i < code.size(); ++i) {
         const char16_t c = code.at(i).unicode();
-        if (c == u'\'')
-            return code.mid(i, 2) == QStringLiteral("';") ? std::optional<QString>(out) : std::nullopt;
+        if (c == u'\'') {
+            from = i + 1;
+            return out;
+        }
         if (c == u'<' || c == u'\r' || c == u'\n' || c == 0x2028 || c == 0x2029)
             return std::nullopt;
         if (QChar::isSurrogate(c)) {
@@ -51,17 +49,56 @@ std::optional<QString> literal(const QString &code, const QString &name)
     return std::nullopt;
 }
 
+// The literal that follows "var <name> = '".
+std::optional<QString> literal(const QString &code, const QString &name)
+{
+    const QString head = QStringLiteral("var %1 = '").arg(name);
+    const qsizetype start = code.indexOf(head);
+    if (start < 0)
+        return std::nullopt;
+    qsizetype at = start + head.size();
+    const std::optional<QString> value = quoted(code, at);
+    return value && code.mid(at, 1) == QStringLiteral(";") ? value : std::nullopt;
+}
+
+// The strings of the array literal that follows "var <name> = [".
+std::optional<QStringList> literals(const QString &code, const QString &name)
+{
+    const QString head = QStringLiteral("var %1 = [").arg(name);
+    const qsizetype start = code.indexOf(head);
+    if (start < 0)
+        return std::nullopt;
+    QStringList out;
+    for (qsizetype at = start + head.size();;) {
+        if (code.mid(at, 1) != QStringLiteral("'"))
+            return std::nullopt;
+        ++at;
+        const std::optional<QString> value = quoted(code, at);
+        if (!value)
+            return std::nullopt;
+        out << *value;
+        if (code.mid(at, 2) == QStringLiteral("];"))
+            return out;
+        if (code.mid(at, 1) != QStringLiteral(","))
+            return std::nullopt;
+        ++at;
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return 0;
-    const QList<QByteArray> p = fuzz::parts(data + 1, size - 1, 3);
+    const QList<QByteArray> p = fuzz::parts(data + 1, size - 1, 4);
     const int how = data[0];
     const QString message = fuzz::anyText(p.at(0), how);
     const QString redirect = fuzz::anyText(p.at(1), how / 3);
     const QString sound = fuzz::anyText(p.at(2), how / 9);
+    // With the high bit, the visitor script, rotating a fourth text.
+    const bool visitor = (how & 0x80) != 0;
+    const QString rotating = fuzz::anyText(p.at(3), how / 27);
 
     // The escaped text alone decodes to exactly the input.
     const QString probe = QStringLiteral("var x = '") + EmbedGenerator::escapeScriptString(message)
@@ -74,6 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     s.redirectUrl = redirect;
     s.customSound = sound;
     s.soundIndex = how % 20;
+    if (visitor) {
+        s.rotate = s.faviconBadge = true;
+        s.rotateMessages = QStringList{rotating};
+    }
     const EmbedResult r = EmbedGenerator::generate(s);
     if (Trim(message).isEmpty()) {
         FUZZ_CHECK(r.failure == EmbedFailure::Message);
@@ -87,7 +128,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(code.count(QStringLiteral("</script"), Qt::CaseInsensitive) == 1);
     FUZZ_CHECK(!code.contains(QStringLiteral("<!--")));
     FUZZ_CHECK(!code.contains(QLatin1Char('\r')) && !code.contains(QLatin1Char('\n')));
-    FUZZ_CHECK(literal(code, QStringLiteral("qb_Message")) == std::optional<QString>(Trim(message)));
+    if (visitor) {
+        QStringList expected{Trim(message)};
+        if (!Trim(rotating).isEmpty())
+            expected << Trim(rotating);
+        FUZZ_CHECK(literals(code, QStringLiteral("qb_Messages")) == std::optional<QStringList>(expected));
+    } else {
+        FUZZ_CHECK(literal(code, QStringLiteral("qb_Message")) == std::optional<QString>(Trim(message)));
+    }
     FUZZ_CHECK(literal(code, QStringLiteral("qb_RedirectUrl")) == std::optional<QString>(Trim(redirect)));
     if (!Trim(sound).isEmpty())
         FUZZ_CHECK(literal(code, QStringLiteral("qb_SoundFile")) == std::optional<QString>(Trim(sound)));

@@ -121,8 +121,7 @@
 		if (qb_Run || qb_Gone || (qb_DoOnce == 1 && qb_Cnt > 0)) return;
 		qb_Run = true;
 		qb_On = false;
-		qb_Shown = null;
-		qb_PageTitle = document.title;
+		qb_PageTitle = qb_Shown = document.title;
 //?clock		qb_T = Date.now();
 //?!clock		qb_T = 0;
 //?snd		qb_Played = 0;
@@ -133,7 +132,7 @@
 		qb_Id = 0;
 		if (qb_Run){
 			qb_Run = false;
-			if (qb_Shown !== null) qb_Title(qb_PageTitle);
+			qb_Title(qb_PageTitle);
 //?badge			qb_Mark(false);
 		}
 //?alerted		if (!leaving && qb_Alerted && qb_RedirectUrl != '') window.location.href = qb_RedirectUrl;

@@ -11,7 +11,7 @@ import { after, before, describe, test } from 'node:test';
 
 import {
     HOST_TEXT, HOST_TITLE, PREVIEW_TITLE, enginesToRun, forEngine, generate, hostPage, launchEngine, probe,
-    runClock, setHidden, settle, startServer, waitUntil,
+    jumpClock, runClock, setHidden, settle, startServer, waitUntil,
 } from './harness.mjs';
 
 let server;
@@ -27,6 +27,13 @@ after(async () => {
 const DING = '{base}/sounds/ding.wav';
 const silent = { enableSound: false };
 const oneSound = { enableSound: true, repeatIndex: 1 /* "1 time" */, volumeIndex: 8, customSound: DING };
+
+// The quick pulsation after a sound at `at`: the message, then '...' and the message in turn every
+// 250 ms, ending on the message after two seconds (M stands for the message).
+const quick = (at) => [250, 500, 750, 1000, 1250, 1500, 1750, 2000].map((d, i) => [at + d, i % 2 ? 'M' : '...']);
+
+// Two icon elements of the kinds pages have, one with an address that needs escaping in HTML.
+const TWO_ICONS = [['icon', '/icons/plain.bmp'], ['shortcut icon', '/icons/it\'s "here".bmp?a=<b>&c']];
 
 const HOSTILE_MESSAGES = [
     ['apostrophe', "It's time to come back"],
@@ -166,6 +173,142 @@ const CASES = [
         titles: [[2000, 'M'], [2500, 'P']],
         plays: [],
     },
+    // The visitor script: any visitor option on. Its timeline comes from the time since the page
+    // was hidden, so where it differs from the classic script above it says why.
+    {
+        name: 'visitor script: the same pulsation as the classic script',
+        settings: { activationDelay: '1', pulsate: true, pulseDelay: '1', ...silent, clockTiming: true },
+        steps: ['hide', 4500, 'show'],
+        titles: [[2000, 'M'], [3000, 'P'], [4000, 'M'], [4500, 'P']],
+        plays: [],
+    },
+    {
+        // The classic script leaves '...' up until the next swap; this one goes back to the
+        // message at once, as the pulsation has it at that moment.
+        name: 'visitor script: after the quick pulsation the title is where the pulsation is',
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '3', soundDelay: '2', ...oneSound,
+            clockTiming: true },
+        steps: ['hide', 9500, 'show'],
+        titles: [[2000, 'M'], ...quick(2000), [6000, 'P'], [9000, 'M'], [9500, 'P']],
+        plays: [[2000, 0.8]],
+    },
+    {
+        name: 'timing that survives throttling: a tab woken late shows the state the clock says',
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...silent, clockTiming: true },
+        steps: ['hide', 2500, { jump: 11000 }, 1000, 'show'],
+        titles: [[1000, 'M'], [2000, 'P'], [13500, 'M'], [14000, 'P']],
+        plays: [],
+    },
+    {
+        // The same late wake without the option: the script counts its own steps and lags.
+        name: 'counted timing: a tab woken late carries on where it stopped',
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...silent, stopAfter: true,
+            stopAfterIndex: 7 /* 60 minutes */ },
+        steps: ['hide', 2500, { jump: 11000 }, 1000, 'show'],
+        titles: [[1000, 'M'], [2000, 'P'], [13500, 'M'], [14500, 'P']],
+        plays: [],
+    },
+    {
+        name: 'respect reduced motion: the title changes once, sounds still play, no quick pulsation',
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '3', soundDelay: '2', ...oneSound,
+            repeatIndex: 2 /* "2 times" */, reducedMotion: true },
+        probe: { reducedMotion: true },
+        steps: ['hide', 9500, 'show'],
+        titles: [[0, 'M'], [9500, 'P']],
+        plays: [[2000, 0.8], [4000, 0.8]],
+    },
+    {
+        name: 'respect reduced motion, when the visitor did not ask for it: the pulsation runs',
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '3', soundDelay: '2', ...oneSound,
+            reducedMotion: true },
+        steps: ['hide', 9500, 'show'],
+        titles: [[2000, 'M'], ...quick(2000), [6000, 'P'], [9000, 'M'], [9500, 'P']],
+        plays: [[2000, 0.8]],
+    },
+    {
+        name: 'stop after 1 minute: the pulsation ends on the message until the return',
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '10', ...silent, stopAfter: true,
+            stopAfterIndex: 0 /* 1 minute */ },
+        steps: ['hide', 130000, 'show'],
+        titles: [[10000, 'M'], [20000, 'P'], [30000, 'M'], [40000, 'P'], [50000, 'M'], [130000, 'P']],
+        plays: [],
+    },
+    {
+        name: 'stop after 1 minute: sounds stop too',
+        settings: { activationDelay: '0', pulsate: false, soundDelay: '20', ...oneSound,
+            repeatIndex: 0 /* forever */, stopAfter: true, stopAfterIndex: 0 },
+        steps: ['hide', 130000, 'show'],
+        titles: [[0, 'M'], ...quick(20000), ...quick(40000), [130000, 'P']],
+        plays: [[20000, 0.8], [40000, 0.8]],
+    },
+    {
+        name: 'redirect only alerted visitors: a return before the alert stays on the page',
+        settings: { activationDelay: '2', pulsate: false, ...silent, redirectOnlyAlerted: true,
+            redirectUrl: '{base}/landing/alerted' },
+        steps: ['hide', 1000, 'show'],
+        titles: [],
+        plays: [],
+    },
+    {
+        name: 'redirect only alerted visitors: a return after the alert redirects',
+        settings: { activationDelay: '2', pulsate: false, ...silent, redirectOnlyAlerted: true,
+            redirectUrl: '{base}/landing/alerted' },
+        steps: ['hide', 2500, 'show'],
+        titles: [[2000, 'M'], [2500, 'P']],
+        plays: [],
+        redirect: '{base}/landing/alerted',
+    },
+    {
+        name: 'visitor script without that option: a return before the alert redirects, as the classic one',
+        settings: { activationDelay: '2', pulsate: false, ...silent, clockTiming: true,
+            redirectUrl: '{base}/landing/anyway' },
+        steps: ['hide', 1000, 'show'],
+        titles: [],
+        plays: [],
+        redirect: '{base}/landing/anyway',
+    },
+    {
+        name: 'rotate messages: each message in turn, alternating with the page\'s title',
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...silent, rotate: true,
+            rotateMessages: ['Sale ends soon', 'Your cart misses you'] },
+        steps: ['hide', 7500, 'show'],
+        titles: [[1000, 'M'], [2000, 'P'], [3000, 'R1'], [4000, 'P'], [5000, 'R2'], [6000, 'P'], [7000, 'M'],
+            [7500, 'P']],
+        plays: [],
+    },
+    {
+        name: 'rotate messages without pulsation: one message after the other',
+        settings: { activationDelay: '0', pulsate: false, pulseDelay: '1', ...silent, rotate: true,
+            rotateMessages: ['Sale ends soon', 'Your cart misses you'] },
+        steps: ['hide', 3500, 'show'],
+        titles: [[0, 'M'], [1000, 'R1'], [2000, 'R2'], [3000, 'M'], [3500, 'P']],
+        plays: [],
+    },
+    ...HOSTILE_MESSAGES.map(([what, message]) => ({
+        name: `hostile values stay data: a rotating message with ${what}`,
+        settings: { activationDelay: '0', pulsate: false, pulseDelay: '1', ...silent, rotate: true,
+            rotateMessages: [message] },
+        steps: ['hide', 1500, 'show'],
+        titles: [[0, 'M'], [1000, 'R1'], [1500, 'P']],
+        plays: [],
+    })),
+    {
+        name: 'favicon badge: drawn over the page\'s icon, and both icon elements back as they were',
+        page: { icons: TWO_ICONS },
+        settings: { activationDelay: '1', pulsate: false, ...silent, faviconBadge: true },
+        steps: ['mark', 'hide', 1500, 'icons', 'show'],
+        titles: [[1000, 'M'], [1500, 'P']],
+        plays: [],
+        badge: { drawn: true },
+    },
+    {
+        name: 'favicon badge on a page without icons: a plain dot, and no icon after the return',
+        settings: { activationDelay: '1', pulsate: false, ...silent, faviconBadge: true },
+        steps: ['mark', 'hide', 1500, 'icons', 'show'],
+        titles: [[1000, 'M'], [1500, 'P']],
+        plays: [],
+        badge: { drawn: false },
+    },
     {
         // Chromium and Firefox hide the page when another tab comes to the front (Chromium's
         // through puppeteer-core, see the harness); WebKitGTK's when its window is minimised.
@@ -180,9 +323,39 @@ const CASES = [
         throttled: { chromium: true, firefox: true, webkit: false },
     },
     {
+        // Silent: a hidden tab wakes once a second, so with the clock the quick pulsation's 250 ms
+        // steps show whichever step that second lands on.
+        name: 'visitor script in a tab really hidden: the title alternates, the badge shows, the return restores both',
+        kind: 'real-hide',
+        page: { icons: TWO_ICONS },
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...silent, clockTiming: true,
+            faviconBadge: true, stopAfter: true, stopAfterIndex: 7, redirectOnlyAlerted: true, reducedMotion: true,
+            rotate: true, rotateMessages: ['Second message'] },
+    },
+    {
         name: 'left by a link and back through the back/forward cache: the page shows its own title',
         kind: 'back-forward',
         settings: { activationDelay: '1', pulsate: true, pulseDelay: '1', ...silent },
+        persisted: true,
+    },
+    {
+        name: 'visitor script leaving while its alert runs: kept in the cache with the page\'s own title and icons',
+        kind: 'back-forward',
+        alerting: true,
+        page: { icons: TWO_ICONS },
+        // Ten seconds on the first message, with the swap to the next one waiting.
+        settings: { activationDelay: '0', pulsate: false, pulseDelay: '10', ...silent, faviconBadge: true,
+            rotate: true, rotateMessages: ['Second message'], redirectOnlyAlerted: true,
+            redirectUrl: '{base}/landing/never' },
+        persisted: true,
+    },
+    {
+        name: 'visitor script through the back/forward cache: own title and icons, and no redirect',
+        kind: 'back-forward',
+        page: { icons: TWO_ICONS },
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...oneSound, clockTiming: true,
+            faviconBadge: true, stopAfter: true, redirectOnlyAlerted: true, reducedMotion: true, rotate: true,
+            rotateMessages: ['Second message'], redirectUrl: '{base}/landing/never' },
         persisted: true,
     },
 ];
@@ -195,6 +368,8 @@ const TEST_TIMEOUT = 120 * 1000;
 function withBase(value) {
     if (typeof value === 'string')
         return value.replaceAll('{base}', server.base);
+    if (Array.isArray(value))
+        return value.map(withBase);
     if (value && typeof value === 'object')
         return Object.fromEntries(Object.entries(value).map(([k, v]) => [k, withBase(v)]));
     return value;
@@ -230,14 +405,14 @@ async function checkContent(tab, kind) {
 // The table's own cases: the test's clock and visibility, an exact timeline.
 async function runClockCase(tab, c, settings, engine) {
     const redirect = c.redirect ? withBase(c.redirect) : null;
-    const probeOptions = { clock: 'fake', start: START, refusePlay: c.refusePlay === true };
+    const probeOptions = { clock: 'fake', start: START, refusePlay: c.refusePlay === true, ...c.probe };
     let url;
     if (c.page === 'preview') {
         url = server.add(generate(settings, { preview: `${server.base}/banner.png` }),
             { type: 'text/html', probe: probeOptions });
     } else {
-        url = server.add(hostPage(generate(settings), { beforeTitle: c.page === 'before-title' }),
-            { probe: probeOptions });
+        const pageOptions = typeof c.page === 'object' ? c.page : { beforeTitle: c.page === 'before-title' };
+        url = server.add(hostPage(generate(settings), pageOptions), { probe: probeOptions });
     }
     const firstRequest = server.requests.length;
     await tab.goto(url);
@@ -245,10 +420,23 @@ async function runClockCase(tab, c, settings, engine) {
 
     const t0 = await tab.evaluate(() => Date.now());
     const hashes = [];
+    let ownIcons = null;
+    const iconsSeen = [];
     let seen = await probe(tab);
     for (const step of c.steps) {
         if (typeof step === 'number') {
             await runClock(tab, step);
+        } else if (typeof step === 'object') {
+            await jumpClock(tab, step.jump);
+        } else if (step === 'mark') {
+            ownIcons = await tab.evaluate(() => { window.__qbMarkIcons(); return window.__qbSnapshot(); });
+        } else if (step === 'icons') {
+            // The badge is drawn over the page's icon once that has loaded, which takes real time.
+            if (c.badge?.drawn)
+                await waitUntil(async () => (await probe(tab)).badges.length >= 2, 'the badge drawn over the icon');
+            else
+                await settle(tab);
+            iconsSeen.push(await probe(tab));
         } else if (step === 'hide') {
             await setHidden(tab, true);
         } else if (step === 'hash') {
@@ -281,6 +469,7 @@ async function runClockCase(tab, c, settings, engine) {
     }
 
     const names = { M: settings.message, P: pageTitle };
+    (settings.rotateMessages ?? []).forEach((m, i) => { names[`R${i + 1}`] = m; });
     if (c.titles) {
         assert.deepEqual(seen.titles.map(({ t, v }) => [t - t0, v]),
             c.titles.map(([t, v]) => [t, names[v] ?? v]));
@@ -297,16 +486,39 @@ async function runClockCase(tab, c, settings, engine) {
     }
     if (c.hashes)
         assert.deepEqual(hashes, c.hashes);
+    if (c.badge) {
+        // While the alert runs the page has one icon, the badge; afterwards its own again, the very
+        // elements in their places.
+        for (const during of iconsSeen) {
+            assert.equal(during.icons.length, 1, 'one icon while the alert runs');
+            assert.equal(during.icons[0].rel, 'icon');
+            assert.match(during.icons[0].href, /^data:image\/png;base64,/);
+            assert.equal(during.icons[0].mark, null);
+        }
+        assert.deepEqual(seen.icons, ownIcons.icons, 'the page\'s own icon elements after the return');
+        assert.deepEqual(seen.headOrder, ownIcons.headOrder, 'each in its place');
+        const badges = seen.badges;
+        if (c.badge.drawn) {
+            assert.equal(badges.length, 2, 'a dot first, then the dot drawn over the page\'s icon');
+            assert.notEqual(badges[0], badges[1]);
+        } else {
+            assert.equal(badges.length, 1, 'a plain dot: there is no icon to draw over');
+        }
+    }
     assert.deepEqual(seen.errors, [], 'script errors');
     assert.deepEqual(seen.rejections, [], 'unhandled rejections');
 }
 
 // The browser hides the page itself and runs the page's timers as it does for a hidden tab.
 async function runRealHide(tab, c, settings, engine, t) {
-    const url = server.add(hostPage(generate(settings)), { probe: { clock: 'real', visibility: 'real' } });
+    const url = server.add(hostPage(generate(settings), c.page ?? {}), { probe: { clock: 'real', visibility: 'real' } });
     await tab.goto(url);
     await checkContent(tab);
     assert.equal((await probe(tab)).visibilityState, 'visible');
+    if (!settings.enableSound) {
+        await runRealHideSilent(tab, c, settings);
+        return;
+    }
 
     await tab.hide();
     const message = settings.message;
@@ -352,14 +564,53 @@ async function runRealHide(tab, c, settings, engine, t) {
         back.titles.map((x) => `${x.v === '...' ? '.' : x.v.slice(0, 1)}@${x.t - t0}`).join(' ')}`);
 }
 
+// The visitor script in a really hidden tab: message, own title, the next message, with the badge
+// up; the return brings back the title and the page's own icon elements.
+async function runRealHideSilent(tab, c, settings) {
+    const own = await tab.evaluate(() => { window.__qbMarkIcons(); return window.__qbSnapshot(); });
+    await tab.hide();
+    const second = settings.rotateMessages?.[0] ?? settings.message;
+    const hidden = await waitUntil(async () => {
+        const s = await probe(tab);
+        const v = s.titles.map((x) => x.v);
+        const first = v.indexOf(settings.message);
+        const ownTitle = v.indexOf(HOST_TITLE, first + 1);
+        return first >= 0 && ownTitle > first && v.indexOf(second, ownTitle + 1) > ownTitle ? s : null;
+    }, 'the title to alternate while hidden', 30000);
+    assert.equal(hidden.visibilityState, 'hidden');
+    if (settings.faviconBadge) {
+        assert.equal(hidden.icons.length, 1, 'the badge while hidden');
+        assert.match(hidden.icons[0].href, /^data:image\/png;base64,/);
+    }
+
+    await tab.show();
+    const back = await waitUntil(async () => {
+        const s = await probe(tab);
+        return s.visibilityState === 'visible' && s.title === HOST_TITLE ? s : null;
+    }, 'the return to restore the title', 10000);
+    assert.equal(back.pendingTimers, 0, 'the return stops every timer of the script');
+    assert.deepEqual(back.icons, own.icons, 'the page\'s own icon elements after the return');
+    assert.deepEqual(back.headOrder, own.headOrder);
+    assert.deepEqual(back.errors, [], 'script errors');
+}
+
 // Away by a link and back with the Back button.
 async function runBackForward(tab, c, settings, engine, t) {
     const away = `${server.base}/landing/away`;
-    const url = server.add(hostPage(generate(settings), { link: away }),
-        { probe: { clock: 'real', visibility: 'real' }, cache: true });
+    const url = server.add(hostPage(generate(settings), { link: away, ...c.page }),
+        { probe: { clock: 'real', visibility: c.alerting ? 'stub' : 'real' }, cache: true });
     await tab.goto(url);
     await checkContent(tab, 'link');
-    await tab.evaluate(() => { window.__qbSameDocument = true; });
+    const own = await tab.evaluate(() => {
+        window.__qbSameDocument = true;
+        window.__qbMarkIcons();
+        return window.__qbSnapshot();
+    });
+    if (c.alerting) {
+        // The page leaves while its alert runs, as a hidden tab that navigates does.
+        await setHidden(tab, true);
+        await waitUntil(async () => (await probe(tab)).title === settings.message, 'the alert');
+    }
 
     await tab.click('#away');
     await waitUntil(async () => (await tab.url()) === away
@@ -378,7 +629,24 @@ async function runBackForward(tab, c, settings, engine, t) {
     assert.equal(seen.sameDocument && shown.persisted, forEngine(c.persisted, engine),
         'the page came back from the back/forward cache');
     assert.equal(seen.title, HOST_TITLE, 'the page\'s own title after the return');
+    if (settings.redirectUrl) {
+        // A page that comes back from the cache never redirects: give a redirect time to start.
+        await new Promise((resolve) => setTimeout(resolve, 1500));
+        assert.equal(await tab.url(), url, 'no redirect after a return through the cache');
+    }
     if (seen.sameDocument) {
+        assert.deepEqual(seen.icons, own.icons, 'the page\'s own icon elements after the return');
+        assert.deepEqual(seen.headOrder, own.headOrder);
+    }
+    if (seen.sameDocument && c.alerting) {
+        // It left with the message up and its timers running, and was kept with neither.
+        const left = seen.events.find((e) => e.type === 'pagehide');
+        assert.equal(left.title, settings.message, 'the alert ran as the page left');
+        assert.ok(left.pending > 0, 'with its timers');
+        assert.equal(shown.title, HOST_TITLE, 'the page was kept with its own title');
+        assert.equal(shown.pending, 0, 'and no timer');
+        assert.equal(seen.pendingTimers, 0, 'none after the return either');
+    } else if (seen.sameDocument) {
         // It saw itself hidden on the way out and visible on the way back, and stopped what the
         // hidden page had started.
         const states = seen.events.filter((e) => e.type === 'visibilitychange').map((e) => e.state);

@@ -69,10 +69,30 @@ function silentWav() {
     return b;
 }
 
+// A tiny 2 x 2 picture in BMP form, which every engine draws: the icon of the pages that have one.
+function iconBmp() {
+    const b = Buffer.alloc(54 + 16);
+    b.write('BM', 0);
+    b.writeUInt32LE(b.length, 2);
+    b.writeUInt32LE(54, 10);
+    b.writeUInt32LE(40, 14);
+    b.writeInt32LE(2, 18); // width
+    b.writeInt32LE(2, 22); // height
+    b.writeUInt16LE(1, 26);
+    b.writeUInt16LE(24, 28); // bits per pixel; rows padded to 4 bytes
+    b.writeUInt32LE(16, 34);
+    for (const row of [54, 62])
+        for (const px of [row, row + 3])
+            b.set([0xc0, 0x60, 0x30], px); // blue-green-red
+    return b;
+}
+
 // A page with the code pasted into its head, after the title or, as some owners will paste it,
-// before it. `link` adds a link away from the page after the content.
-export function hostPage(code, { beforeTitle = false, link = null } = {}) {
-    const head = Buffer.from('<!DOCTYPE html>\n<html><head><meta charset="utf-8">\n');
+// before it. `link` adds a link away from the page after the content; `icons` lists the page's
+// icon elements as [rel, href] pairs, put in the head before the code.
+export function hostPage(code, { beforeTitle = false, link = null, icons = [] } = {}) {
+    const iconTags = icons.map(([rel, href]) => `<link rel="${rel}" href="${href.replaceAll('"', '&quot;')}">\n`).join('');
+    const head = Buffer.from(`<!DOCTYPE html>\n<html><head><meta charset="utf-8">\n${iconTags}`);
     const title = Buffer.from(`<title>${HOST_TITLE}</title>\n`);
     const away = link ? `<a id="away" href="${link}">Away</a>` : '';
     return Buffer.concat([
@@ -93,7 +113,9 @@ export function hostPage(code, { beforeTitle = false, link = null } = {}) {
 // visibility 'stub': document.hidden and visibilityState answer what the test set with
 // __qbSetHidden(), which also dispatches visibilitychange, so the page's own listeners run as on
 // a real tab switch. visibility 'real': the browser's own, recorded as it changes.
-function pageProbe({ refusePlay = false, clock = 'fake', visibility = 'stub', start = 0 }) {
+//
+// reducedMotion: the page's matchMedia says the visitor asked for reduced motion.
+function pageProbe({ refusePlay = false, clock = 'fake', visibility = 'stub', start = 0, reducedMotion = false }) {
     const q = {
         hidden: false,
         titles: [],     // every title the page set, as the tab shows it: {t, v}
@@ -153,7 +175,8 @@ function pageProbe({ refusePlay = false, clock = 'fake', visibility = 'stub', st
                     }
                     if (!due)
                         break;
-                    now = due.at;
+                    // A timer overdue after jump() runs late, at the time it is now.
+                    now = Math.max(now, due.at);
                     if (due.interval === null)
                         pending.delete(due.id);
                     else
@@ -166,6 +189,11 @@ function pageProbe({ refusePlay = false, clock = 'fake', visibility = 'stub', st
                     await nextTask();
                 }
                 now = end;
+            },
+            // Time passes without a timer running, as in a tab the browser froze or throttled;
+            // the timers that came due run at the next runFor().
+            jump(ms) {
+                now += ms;
             },
         };
     } else {
@@ -217,8 +245,15 @@ function pageProbe({ refusePlay = false, clock = 'fake', visibility = 'stub', st
     document.addEventListener('visibilitychange', () => {
         q.events.push({ t: Date.now(), type: 'visibilitychange', state: document.visibilityState });
     });
+    // Each entry also notes the title and the timers waiting as the page's own code is about to see
+    // the event: at pagehide what the page left with, at a pageshow what it was kept with.
     for (const type of ['pagehide', 'pageshow']) {
-        window.addEventListener(type, (e) => { q.events.push({ t: Date.now(), type, persisted: e.persisted }); });
+        window.addEventListener(type, (e) => {
+            q.events.push({ t: Date.now(), type, persisted: e.persisted, title: document.title, pending: pending.size });
+            // Leaving ends the test's hiding, as it ends a real one: the page comes back visible.
+            if (type === 'pagehide')
+                q.hidden = false;
+        });
     }
 
     // The promise handed back mirrors the browser's own, so a caller that ignores a refusal
@@ -240,13 +275,44 @@ function pageProbe({ refusePlay = false, clock = 'fake', visibility = 'stub', st
     });
     window.addEventListener('error', (e) => { q.errors.push(String(e.message)); });
 
+    if (reducedMotion) {
+        const matchMedia = window.matchMedia.bind(window);
+        window.matchMedia = (query) => (/prefers-reduced-motion:\s*reduce/.test(query)
+            ? { matches: true, media: query, addEventListener() {}, removeEventListener() {} }
+            : matchMedia(query));
+    }
+
+    // Every badge the page's icon elements got: a data: address put on an icon link, in order.
+    q.badges = [];
+    const isIcon = (n) => n.nodeName === 'LINK' && /(^|\s)icon(\s|$)/i.test(n.rel);
+    new MutationObserver((records) => {
+        for (const r of records) {
+            const nodes = r.type === 'attributes' ? [r.target] : [...r.addedNodes];
+            for (const n of nodes) {
+                if (isIcon(n) && (n.getAttribute('href') || '').startsWith('data:'))
+                    q.badges.push(n.getAttribute('href'));
+            }
+        }
+    }).observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ['href'] });
+
+    // The page's icon elements as they stand: rel, href, and the mark the test gave the originals.
+    const icons = () => [...document.querySelectorAll('link')].filter((l) => /(^|\s)icon(\s|$)/i.test(l.rel))
+        .map((l) => ({ rel: l.getAttribute('rel'), href: l.getAttribute('href'), mark: l.__qbMark ?? null,
+            inHead: l.parentNode === document.head }));
+
     // A plain copy: what a driver hands back must not depend on how it serialises live objects.
     window.__qbSnapshot = () => ({
         ...JSON.parse(JSON.stringify(q)),
         pendingTimers: pending.size,
         title: document.title,
         visibilityState: document.visibilityState,
+        icons: icons(),
+        headOrder: [...document.head.children].map((e) => e.__qbMark ?? e.tagName.toLowerCase()),
     });
+    // Marks the page's own icon elements, so a test can tell them from copies.
+    window.__qbMarkIcons = () => {
+        document.querySelectorAll('link').forEach((l, i) => { l.__qbMark = `icon${i}`; });
+    };
 }
 
 const PROBE_SOURCE = pageProbe.toString();
@@ -272,6 +338,7 @@ export async function startServer() {
     const requests = [];
     const outside = [];
     const wav = silentWav();
+    const icon = iconBmp();
     let self = '';
     const server = http.createServer((req, res) => {
         let target = req.url;
@@ -296,6 +363,9 @@ export async function startServer() {
         } else if (path.startsWith('/landing')) {
             res.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
             res.end('<!DOCTYPE html><title>Landing</title><p id="landed">Landed</p>');
+        } else if (path.startsWith('/icons/')) {
+            res.writeHead(200, { 'content-type': 'image/bmp' });
+            res.end(icon);
         } else if (path.startsWith('/sounds/')) {
             res.writeHead(200, { 'content-type': 'audio/wav' });
             res.end(wav);
@@ -701,6 +771,7 @@ export async function launchEngine(name, server) {
 export const probe = (tab) => tab.evaluate(() => window.__qbSnapshot());
 export const setHidden = (tab, hidden) => tab.evaluate((h) => { window.__qbSetHidden(h); }, hidden);
 export const runClock = (tab, ms) => tab.evaluate((n) => window.__qbClock.runFor(n), ms);
+export const jumpClock = (tab, ms) => tab.evaluate((n) => { window.__qbClock.jump(n); }, ms);
 
 // One real task later in the page (no timer, so it also works under the fake clock).
 const nextTask = (tab) => tab.evaluate(() => new Promise((resolve) => {

@@ -1,4 +1,5 @@
 #include "embed/EmbedGenerator.h"
+#include "embed/EmbedTemplate.h"
 #include "embed/SoundCatalog.h"
 
 #include <QCoreApplication>
@@ -85,6 +86,10 @@ private slots:
     void workedExample();
     void soundCatalog();
     void translated();
+    void visitorScript_data();
+    void visitorScript();
+    void visitorTemplateParts();
+    void visitorScriptSize();
 };
 
 void TestGenerator::delays_data()
@@ -351,4 +356,128 @@ void TestGenerator::translated()
 }
 
 QTEST_GUILESS_MAIN(TestGenerator)
+// Which script each set of visitor options gives, and which parts of the visitor script come with
+// each option: an option brings only its own.
+void TestGenerator::visitorScript_data()
+{
+    QTest::addColumn<Tweak>("tweak");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    const QString classic = QStringLiteral("var qb_DoSound = 1;");
+    const QString visitor = QStringLiteral("function qb_Tick(){");
+    const QString counted = QStringLiteral("qb_T += next;");
+    const QString clock = QStringLiteral("Date.now() - qb_T");
+    const QString motion = QStringLiteral("prefers-reduced-motion");
+    const QString badge = QStringLiteral("qb_Mark(true)");
+    const QString stop = QStringLiteral("var qb_StopAfter");
+    const QString alerted = QStringLiteral("qb_Alerted");
+    const QString sound = QStringLiteral("qb_Sound.play()");
+    const QStringList parts{clock, motion, badge, stop, alerted};
+    const auto without = [&](const QStringList &these) {
+        QStringList rest = parts;
+        for (const QString &p : these)
+            rest.removeAll(p);
+        return rest;
+    };
+    QTest::newRow("all off: the classic script") << Tweak([](EmbedSettings &) {}) << QStringList{classic}
+                                                 << QStringList{visitor};
+    QTest::newRow("rotation without messages") << Tweak([](EmbedSettings &s) { s.rotate = true; })
+                                               << QStringList{classic} << QStringList{visitor};
+    QTest::newRow("rotation with blank messages only") << Tweak([](EmbedSettings &s) {
+        s.rotate = true;
+        s.rotateMessages = QStringList{QStringLiteral(" "), QString()};
+    }) << QStringList{classic} << QStringList{visitor};
+    QTest::newRow("messages kept while rotation is off")
+        << Tweak([](EmbedSettings &s) { s.rotateMessages = QStringList{QStringLiteral("Two")}; })
+        << QStringList{classic} << QStringList{visitor};
+    QTest::newRow("reduced motion") << Tweak([](EmbedSettings &s) { s.reducedMotion = true; })
+                                    << QStringList{visitor, counted, motion, sound} << without({motion});
+    QTest::newRow("stop after") << Tweak([](EmbedSettings &s) { s.stopAfter = true; })
+                                << QStringList{visitor, counted, QStringLiteral("var qb_StopAfter = 300000;")}
+                                << without({stop});
+    QTest::newRow("stop after 1 minute") << Tweak([](EmbedSettings &s) {
+        s.stopAfter = true;
+        s.stopAfterIndex = 0;
+    }) << QStringList{QStringLiteral("var qb_StopAfter = 60000;")} << QStringList{};
+    QTest::newRow("stop after an index outside the list: 5 minutes") << Tweak([](EmbedSettings &s) {
+        s.stopAfter = true;
+        s.stopAfterIndex = 99;
+    }) << QStringList{QStringLiteral("var qb_StopAfter = 300000;")} << QStringList{};
+    QTest::newRow("redirect only alerted") << Tweak([](EmbedSettings &s) { s.redirectOnlyAlerted = true; })
+                                           << QStringList{visitor, alerted} << without({alerted});
+    QTest::newRow("rotation, escaped like the message") << Tweak([](EmbedSettings &s) {
+        s.rotate = true;
+        s.rotateMessages = QStringList{QStringLiteral(" It's "), QString(), QStringLiteral("</script>\u2028")};
+    }) << QStringList{QStringLiteral("var qb_Messages = ['Come back!','It\\'s','\\x3C/script>\\u2028'];")}
+       << parts;
+    QTest::newRow("favicon badge") << Tweak([](EmbedSettings &s) { s.faviconBadge = true; })
+                                   << QStringList{visitor, badge, QStringLiteral("toDataURL")} << without({badge});
+    QTest::newRow("clock timing") << Tweak([](EmbedSettings &s) { s.clockTiming = true; })
+                                  << QStringList{visitor, clock} << QStringList{counted, motion, badge, stop, alerted};
+    QTest::newRow("no sound: no sound part") << Tweak([](EmbedSettings &s) {
+        s.clockTiming = true;
+        s.enableSound = false;
+    }) << QStringList{visitor} << QStringList{QStringLiteral("qb_Sound"), QStringLiteral("audio")};
+    // Hidden tabs wake once a second at best, and the visitor script divides by both delays.
+    QTest::newRow("delays under a second become one second") << Tweak([](EmbedSettings &s) {
+        s.clockTiming = true;
+        s.pulseDelay = QStringLiteral("0");
+        s.soundDelay = QStringLiteral("-3");
+    }) << QStringList{QStringLiteral("var qb_PulseDelay = 1000;"), QStringLiteral("var qb_SoundPulseDelay = 1000;")}
+       << QStringList{};
+    QTest::newRow("the classic script keeps them as typed") << Tweak([](EmbedSettings &s) {
+        s.pulseDelay = QStringLiteral("0");
+    }) << QStringList{QStringLiteral("var qb_PulseDelay = 0;")} << QStringList{};
+}
+
+void TestGenerator::visitorScript()
+{
+    QFETCH(Tweak, tweak);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    EmbedSettings s = withMessage();
+    tweak(s);
+    const EmbedResult r = EmbedGenerator::generate(s);
+    QCOMPARE(r.failure, EmbedFailure::None);
+    for (const QString &p : present)
+        QVERIFY2(r.code.contains(p), qPrintable(p));
+    for (const QString &a : absent)
+        QVERIFY2(!r.code.contains(a), qPrintable(a));
+    QVERIFY(r.code.startsWith(QStringLiteral("<script>(function(){")));
+    QVERIFY(r.code.endsWith(QStringLiteral("})();</script>")));
+    for (const QString &left : {QStringLiteral("//?"), QStringLiteral("%QB_"), QStringLiteral("\t"),
+                                QStringLiteral("\n"), QStringLiteral("\r")})
+        QVERIFY2(!r.code.contains(left), qPrintable(left));
+}
+
+// A part name the generator does not know would drop its lines without a word.
+void TestGenerator::visitorTemplateParts()
+{
+    const QStringList known{QStringLiteral("snd"),     QStringLiteral("rm"),    QStringLiteral("stop"),
+                            QStringLiteral("alerted"), QStringLiteral("badge"), QStringLiteral("clock")};
+    const QRegularExpression mark(QStringLiteral("^//\\?(\\S+)"), QRegularExpression::MultilineOption);
+    int marked = 0;
+    for (auto it = mark.globalMatch(visitorScriptTemplate()); it.hasNext(); ++marked) {
+        for (QString part : it.next().captured(1).split(QLatin1Char(','))) {
+            part.remove(QLatin1Char('!'));
+            QVERIFY2(known.contains(part), qPrintable(part));
+        }
+    }
+    QVERIFY(marked > 0);
+}
+
+// Every option on, with a message and two rotating ones of usual length: the code stays small.
+void TestGenerator::visitorScriptSize()
+{
+    EmbedSettings s = withMessage(QStringLiteral("Don't forget your cart! 🛒"));
+    s.redirectUrl = QStringLiteral("https://shop.example/cart?from=tab");
+    s.reducedMotion = s.stopAfter = s.redirectOnlyAlerted = s.rotate = s.faviconBadge = s.clockTiming = true;
+    s.rotateMessages = QStringList{QStringLiteral("Your cart misses you"), QStringLiteral("10% off, today only")};
+    const EmbedResult r = EmbedGenerator::generate(s);
+    QCOMPARE(r.failure, EmbedFailure::None);
+    const qsizetype bytes = r.code.toUtf8().size();
+    qInfo("every option on: %lld bytes", qlonglong(bytes));
+    QVERIFY2(bytes < 6 * 1024, qPrintable(QString::number(bytes)));
+}
+
 #include "tst_generator.moc"
