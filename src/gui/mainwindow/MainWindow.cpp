@@ -173,12 +173,18 @@ QWidget *MainWindow::buildCodeGeneratorTab()
     auto *columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(8, 8, 4, 8);
     m_settingsTabs = named(new QTabWidget(column), QStringLiteral("TabControl1"));
+    // Three page tabs and "Defaults" share the column: the tabs shorten their texts instead of
+    // hiding one another behind scroll arrows.
+    m_settingsTabs->setUsesScrollButtons(false);
+    m_settingsTabs->setElideMode(Qt::ElideRight);
     m_mainSettings = new MainSettingsPage(*m_settings, m_desktop);
     m_soundSettings = new SoundSettingsPage(*m_settings, m_desktop, *m_player);
     m_settingsTabs->addTab(scrolling(m_mainSettings), tr("Step 1 - Main Settings"));
     m_visitorOptions = new VisitorOptionsPage(*m_settings, m_desktop);
     m_settingsTabs->addTab(scrolling(m_soundSettings), tr("Step 2 - Sound Settings"));
     m_settingsTabs->addTab(scrolling(m_visitorOptions), tr("Step 3 - Visitor Options"));
+    for (int i = 0; i < m_settingsTabs->count(); ++i)
+        m_settingsTabs->setTabToolTip(i, m_settingsTabs->tabText(i)); // the whole text of a shortened tab
     m_defaultsButton = button(tr("&Defaults"), QStringLiteral("DefaultsBtn"), column);
     m_defaultsButton->setFixedSize(65, 22);
     m_settingsTabs->setCornerWidget(m_defaultsButton, Qt::TopRightCorner);

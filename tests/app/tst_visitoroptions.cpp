@@ -1,0 +1,236 @@
+#include "AppWindows.h"
+#include "ClosedPort.h"
+#include "FakeDesktop.h"
+#include "FindChild.h"
+#include "TestFiles.h"
+#include "embed/EmbedGenerator.h"
+#include "mainwindow/MainWindow.h"
+#include "messages/SavedMessagesDialog.h"
+#include "program/ProgramContext.h"
+#include "settings/IniFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QStringList listed(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+} // namespace
+
+// "Step 3 - Visitor Options": its controls, the rotating messages picked in the Saved Messages
+// dialog, and the options' way into the code and the settings file.
+class TestVisitorOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void controlsFollowTheirOptions();
+    void rotatingMessageFromSavedMessages();
+    void addRotationMessage_data();
+    void addRotationMessage();
+    void removeRotationMessage();
+    void optionsReachCodeAndFile();
+
+private:
+    void newWindows();
+    template<typename W>
+    W *control(const char *name) const
+    {
+        return findNamed<W>(*m_main, name);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    ProgramContext m_context;
+    std::unique_ptr<FakeDesktop> m_desktop;
+    std::unique_ptr<AppWindows> m_windows;
+    MainWindow *m_main = nullptr;
+};
+
+void TestVisitorOptions::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_context = ProgramContext::forExecutableDir(m_dir->path(),
+                                                 QStringLiteral("http://127.0.0.1:%1").arg(closedLocalPort()));
+    m_desktop = std::make_unique<FakeDesktop>();
+    newWindows();
+}
+
+void TestVisitorOptions::cleanup()
+{
+    m_windows.reset();
+    m_desktop.reset();
+    m_dir.reset();
+}
+
+void TestVisitorOptions::newWindows()
+{
+    m_windows.reset();
+    m_windows = std::make_unique<AppWindows>(m_context, *m_desktop);
+    m_main = &m_windows->mainWindow();
+}
+
+void TestVisitorOptions::controlsFollowTheirOptions()
+{
+    auto *tabs = control<QTabWidget>("TabControl1");
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Step 3 - Visitor Options"));
+    for (const char *name : {"ReducedMotionCBX", "StopAfterCBX", "AlertedRedirectCBX", "RotateCBX", "FaviconBadgeCBX",
+                             "ClockTimingCBX"})
+        QVERIFY2(!control<QCheckBox>(name)->isChecked(), name);
+    auto *stopAfter = control<QComboBox>("StopAfterCB");
+    QCOMPARE(stopAfter->currentText(), QStringLiteral("5 minutes"));
+    QCOMPARE(stopAfter->count(), 8);
+    auto *list = control<QListWidget>("RotateMessagesList");
+    auto *add = control<QPushButton>("RotateAddBtn");
+    auto *remove = control<QPushButton>("RotateRemoveBtn");
+    // What belongs to an option that is off cannot be changed.
+    QVERIFY(!stopAfter->isEnabled());
+    QVERIFY(!list->isEnabled() && !add->isEnabled() && !remove->isEnabled());
+
+    control<QCheckBox>("StopAfterCBX")->click();
+    QVERIFY(stopAfter->isEnabled());
+    control<QCheckBox>("RotateCBX")->click();
+    QVERIFY(list->isEnabled() && add->isEnabled());
+    QVERIFY(!remove->isEnabled()); // nothing to remove
+    m_main->addRotationMessage(QStringLiteral("Sale"));
+    QCOMPARE(listed(list), QStringList{QStringLiteral("Sale")});
+    QVERIFY(remove->isEnabled());
+}
+
+void TestVisitorOptions::rotatingMessageFromSavedMessages()
+{
+    control<QLineEdit>("MessageEdit")->setText(QStringLiteral("Main message"));
+    control<QCheckBox>("RotateCBX")->click();
+    SavedMessagesDialog &dialog = m_windows->savedMessages();
+    const auto choose = [&dialog](const QString &text) {
+        QTimer::singleShot(0, &dialog, [&dialog, text] {
+            QVERIFY(dialog.isVisible());
+            dialog.findChild<QLineEdit *>(QStringLiteral("WordEdit"))->setText(text);
+            dialog.findChild<QPushButton *>(QStringLiteral("OkBtn"))->click();
+        });
+    };
+    choose(QStringLiteral("Second"));
+    control<QPushButton>("RotateAddBtn")->click();
+    choose(QStringLiteral("Third"));
+    control<QPushButton>("RotateAddBtn")->click();
+    QCOMPARE(listed(control<QListWidget>("RotateMessagesList")),
+             (QStringList{QStringLiteral("Second"), QStringLiteral("Third")}));
+    QCOMPARE(control<QLineEdit>("MessageEdit")->text(), QStringLiteral("Main message"));
+
+    // "Titles" still answers the page title message.
+    choose(QStringLiteral("New main"));
+    control<QPushButton>("TitlesBtn")->click();
+    QCOMPARE(control<QLineEdit>("MessageEdit")->text(), QStringLiteral("New main"));
+    QCOMPARE(control<QListWidget>("RotateMessagesList")->count(), 2);
+    QVERIFY(m_desktop->warnings.isEmpty());
+}
+
+void TestVisitorOptions::addRotationMessage_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("warning");
+    const QString room = QStringLiteral("There is no room for another rotating message: the settings file keeps at "
+                                        "most 2047 characters of them. Remove one first.");
+    QTest::newRow("first") << QStringList() << " Sale " << QStringList{"Sale"} << "";
+    QTest::newRow("blank") << QStringList{"Sale"} << "  " << QStringList{"Sale"} << "";
+    QTest::newRow("already there") << QStringList{"Sale"} << "Sale" << QStringList{"Sale"}
+                                   << "\"Sale\" is already one of the rotating messages.";
+    // Four messages of 500 characters and their separators fill the file's value but for a few characters.
+    const QStringList four(4, QString(500, QLatin1Char('x')) + QStringLiteral(""));
+    QStringList distinct = four;
+    for (int i = 0; i < 4; ++i)
+        distinct[i][0] = QChar(u'a' + i);
+    QTest::newRow("just fits") << distinct << QStringLiteral("1234567890123456789012345678901234567890")
+                               << (distinct + QStringList{"1234567890123456789012345678901234567890"}) << "";
+    QTest::newRow("does not fit") << distinct << QString(50, QLatin1Char('y')) << distinct << room;
+}
+
+void TestVisitorOptions::addRotationMessage()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, added);
+    QFETCH(QStringList, after);
+    QFETCH(QString, warning);
+    control<QCheckBox>("RotateCBX")->click();
+    for (const QString &m : before)
+        m_main->addRotationMessage(m);
+    QCOMPARE(listed(control<QListWidget>("RotateMessagesList")), before);
+    m_main->addRotationMessage(added);
+    QCOMPARE(listed(control<QListWidget>("RotateMessagesList")), after);
+    QCOMPARE(m_desktop->warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
+}
+
+void TestVisitorOptions::removeRotationMessage()
+{
+    control<QCheckBox>("RotateCBX")->click();
+    for (const char *m : {"One", "Two", "Three"})
+        m_main->addRotationMessage(QString::fromLatin1(m));
+    auto *list = control<QListWidget>("RotateMessagesList");
+    list->setCurrentRow(1);
+    control<QPushButton>("RotateRemoveBtn")->click();
+    QCOMPARE(listed(list), (QStringList{QStringLiteral("One"), QStringLiteral("Three")}));
+    QCOMPARE(list->currentRow(), 1); // the next one, ready for another Remove
+    control<QPushButton>("RotateRemoveBtn")->click();
+    control<QPushButton>("RotateRemoveBtn")->click();
+    QCOMPARE(list->count(), 0);
+    QVERIFY(!control<QPushButton>("RotateRemoveBtn")->isEnabled());
+}
+
+void TestVisitorOptions::optionsReachCodeAndFile()
+{
+    control<QLineEdit>("MessageEdit")->setText(QStringLiteral("Come back!"));
+    control<QCheckBox>("FaviconBadgeCBX")->click();
+    control<QCheckBox>("RotateCBX")->click();
+    m_main->addRotationMessage(QStringLiteral("'Quoted'"));
+    control<QCheckBox>("StopAfterCBX")->click();
+    control<QComboBox>("StopAfterCB")->setCurrentIndex(0);
+    control<QPushButton>("GenerateBtn")->click();
+    const QString code = control<QPlainTextEdit>("EmbedMemo")->toPlainText();
+    QVERIFY(code.contains(QStringLiteral("qb_Mark(true)")));
+    QVERIFY(code.contains(QStringLiteral("var qb_Messages = ['Come back!','\\'Quoted\\''];")));
+    QVERIFY(code.contains(QStringLiteral("var qb_StopAfter = 60000;")));
+    const QByteArray file = readBytes(m_context.paths.settingsFile);
+    QVERIFY(file.contains("\nFaviconBadgeCBX=1\n"));
+    QVERIFY(file.contains("\nRotateMessagesList=\"'Quoted'\"\n"));
+    QVERIFY(file.contains("\nStopAfterCB=0\n"));
+
+    // A restart shows them again, and "Defaults" takes them all back.
+    newWindows();
+    QVERIFY(control<QCheckBox>("FaviconBadgeCBX")->isChecked());
+    QCOMPARE(control<QComboBox>("StopAfterCB")->currentText(), QStringLiteral("1 minute"));
+    QCOMPARE(listed(control<QListWidget>("RotateMessagesList")), QStringList{QStringLiteral("'Quoted'")});
+    control<QPushButton>("DefaultsBtn")->click();
+    QVERIFY(!control<QCheckBox>("FaviconBadgeCBX")->isChecked());
+    QCOMPARE(control<QComboBox>("StopAfterCB")->currentText(), QStringLiteral("5 minutes"));
+    QCOMPARE(control<QListWidget>("RotateMessagesList")->count(), 0);
+    control<QLineEdit>("MessageEdit")->setText(QStringLiteral("Come back!")); // "Defaults" emptied it
+    control<QPushButton>("GenerateBtn")->click();
+    EmbedSettings classic;
+    classic.message = QStringLiteral("Come back!");
+    QCOMPARE(control<QPlainTextEdit>("EmbedMemo")->toPlainText(), EmbedGenerator::generate(classic).code);
+}
+
+QTEST_MAIN(TestVisitorOptions)
+#include "tst_visitoroptions.moc"
