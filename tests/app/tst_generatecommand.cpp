@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -49,6 +50,12 @@ QStringList optionFor(const QString &key, const QVariant &value)
             return {"--" + o.longName()};
         if (o.action == Action::TurnOff && !value.toBool())
             return {"--" + o.longName()};
+        if (o.action == Action::SetValue && value.typeId() == QMetaType::QStringList) {
+            QStringList repeated; // once per text
+            for (const QString &text : value.toStringList())
+                repeated << "--" + o.longName() << text;
+            return repeated;
+        }
         if (o.action == Action::SetValue)
             return {"--" + o.longName(), o.choices ? o.choices().value(value.toInt()) : value.toString()};
     }
@@ -145,6 +152,21 @@ void TestGenerateCommand::sameCodeAsWindow_data()
                      {"RedirectEdit", "https://a.example/?q='x'&y=<z>"},
                      {"CustomSoundEdit", "https://a.example/it's.mp3"}}
         << 0;
+    QTest::newRow("visitor options from the file")
+        << kFullIni + "ReducedMotionCBX=1\nStopAfterCBX=1\nStopAfterCB=0\nAlertedRedirectCBX=1\nRotateCBX=1\n"
+                      "RotateMessagesList=\"'One'\tTwo\"\nFaviconBadgeCBX=1\nClockTimingCBX=1\n"
+        << Overrides{} << 0;
+    QTest::newRow("visitor options overridden")
+        << kFullIni
+        << Overrides{{"ReducedMotionCBX", true},
+                     {"StopAfterCBX", true},
+                     {"StopAfterCB", 6},
+                     {"AlertedRedirectCBX", true},
+                     {"RotateCBX", true},
+                     {"RotateMessagesList", QStringList{"Sale </script>", "It's 50% off"}},
+                     {"FaviconBadgeCBX", true},
+                     {"ClockTimingCBX", true}}
+        << 0;
     QTest::newRow("3: no message") << QByteArray() << Overrides{} << 3;
     QTest::newRow("3: activation delay") << kFullIni << Overrides{{"ActivationDelayEdit", "soon"}} << 3;
     QTest::newRow("3: pulsating delay") << kFullIni << Overrides{{"PulseDelayEdit", "1.5"}} << 3;
@@ -176,6 +198,9 @@ void TestGenerateCommand::sameCodeAsWindow()
                 box->setChecked(value.toBool());
             else if (auto *list = qobject_cast<QComboBox *>(control))
                 list->setCurrentIndex(value.toInt());
+            else if (qobject_cast<QListWidget *>(control))
+                for (const QString &text : value.toStringList())
+                    form.addRotationMessage(text); // as chosen in the Saved Messages dialog
             else
                 QFAIL(qPrintable("no way to set " + key));
         }
