@@ -257,74 +257,92 @@ QString escapeScriptString(const QString &value)
     return out;
 }
 
-EmbedResult generate(const EmbedSettings &s)
+std::variant<ScriptValues, EmbedFailure> scriptValues(const EmbedSettings &s)
 {
-    EmbedResult result;
     // The same rules as the hints beside the fields, so a field without a blocking hint never stops
     // generation.
     using FieldRules::Field;
-    if (FieldRules::check(s, Field::ActivationDelay).blocks()) {
-        result.failure = EmbedFailure::ActivationDelay;
-        return result;
-    }
-    if (FieldRules::check(s, Field::PulseDelay).blocks()) {
-        result.failure = EmbedFailure::PulseDelay;
-        return result;
-    }
-    if (FieldRules::check(s, Field::SoundDelay).blocks()) {
-        result.failure = EmbedFailure::SoundDelay;
-        return result;
-    }
-    const qint32 start = *FieldRules::delayMilliseconds(s.activationDelay);
-    const qint32 pulse = *FieldRules::delayMilliseconds(s.pulseDelay);
+    if (FieldRules::check(s, Field::ActivationDelay).blocks())
+        return EmbedFailure::ActivationDelay;
+    if (FieldRules::check(s, Field::PulseDelay).blocks())
+        return EmbedFailure::PulseDelay;
+    if (FieldRules::check(s, Field::SoundDelay).blocks())
+        return EmbedFailure::SoundDelay;
+    const QString message = Trim(s.message);
+    if (message.isEmpty())
+        return EmbedFailure::Message;
+
+    ScriptValues v;
+    v.visitorScript = usesVisitorScript(s);
+    const auto delay = [&v](qint32 ms) { return v.visitorScript ? std::max(ms, kShortestVisitorDelay) : ms; };
+    v.start = *FieldRules::delayMilliseconds(s.activationDelay);
+    v.once = s.once;
+    v.pulse = s.pulsate;
+    v.pulseDelay = delay(*FieldRules::delayMilliseconds(s.pulseDelay));
+    v.sound = s.enableSound;
+    v.soundTotal = soundTotal(s.repeatIndex).toInt();
     // While sound is off the script never reads the sound delay; an unusable one is written as the
     // default so the script stays valid.
-    const qint32 soundPulse = FieldRules::delayMilliseconds(s.soundDelay)
-                                  .value_or(*FieldRules::delayMilliseconds(EmbedSettings().soundDelay));
-    const QString message = Trim(s.message);
-    if (message.isEmpty()) {
-        result.failure = EmbedFailure::Message;
+    v.soundDelay = delay(FieldRules::delayMilliseconds(s.soundDelay)
+                             .value_or(*FieldRules::delayMilliseconds(EmbedSettings().soundDelay)));
+    v.volume = (s.volumeIndex >= 0 && s.volumeIndex <= 10) ? s.volumeIndex : 8;
+    v.messages = QStringList{message};
+    if (v.visitorScript)
+        v.messages += rotation(s);
+    v.redirectUrl = Trim(s.redirectUrl);
+    const QString custom = Trim(s.customSound);
+    v.soundFile = custom.isEmpty() ? SoundCatalog::fileUrl(s.soundIndex) : custom;
+    if (v.visitorScript) {
+        v.reducedMotion = s.reducedMotion;
+        v.stopAfter = s.stopAfter;
+        v.stopAfterMs = stopAfterMinutes(s.stopAfterIndex) * 60000;
+        v.redirectOnlyAlerted = s.redirectOnlyAlerted;
+        v.faviconBadge = s.faviconBadge;
+        v.clockTiming = s.clockTiming;
+    }
+    return v;
+}
+
+EmbedResult generate(const EmbedSettings &s)
+{
+    EmbedResult result;
+    const auto checked = scriptValues(s);
+    if (const auto *failure = std::get_if<EmbedFailure>(&checked)) {
+        result.failure = *failure;
         return result;
     }
-
-    const QString custom = Trim(s.customSound);
-    const QString soundFile = custom.isEmpty() ? SoundCatalog::fileUrl(s.soundIndex) : custom;
-    const int volume = (s.volumeIndex >= 0 && s.volumeIndex <= 10) ? s.volumeIndex : 8;
+    const ScriptValues &v = std::get<ScriptValues>(checked);
     const auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
-    const bool visitor = usesVisitorScript(s);
-    const auto delay = [visitor](qint32 ms) {
-        return QString::number(visitor ? std::max(ms, kShortestVisitorDelay) : ms);
-    };
 
     Placeholders values = {
-        {QStringLiteral("%QB_START%"), QString::number(start)},
-        {QStringLiteral("%QB_DOONCE%"), flag(s.once)},
-        {QStringLiteral("%QB_DOPULSE%"), flag(s.pulsate)},
-        {QStringLiteral("%QB_PULSEDELAY%"), delay(pulse)},
-        {QStringLiteral("%QB_DOSOUND%"), flag(s.enableSound)},
-        {QStringLiteral("%QB_SOUNDTOTAL%"), soundTotal(s.repeatIndex)},
-        {QStringLiteral("%QB_SOUNDPULSEDELAY%"), delay(soundPulse)},
-        {QStringLiteral("%QB_SOUNDVOLUME%"), QString::number(volume)},
-        {QStringLiteral("%QB_MESSAGE%"), escapeScriptString(message)},
-        {QStringLiteral("%QB_REDIRECTURL%"), escapeScriptString(Trim(s.redirectUrl))},
-        {QStringLiteral("%QB_SOUNDFILE%"), escapeScriptString(soundFile)},
+        {QStringLiteral("%QB_START%"), QString::number(v.start)},
+        {QStringLiteral("%QB_DOONCE%"), flag(v.once)},
+        {QStringLiteral("%QB_DOPULSE%"), flag(v.pulse)},
+        {QStringLiteral("%QB_PULSEDELAY%"), QString::number(v.pulseDelay)},
+        {QStringLiteral("%QB_DOSOUND%"), flag(v.sound)},
+        {QStringLiteral("%QB_SOUNDTOTAL%"), QString::number(v.soundTotal)},
+        {QStringLiteral("%QB_SOUNDPULSEDELAY%"), QString::number(v.soundDelay)},
+        {QStringLiteral("%QB_SOUNDVOLUME%"), QString::number(v.volume)},
+        {QStringLiteral("%QB_MESSAGE%"), escapeScriptString(v.messages.constFirst())},
+        {QStringLiteral("%QB_REDIRECTURL%"), escapeScriptString(v.redirectUrl)},
+        {QStringLiteral("%QB_SOUNDFILE%"), escapeScriptString(v.soundFile)},
     };
 
     QString text = embedScriptTemplate();
-    if (visitor) {
+    if (v.visitorScript) {
         QStringList messages;
-        for (const QString &m : QStringList{message} + rotation(s))
+        for (const QString &m : v.messages)
             messages << QLatin1Char('\'') + escapeScriptString(m) + QLatin1Char('\'');
         values.append({QStringLiteral("%QB_MESSAGES%"), messages.join(QLatin1Char(','))});
-        values.append({QStringLiteral("%QB_STOPAFTER%"), QString::number(stopAfterMinutes(s.stopAfterIndex) * 60000)});
+        values.append({QStringLiteral("%QB_STOPAFTER%"), QString::number(v.stopAfterMs)});
         QStringList parts;
         const std::array<std::pair<bool, const char *>, 6> used = {{
-            {s.enableSound, "snd"},
-            {s.reducedMotion, "rm"},
-            {s.stopAfter, "stop"},
-            {s.redirectOnlyAlerted, "alerted"},
-            {s.faviconBadge, "badge"},
-            {s.clockTiming, "clock"},
+            {v.sound, "snd"},
+            {v.reducedMotion, "rm"},
+            {v.stopAfter, "stop"},
+            {v.redirectOnlyAlerted, "alerted"},
+            {v.faviconBadge, "badge"},
+            {v.clockTiming, "clock"},
         }};
         for (const auto &[on, part] : used) {
             if (on)

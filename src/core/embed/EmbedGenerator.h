@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <variant>
+
 // The settings of both pages as "Generate Code" reads them.
 struct EmbedSettings
 {
@@ -40,6 +42,31 @@ struct EmbedResult
     QString code;
 };
 
+// What the generated script is given, worked out from the settings once: the generator writes
+// these values into the script, and the tab preview plays them, so the two cannot disagree.
+struct ScriptValues
+{
+    bool visitorScript = false; // any visitor option on: the visitor script, else the classic one
+    qint32 start = 0;           // milliseconds, as the script gets them
+    bool once = false;
+    bool pulse = true;
+    qint32 pulseDelay = 0;
+    bool sound = true;
+    int soundTotal = 0; // 0 for forever
+    qint32 soundDelay = 0;
+    int volume = 8; // 0..10
+    QStringList messages; // the message, then the rotating ones (visitor script only)
+    QString redirectUrl;
+    QString soundFile;
+    // Visitor script parts.
+    bool reducedMotion = false;
+    bool stopAfter = false;
+    qint32 stopAfterMs = 0;
+    bool redirectOnlyAlerted = false;
+    bool faviconBadge = false;
+    bool clockTiming = false;
+};
+
 namespace EmbedGenerator {
 
 QStringList volumeItems();  // "0%" .. "100%"
@@ -59,6 +86,9 @@ QString failureKey(EmbedFailure failure);
 QString soundTotal(int repeatIndex);
 // Escapes a value for a single-quoted script string that sits inside an HTML script element.
 QString escapeScriptString(const QString &value);
+
+// The values for the script, or the first check that fails.
+std::variant<ScriptValues, EmbedFailure> scriptValues(const EmbedSettings &settings);
 
 EmbedResult generate(const EmbedSettings &settings);
 
