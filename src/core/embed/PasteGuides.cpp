@@ -63,7 +63,7 @@ const std::array<GuideSource, 5> kGuides = {{
                        "Both platforms serve the pages and set their headers themselves; you can add neither a "
                        "policy header nor a nonce. Their pages run inline scripts, so the code works as pasted.")},
     {QT_TRANSLATE_NOOP("PasteGuides", "Google Tag Manager"),
-     {QT_TRANSLATE_NOOP("PasteGuides", "Open your site's container and go to Tags > New."),
+     {QT_TRANSLATE_NOOP("PasteGuides", "In Tag Manager open your site's container and go to Tags > New."),
       QT_TRANSLATE_NOOP("PasteGuides", "Click Tag Configuration, choose Custom HTML and paste the code."),
       QT_TRANSLATE_NOOP("PasteGuides", "Click Triggering and choose All Pages."),
       QT_TRANSLATE_NOOP("PasteGuides", "Save the tag, then click Submit and Publish.")},
