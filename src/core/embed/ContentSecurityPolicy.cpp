@@ -32,9 +32,15 @@ QString unescapeScriptString(const QString &literal)
             return true;
         };
         switch (e.unicode()) {
-        case u'n': out += QLatin1Char('\n'); break;
-        case u'r': out += QLatin1Char('\r'); break;
-        case u't': out += QLatin1Char('\t'); break;
+        case u'n':
+            out += QLatin1Char('\n');
+            break;
+        case u'r':
+            out += QLatin1Char('\r');
+            break;
+        case u't':
+            out += QLatin1Char('\t');
+            break;
         case u'x':
             if (!hex(2))
                 out += e;
@@ -43,7 +49,9 @@ QString unescapeScriptString(const QString &literal)
             if (!hex(4))
                 out += e;
             break;
-        default: out += e; break; // \\, \', \" and the rest stand for themselves
+        default:
+            out += e;
+            break; // \\, \', \" and the rest stand for themselves
         }
     }
     return out;
@@ -52,8 +60,8 @@ QString unescapeScriptString(const QString &literal)
 // The value the code assigns to a variable, when it is a string literal; a null string otherwise.
 QString assignedString(const QString &code, const QString &variable)
 {
-    const QRegularExpression re(QStringLiteral(R"(\b%1\s*=\s*(['"])((?:\\.|(?!\1)[^\\])*)\1)")
-                                    .arg(QRegularExpression::escape(variable)));
+    const QRegularExpression re(
+        QStringLiteral(R"(\b%1\s*=\s*(['"])((?:\\.|(?!\1)[^\\])*)\1)").arg(QRegularExpression::escape(variable)));
     const QRegularExpressionMatch m = re.match(code);
     return m.hasMatch() ? unescapeScriptString(m.captured(2)) : QString();
 }
@@ -61,8 +69,7 @@ QString assignedString(const QString &code, const QString &variable)
 // The number the code assigns to a variable; -1 when it assigns none.
 int assignedNumber(const QString &code, const QString &variable)
 {
-    const QRegularExpression re(
-        QStringLiteral(R"(\b%1\s*=\s*(\d+)\b)").arg(QRegularExpression::escape(variable)));
+    const QRegularExpression re(QStringLiteral(R"(\b%1\s*=\s*(\d+)\b)").arg(QRegularExpression::escape(variable)));
     const QRegularExpressionMatch m = re.match(code);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }

@@ -20,8 +20,8 @@ bool isHtmlSpace(QChar c)
 // Whether the tag name that starts at `at` (just after "<script" or "</script") ends there.
 bool tagNameEndsAt(const QString &text, qsizetype at)
 {
-    return at < text.size() && (isHtmlSpace(text.at(at)) || text.at(at) == QLatin1Char('>') ||
-                                text.at(at) == QLatin1Char('/'));
+    return at < text.size() &&
+           (isHtmlSpace(text.at(at)) || text.at(at) == QLatin1Char('>') || text.at(at) == QLatin1Char('/'));
 }
 
 // The position of the ">" that closes the tag whose attributes start at `from`; quoted attribute
@@ -47,7 +47,8 @@ qsizetype tagEnd(const QString &text, qsizetype from)
 bool hasSourceAttribute(const QString &attributes)
 {
     const QString lower = AsciiLower(attributes);
-    for (qsizetype at = lower.indexOf(QStringLiteral("src")); at >= 0; at = lower.indexOf(QStringLiteral("src"), at + 1)) {
+    for (qsizetype at = lower.indexOf(QStringLiteral("src")); at >= 0;
+         at = lower.indexOf(QStringLiteral("src"), at + 1)) {
         const bool startsName = at == 0 || isHtmlSpace(lower.at(at - 1)) || lower.at(at - 1) == QLatin1Char('/');
         qsizetype after = at + 3;
         while (after < lower.size() && isHtmlSpace(lower.at(after)))
@@ -95,8 +96,10 @@ InlineScript InlineScript::find(const QString &code)
 QString InlineScript::problemText(Check check)
 {
     switch (check) {
-    case Check::Ok: break;
-    case Check::Empty: return EmbedOutput::generateFirstWarning();
+    case Check::Ok:
+        break;
+    case Check::Empty:
+        return EmbedOutput::generateFirstWarning();
     case Check::NotOneScript:
         return QCoreApplication::translate("InlineScript",
                                            "The embed code must be one <script>…</script> element with nothing "

@@ -60,10 +60,10 @@ OutputPane::OutputPane(QWidget *parent)
     bandLayout->addWidget(hint);
     auto *links = new QHBoxLayout;
     // The addresses only tell the two apart: nothing is opened.
-    m_pasteGuideLink = named(new LinkLabel(tr("Where to paste"), QStringLiteral("#paste"), band),
-                             QStringLiteral("PasteGuideLink"));
-    m_cspLink = named(new LinkLabel(tr("Content-Security-Policy"), QStringLiteral("#csp"), band),
-                      QStringLiteral("CspLink"));
+    m_pasteGuideLink =
+        named(new LinkLabel(tr("Where to paste"), QStringLiteral("#paste"), band), QStringLiteral("PasteGuideLink"));
+    m_cspLink =
+        named(new LinkLabel(tr("Content-Security-Policy"), QStringLiteral("#csp"), band), QStringLiteral("CspLink"));
     for (LinkLabel *link : {m_pasteGuideLink, m_cspLink}) {
         link->setFont(appFont(11));
         links->addWidget(link);
@@ -146,8 +146,9 @@ QMenu *OutputPane::buildFileMenu()
 
 QList<QWidget *> OutputPane::focusChain() const
 {
-    return {m_previewButton, m_staleBar->actionButton(), m_codeEdit, m_pasteGuideLink, m_cspLink, m_generateButton,
-            m_fileButton, m_copyButton, m_clearButton};
+    return {m_previewButton, m_staleBar->actionButton(), m_codeEdit,   m_pasteGuideLink,
+            m_cspLink,       m_generateButton,           m_fileButton, m_copyButton,
+            m_clearButton};
 }
 
 QString OutputPane::code() const

@@ -64,8 +64,8 @@ CspDialog::CspDialog(const InlineScript &script, Desktop &desktop, QWidget *pare
     directivesLabel->setBuddy(m_directivesEdit);
     grid->addWidget(directivesLabel, 2, 0, Qt::AlignTop);
     grid->addWidget(m_directivesEdit, 2, 1);
-    grid->addWidget(wrappedLabel(ContentSecurityPolicy::hashWarning(), QStringLiteral("CspHashWarning"), fields), 3,
-                    0, 1, 2);
+    grid->addWidget(wrappedLabel(ContentSecurityPolicy::hashWarning(), QStringLiteral("CspHashWarning"), fields), 3, 0,
+                    1, 2);
     layout->addWidget(fields);
 
     auto *problem = wrappedLabel(InlineScript::problemText(script.check), QStringLiteral("CspProblemLabel"), this);

@@ -39,8 +39,7 @@ class MarkingTranslator : public QTranslator
 public:
     explicit MarkingTranslator(const char *context)
         : m_context(context)
-    {
-    }
+    {}
     bool isEmpty() const override { return false; }
     QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
@@ -81,10 +80,10 @@ void TestContentSecurityPolicy::findInlineScript_data()
     QTest::newRow("blanks around are not part of it") << "\r\n <script>a();</script> \n" << C::Ok << "a();";
     QTest::newRow("blanks inside are") << "<script>\n  a(); \n</script>" << C::Ok << "\n  a(); \n";
     QTest::newRow("tags in capitals") << "<SCRIPT>a();</Script >" << C::Ok << "a();";
-    QTest::newRow("attributes, one quoting a >") << "<script type=\"text/javascript\" data-x='1>2'>a();</script>"
-                                                 << C::Ok << "a();";
-    QTest::newRow("a longer tag name inside is text") << "<script>s='</scripts>';</script>" << C::Ok
-                                                      << "s='</scripts>';";
+    QTest::newRow("attributes, one quoting a >")
+        << "<script type=\"text/javascript\" data-x='1>2'>a();</script>" << C::Ok << "a();";
+    QTest::newRow("a longer tag name inside is text")
+        << "<script>s='</scripts>';</script>" << C::Ok << "s='</scripts>';";
     QTest::newRow("a data-src attribute is no src") << "<script data-src=\"x\">a();</script>" << C::Ok << "a();";
     QTest::newRow("empty element") << "<script></script>" << C::Ok << "";
     QTest::newRow("nothing") << "" << C::Empty << "";
@@ -118,13 +117,19 @@ void TestContentSecurityPolicy::hashSource_data()
     // Digests worked out apart from Qt (Python's hashlib).
     QTest::addColumn<QString>("body");
     QTest::addColumn<QString>("source");
-    QTest::newRow("empty") << "" << "'sha256-47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU='";
-    QTest::newRow("ASCII") << "alert(1)" << "'sha256-bhHHL3z2vDgxUt0W3dWQOrprscmda2Y5pLsLg4GF+pI='";
-    QTest::newRow("UTF-8 bytes, not UTF-16") << "\u00e9" << "'sha256-SplVfkAzw1Od4utlRyAXytX5VX96BiWgnxw/biumnEw='";
-    QTest::newRow("line feed") << "a\nb" << "'sha256-fhj3NzEbLcOy8mndeDlrA1HxT7Zu+oefdoyyMYGIPHg='";
+    QTest::newRow("empty") << ""
+                           << "'sha256-47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU='";
+    QTest::newRow("ASCII") << "alert(1)"
+                           << "'sha256-bhHHL3z2vDgxUt0W3dWQOrprscmda2Y5pLsLg4GF+pI='";
+    QTest::newRow("UTF-8 bytes, not UTF-16") << "\u00e9"
+                                             << "'sha256-SplVfkAzw1Od4utlRyAXytX5VX96BiWgnxw/biumnEw='";
+    QTest::newRow("line feed") << "a\nb"
+                               << "'sha256-fhj3NzEbLcOy8mndeDlrA1HxT7Zu+oefdoyyMYGIPHg='";
     // The browser's parser turns CR LF and a lone CR into a line feed before it hashes.
-    QTest::newRow("CR LF as the browser reads it") << "a\r\nb" << "'sha256-fhj3NzEbLcOy8mndeDlrA1HxT7Zu+oefdoyyMYGIPHg='";
-    QTest::newRow("lone CR as the browser reads it") << "a\rb" << "'sha256-fhj3NzEbLcOy8mndeDlrA1HxT7Zu+oefdoyyMYGIPHg='";
+    QTest::newRow("CR LF as the browser reads it") << "a\r\nb"
+                                                   << "'sha256-fhj3NzEbLcOy8mndeDlrA1HxT7Zu+oefdoyyMYGIPHg='";
+    QTest::newRow("lone CR as the browser reads it") << "a\rb"
+                                                     << "'sha256-fhj3NzEbLcOy8mndeDlrA1HxT7Zu+oefdoyyMYGIPHg='";
 }
 
 void TestContentSecurityPolicy::hashSource()
@@ -141,8 +146,8 @@ void TestContentSecurityPolicy::directives_data()
     QTest::addColumn<QStringList>("others"); // the lines after script-src
     QTest::newRow("generated, built-in sound")
         << generated([](EmbedSettings &) {}) << QStringList{"media-src https://notificationsounds.com"};
-    QTest::newRow("generated, sound off") << generated([](EmbedSettings &s) { s.enableSound = false; })
-                                          << QStringList{};
+    QTest::newRow("generated, sound off")
+        << generated([](EmbedSettings &s) { s.enableSound = false; }) << QStringList{};
     QTest::newRow("generated, custom sound with a port and an apostrophe")
         << generated([](EmbedSettings &s) { s.customSound = "http://127.0.0.1:8080/it's here.wav"; })
         << QStringList{"media-src http://127.0.0.1:8080"};
@@ -161,8 +166,9 @@ void TestContentSecurityPolicy::directives_data()
         << withSound("\"https://d.example/say \\\"hi\\\".mp3\"") << QStringList{"media-src https://d.example"};
     QTest::newRow("sound switched off by hand") << withSound("'https://d.example/a.mp3'", 0) << QStringList{};
     QTest::newRow("no sound address") << withSound("''") << QStringList{};
-    QTest::newRow("badge and sound") << withSound("'https://d.example/a.mp3'").replace("})();", "var qb_Badge = 1;})();")
-                                     << QStringList{"media-src https://d.example", "img-src data:"};
+    QTest::newRow("badge and sound")
+        << withSound("'https://d.example/a.mp3'").replace("})();", "var qb_Badge = 1;})();")
+        << QStringList{"media-src https://d.example", "img-src data:"};
     QTest::newRow("badge alone") << "<script>var qb_Badge = 1;</script>" << QStringList{"img-src data:"};
 }
 
@@ -183,14 +189,18 @@ void TestContentSecurityPolicy::noncePlaceholder_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("variant");
-    QTest::newRow("generated form") << "<script>a();</script>" << "<script nonce=\"{{NONCE}}\">a();</script>";
-    QTest::newRow("trimmed like Copy") << "\n <script>a();</script>\n\n" << "<script nonce=\"{{NONCE}}\">a();</script>";
-    QTest::newRow("attributes stay after it")
-        << "<SCRIPT type=\"module\">a();</SCRIPT>" << "<SCRIPT nonce=\"{{NONCE}}\" type=\"module\">a();</SCRIPT>";
+    QTest::newRow("generated form") << "<script>a();</script>"
+                                    << "<script nonce=\"{{NONCE}}\">a();</script>";
+    QTest::newRow("trimmed like Copy") << "\n <script>a();</script>\n\n"
+                                       << "<script nonce=\"{{NONCE}}\">a();</script>";
+    QTest::newRow("attributes stay after it") << "<SCRIPT type=\"module\">a();</SCRIPT>"
+                                              << "<SCRIPT nonce=\"{{NONCE}}\" type=\"module\">a();</SCRIPT>";
     QTest::newRow("a start tag in the text stays") << "<script>s='<script>';</script>"
                                                    << "<script nonce=\"{{NONCE}}\">s='<script>';</script>";
-    QTest::newRow("empty") << " " << "";
-    QTest::newRow("not one script") << "<p>a</p>" << "";
+    QTest::newRow("empty") << " "
+                           << "";
+    QTest::newRow("not one script") << "<p>a</p>"
+                                    << "";
 }
 
 void TestContentSecurityPolicy::noncePlaceholder()
@@ -207,21 +217,26 @@ void TestContentSecurityPolicy::scriptFileTag_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("tag");
     QTest::newRow("plain address")
-        << "<script>alert(1)</script>" << "quorble.js" << QByteArray("alert(1)")
-        << "<script src=\"quorble.js\" integrity=\"sha384-HT2E9NfWiuQ/w1PRai+hTyqW16NIoCGA/m8VQDUopfAtcz6YQjtsMmQd5uRbVDpW\" "
+        << "<script>alert(1)</script>"
+        << "quorble.js" << QByteArray("alert(1)")
+        << "<script src=\"quorble.js\" "
+           "integrity=\"sha384-HT2E9NfWiuQ/w1PRai+hTyqW16NIoCGA/m8VQDUopfAtcz6YQjtsMmQd5uRbVDpW\" "
            "crossorigin=\"anonymous\"></script>";
     QTest::newRow("address with characters an attribute must escape")
-        << " <script>alert(1)</script>\n" << "https://cdn.example/q.js?a=1&b=\"2\"&c='3'<>"
-        << QByteArray("alert(1)")
+        << " <script>alert(1)</script>\n"
+        << "https://cdn.example/q.js?a=1&b=\"2\"&c='3'<>" << QByteArray("alert(1)")
         << "<script src=\"https://cdn.example/q.js?a=1&amp;b=&quot;2&quot;&amp;c=&#39;3&#39;&lt;&gt;\" "
            "integrity=\"sha384-HT2E9NfWiuQ/w1PRai+hTyqW16NIoCGA/m8VQDUopfAtcz6YQjtsMmQd5uRbVDpW\" "
            "crossorigin=\"anonymous\"></script>";
     QTest::newRow("placeholders in the address stay text")
-        << "<script>alert(1)</script>" << "%1%2.js" << QByteArray("alert(1)")
-        << "<script src=\"%1%2.js\" integrity=\"sha384-HT2E9NfWiuQ/w1PRai+hTyqW16NIoCGA/m8VQDUopfAtcz6YQjtsMmQd5uRbVDpW\" "
+        << "<script>alert(1)</script>"
+        << "%1%2.js" << QByteArray("alert(1)")
+        << "<script src=\"%1%2.js\" "
+           "integrity=\"sha384-HT2E9NfWiuQ/w1PRai+hTyqW16NIoCGA/m8VQDUopfAtcz6YQjtsMmQd5uRbVDpW\" "
            "crossorigin=\"anonymous\"></script>";
     QTest::newRow("body as UTF-8, without a byte-order mark, blanks kept")
-        << "<script>\n t='\u00e9';\n</script>" << "q.js" << QByteArray("\n t='\xC3\xA9';\n") << QString();
+        << "<script>\n t='\u00e9';\n</script>"
+        << "q.js" << QByteArray("\n t='\xC3\xA9';\n") << QString();
 }
 
 void TestContentSecurityPolicy::scriptFileTag()

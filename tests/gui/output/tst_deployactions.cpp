@@ -1,14 +1,14 @@
 #include "ClosedPort.h"
-#include "FakeDesktop.h"
-#include "FindChild.h"
-#include "TestFiles.h"
 #include "desktop/WidgetDesktop.h"
 #include "embed/EmbedGenerator.h"
 #include "embed/InlineScript.h"
+#include "FakeDesktop.h"
+#include "FindChild.h"
 #include "mainwindow/MainWindow.h"
 #include "program/ProgramContext.h"
 #include "settings/IniFile.h"
 #include "settings/WorkingFolder.h"
+#include "TestFiles.h"
 #include "text/TextRules.h"
 
 #include <QAction>
@@ -134,9 +134,18 @@ void TestDeployActions::entriesOpenTheirDialogs_data()
     QTest::addColumn<QString>("dialog"); // object name of the dialog it opens
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("focus"); // where the keyboard starts
-    QTest::newRow("File menu item") << "CspMI" << "CspForm" << "Content-Security-Policy" << "CspCopyBtn";
-    QTest::newRow("link in the pane") << "CspLink" << "CspForm" << "Content-Security-Policy" << "CspCopyBtn";
-    QTest::newRow("paste guide link") << "PasteGuideLink" << "PasteGuideForm" << "Where to paste" << "PasteGuideList";
+    QTest::newRow("File menu item") << "CspMI"
+                                    << "CspForm"
+                                    << "Content-Security-Policy"
+                                    << "CspCopyBtn";
+    QTest::newRow("link in the pane") << "CspLink"
+                                      << "CspForm"
+                                      << "Content-Security-Policy"
+                                      << "CspCopyBtn";
+    QTest::newRow("paste guide link") << "PasteGuideLink"
+                                      << "PasteGuideForm"
+                                      << "Where to paste"
+                                      << "PasteGuideList";
 }
 
 void TestDeployActions::entriesOpenTheirDialogs()
@@ -176,14 +185,24 @@ void TestDeployActions::cspKit_data()
     QTest::addColumn<QString>("hash");
     QTest::addColumn<QString>("directives");
     QTest::addColumn<QString>("problem"); // empty when the kit shows
-    QTest::newRow("generated code") << "generate" << "" << "media-src https://notificationsounds.com" << "";
-    QTest::newRow("hand-edited code, nothing else needed") << "\n<script>alert(1)</script>\n" << kAlertHash << ""
-                                                            << "";
+    QTest::newRow("generated code") << "generate"
+                                    << ""
+                                    << "media-src https://notificationsounds.com"
+                                    << "";
+    QTest::newRow("hand-edited code, nothing else needed") << "\n<script>alert(1)</script>\n"
+                                                           << kAlertHash << ""
+                                                           << "";
     QTest::newRow("badge and a sound on the site itself")
-        << "<script>var qb_Badge;var qb_DoSound = 1;var qb_SoundFile = '/ding.mp3';</script>" << ""
-        << "media-src 'self'\nimg-src data:" << "";
-    QTest::newRow("empty") << "  \n" << "" << "" << kGenerateFirst;
-    QTest::newRow("two scripts") << "<script>a()</script>\n<script>b()</script>" << "" << "" << kNotOneScript;
+        << "<script>var qb_Badge;var qb_DoSound = 1;var qb_SoundFile = '/ding.mp3';</script>"
+        << ""
+        << "media-src 'self'\nimg-src data:"
+        << "";
+    QTest::newRow("empty") << "  \n"
+                           << ""
+                           << "" << kGenerateFirst;
+    QTest::newRow("two scripts") << "<script>a()</script>\n<script>b()</script>"
+                                 << ""
+                                 << "" << kNotOneScript;
 }
 
 void TestDeployActions::cspKit()
@@ -270,7 +289,7 @@ void TestDeployActions::cspKitFromKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
     QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("CspHashEdit"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
-    QTRY_COMPARE(m_desktop->clipboardWrites, 2); // a mnemonic presses the button as a short animation
+    QTRY_COMPARE(m_desktop->clipboardWrites, 2);                // a mnemonic presses the button as a short animation
     QCOMPARE(m_desktop->clipboard, "script-src " + kAlertHash); // nothing but script-src is needed here
     // Enter in a field presses the default button: the copy.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -299,8 +318,8 @@ void TestDeployActions::pasteGuideFromKeyboard()
     QStringList names;
     for (int i = 0; i < list->count(); ++i)
         names << list->item(i)->text();
-    QCOMPARE(names, (QStringList{"Plain HTML page", "WordPress", "Shopify", "Wix or Squarespace",
-                                 "Google Tag Manager"}));
+    QCOMPARE(names,
+             (QStringList{"Plain HTML page", "WordPress", "Shopify", "Wix or Squarespace", "Google Tag Manager"}));
     // The arrows choose the platform, and the steps follow; each guide ends with what it means for CSP.
     const QStringList mustMention{"</head>", "header", "theme.liquid", "Head", "Custom HTML"};
     for (int i = 0; i < list->count(); ++i) {
@@ -330,10 +349,12 @@ void TestDeployActions::copyWithNonce_data()
     QTest::addColumn<bool>("stale");
     QTest::addColumn<QString>("copied"); // empty: nothing is copied
     QTest::addColumn<QString>("warning");
-    QTest::newRow("trimmed like Copy") << "\n  <script>alert(1)</script> \n" << false
-                                       << "<script nonce=\"{{NONCE}}\">alert(1)</script>" << "";
+    QTest::newRow("trimmed like Copy") << "\n  <script>alert(1)</script> \n"
+                                       << false << "<script nonce=\"{{NONCE}}\">alert(1)</script>"
+                                       << "";
     QTest::newRow("stale code says so") << "<script>alert(1)</script>" << true
-                                        << "<script nonce=\"{{NONCE}}\">alert(1)</script>" << "";
+                                        << "<script nonce=\"{{NONCE}}\">alert(1)</script>"
+                                        << "";
     QTest::newRow("empty") << " \n " << false << "" << kGenerateFirst;
     QTest::newRow("not one script") << "alert(1)" << false << "" << kNotOneScript;
 }
@@ -376,28 +397,46 @@ void TestDeployActions::saveAsScriptFile_data()
     QTest::addColumn<QString>("tag");     // on the clipboard; empty: nothing is copied
     const QString plain = QStringLiteral("<script>alert(1)</script>");
     const QString tagStart = QStringLiteral("<script src=\"");
-    const QString tagEnd = QStringLiteral("\" integrity=\"%1\" crossorigin=\"anonymous\"></script>").arg(kAlertIntegrity);
+    const QString tagEnd =
+        QStringLiteral("\" integrity=\"%1\" crossorigin=\"anonymous\"></script>").arg(kAlertIntegrity);
     QTest::newRow("the file name as the address")
-        << plain << "site.js" << "site.js" << QByteArray("alert(1)") << "site.js" << tagStart + "site.js" + tagEnd;
+        << plain << "site.js"
+        << "site.js" << QByteArray("alert(1)") << "site.js" << tagStart + "site.js" + tagEnd;
     QTest::newRow("an address an attribute must escape")
-        << plain << "q.js" << "q.js" << QByteArray("alert(1)") << "  https://cdn.example/q.js?v=1&x=\"2\"  "
+        << plain << "q.js"
+        << "q.js" << QByteArray("alert(1)") << "  https://cdn.example/q.js?v=1&x=\"2\"  "
         << tagStart + "https://cdn.example/q.js?v=1&amp;x=&quot;2&quot;" + tagEnd;
     QTest::newRow("another extension becomes .js")
-        << plain << "code.txt" << "code.js" << QByteArray("alert(1)") << "code.js" << tagStart + "code.js" + tagEnd;
-    QTest::newRow("no extension gets .js") << plain << "code" << "code.js" << QByteArray("alert(1)") << "code.js"
-                                           << tagStart + "code.js" + tagEnd;
+        << plain << "code.txt"
+        << "code.js" << QByteArray("alert(1)") << "code.js" << tagStart + "code.js" + tagEnd;
+    QTest::newRow("no extension gets .js")
+        << plain << "code"
+        << "code.js" << QByteArray("alert(1)") << "code.js" << tagStart + "code.js" + tagEnd;
     QTest::newRow("a dotted .js name stays")
-        << plain << "q.min.JS" << "q.min.JS" << QByteArray("alert(1)") << "q.min.JS" << tagStart + "q.min.JS" + tagEnd;
+        << plain << "q.min.JS"
+        << "q.min.JS" << QByteArray("alert(1)") << "q.min.JS" << tagStart + "q.min.JS" + tagEnd;
     QTest::newRow("body as UTF-8 without byte-order mark, its blanks kept")
-        << "\n<script>\n t='\u00e9';\n</script>\n" << "u.js" << "u.js" << QByteArray("\n t='\xC3\xA9';\n")
-        << "u.js" << QString();
-    QTest::newRow("file dialog cancelled") << plain << "" << "" << QByteArray() << "" << "";
+        << "\n<script>\n t='\u00e9';\n</script>\n"
+        << "u.js"
+        << "u.js" << QByteArray("\n t='\xC3\xA9';\n") << "u.js" << QString();
+    QTest::newRow("file dialog cancelled") << plain << ""
+                                           << "" << QByteArray() << ""
+                                           << "";
     QTest::newRow("address cancelled: the file stays, nothing is copied")
-        << plain << "site.js" << "site.js" << QByteArray("alert(1)") << "<cancel>" << "";
-    QTest::newRow("blank address: the same") << plain << "site.js" << "site.js" << QByteArray("alert(1)") << "  "
+        << plain << "site.js"
+        << "site.js" << QByteArray("alert(1)") << "<cancel>"
+        << "";
+    QTest::newRow("blank address: the same") << plain << "site.js"
+                                             << "site.js" << QByteArray("alert(1)") << "  "
                                              << "";
-    QTest::newRow("empty memo") << " " << "never.js" << "" << QByteArray() << "" << "";
-    QTest::newRow("not one script") << "<p>alert(1)</p>" << "never.js" << "" << QByteArray() << "" << "";
+    QTest::newRow("empty memo") << " "
+                                << "never.js"
+                                << "" << QByteArray() << ""
+                                << "";
+    QTest::newRow("not one script") << "<p>alert(1)</p>"
+                                    << "never.js"
+                                    << "" << QByteArray() << ""
+                                    << "";
 }
 
 void TestDeployActions::saveAsScriptFile()
@@ -462,11 +501,14 @@ void TestDeployActions::saveAsScriptFile()
 
 void TestDeployActions::scriptFileThatCannotBeWritten_data()
 {
-    QTest::addColumn<QString>("target"); // in the test's folder
+    QTest::addColumn<QString>("target");  // in the test's folder
     QTest::addColumn<QString>("replace"); // an existing file the forced name would replace; its answer is Yes
-    QTest::newRow("missing folder") << "gone/code.js" << "";
-    QTest::newRow("a folder in the way") << "taken.js" << "";
-    QTest::newRow("forced name is a folder") << "taken.txt" << "taken.js";
+    QTest::newRow("missing folder") << "gone/code.js"
+                                    << "";
+    QTest::newRow("a folder in the way") << "taken.js"
+                                         << "";
+    QTest::newRow("forced name is a folder") << "taken.txt"
+                                             << "taken.js";
 }
 
 void TestDeployActions::scriptFileThatCannotBeWritten()
