@@ -344,7 +344,7 @@
 <context>
     <name>ContentSecurityPolicy</name>
     <message>
-        <location filename="../src/core/embed/ContentSecurityPolicy.cpp" line="+182"/>
+        <location filename="../src/core/embed/ContentSecurityPolicy.cpp" line="+189"/>
         <source>Any change to the pasted code breaks the hash, even one space: a minifier or an editor that re-indents makes the browser refuse it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -590,7 +590,7 @@
 <context>
     <name>InlineScript</name>
     <message>
-        <location filename="../src/core/embed/InlineScript.cpp" line="+101"/>
+        <location filename="../src/core/embed/InlineScript.cpp" line="+104"/>
         <source>The embed code must be one &lt;script&gt;…&lt;/script&gt; element with nothing else around it. Click &quot;Generate Code&quot; to get it back.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -770,7 +770,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Where to paste</source>
         <translation type="unfinished"></translation>
     </message>
@@ -780,7 +780,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>&amp;Generate Code</source>
         <translation type="unfinished"></translation>
     </message>

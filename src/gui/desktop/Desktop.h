@@ -16,8 +16,8 @@ struct FileDialogRequest
 };
 
 // Everything the program shows or hands to the desktop that could block or leave the process:
-// message boxes, file dialogs, a text question, the clipboard and opening addresses. main() hands the real one to
-// the windows; tests hand in a scripted fake.
+// message boxes, file dialogs, a text question, the clipboard and opening addresses. main() hands
+// the real one to the windows; tests hand in a scripted fake.
 class Desktop
 {
 public:
