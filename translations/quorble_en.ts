@@ -72,7 +72,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/core/cli/CommandLine.cpp" line="+64"/>
+        <location filename="../src/core/cli/CommandLine.cpp" line="+66"/>
         <source>Try &quot;quorble --help&quot; for more information.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -92,7 +92,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+5"/>
+        <source>--csp describes the inline code; it cannot be used with --format %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>No command given; the options need the command &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -198,7 +203,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
+        <source>After the code, print the Content-Security-Policy directives it needs, one a line: script-src with the hash of the code, then what its sound and favicon badge need (media-src, img-src). They go to standard output, with --output too. Not with --format js.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location line="+10"/>
         <location line="+16"/>
         <source>SECONDS</source>
@@ -408,10 +418,119 @@
     </message>
 </context>
 <context>
+    <name>ContentSecurityPolicy</name>
+    <message>
+        <location filename="../src/core/embed/ContentSecurityPolicy.cpp" line="+189"/>
+        <source>Any change to the pasted code breaks the hash, even one space: a minifier or an editor that re-indents makes the browser refuse it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CspDialog</name>
+    <message>
+        <location filename="../src/gui/output/CspDialog.cpp" line="+35"/>
+        <source>Content-Security-Policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>A site with a strict Content-Security-Policy runs the embed code only when the policy allows this exact code. Add the hash to the policy&apos;s script-src, and the other directives for what the code loads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Script hash:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Script hash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Other &amp;directives:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Other directives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Copy script-src</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy &amp;all directives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>None needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Copied to the clipboard: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DataFileCodec</name>
     <message>
         <location filename="../src/core/messages/DataFileCodec.cpp" line="+40"/>
         <source>File contains no data or corrupt file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeployActions</name>
+    <message>
+        <location filename="../src/gui/output/DeployActions.cpp" line="+67"/>
+        <source>The embed code is copied with %1 in its start tag: the site puts its nonce there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1. It predates your latest settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Script Files (*.js *.JS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file &quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The address the script file will have on your site:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The script file is saved; no script tag was copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The script tag for %1 is copied to the clipboard</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -585,6 +704,14 @@
     </message>
 </context>
 <context>
+    <name>InlineScript</name>
+    <message>
+        <location filename="../src/core/embed/InlineScript.cpp" line="+104"/>
+        <source>The embed code must be one &lt;script&gt;…&lt;/script&gt; element with nothing else around it. Click &quot;Generate Code&quot; to get it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainSettingsPage</name>
     <message>
         <location filename="../src/gui/mainwindow/MainSettingsPage.cpp" line="+36"/>
@@ -676,7 +803,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+83"/>
+        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+84"/>
         <source>Quorble - v%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -691,7 +818,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+89"/>
         <source>Step 1 - Main Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -739,7 +866,7 @@
 <context>
     <name>OutputPane</name>
     <message>
-        <location filename="../src/gui/mainwindow/OutputPane.cpp" line="+28"/>
+        <location filename="../src/gui/mainwindow/OutputPane.cpp" line="+29"/>
         <source>Em&amp;bed code:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -764,7 +891,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
+        <source>Where to paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Content-Security-Policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&amp;Generate Code</source>
         <translation type="unfinished"></translation>
     </message>
@@ -784,13 +921,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>Copy to clipboard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Copy with nonce placeholder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Save to txt file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as script file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Content-Security-Policy...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -806,6 +958,197 @@
     <message>
         <location line="+2"/>
         <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasteGuideDialog</name>
+    <message>
+        <location filename="../src/gui/output/PasteGuideDialog.cpp" line="+17"/>
+        <source>Where to paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Site built with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Site built with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>S&amp;teps:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Content-Security-Policy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasteGuides</name>
+    <message>
+        <location filename="../src/core/embed/PasteGuides.cpp" line="+18"/>
+        <source>Plain HTML page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the page&apos;s .html file in a text editor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find the line with &lt;/head&gt; near the top and paste the code on a new line just above it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save the file and upload it to your web server as you always do.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do the same on every page that should have the effect. If your pages share one header file, paste the code there once instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A policy comes from your web server&apos;s settings or from a &lt;meta http-equiv=&quot;Content-Security-Policy&quot;&gt; line in the page. If there is one, add the script hash (File &gt; Content-Security-Policy...) to its script-src. A nonce only works when the server writes a new one into every page it sends, which plain files cannot do.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>WordPress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Easiest: in the dashboard go to Plugins &gt; Add New, search for &quot;header footer code&quot; and install a plug-in that adds code to the header.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the plug-in&apos;s settings, paste the code into its Header box and save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Or, with a classic theme: Appearance &gt; Theme File Editor, open header.php, paste the code just above &lt;/head&gt; and click Update File. Do this in a child theme, or the next theme update removes it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Block themes have no header.php; use the plug-in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WordPress itself sends no Content-Security-Policy, but a security plug-in or your host may. Pasted code gets no nonce from WordPress, so add the script hash to that policy&apos;s script-src.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Shopify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In the Shopify admin go to Online Store &gt; Themes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next to your current theme click the &quot;...&quot; button, then Edit code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Under Layout open theme.liquid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paste the code on a new line just above &lt;/head&gt; and click Save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Each theme has its own theme.liquid: paste the code again if you switch themes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shopify sends the store&apos;s headers itself and a theme cannot change them; its own policy does not limit scripts on the store&apos;s pages. There is no nonce for theme code. If you add your own policy with a &lt;meta&gt; line in theme.liquid, put the script hash in it. Checkout pages do not run theme code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Wix or Squarespace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Both need a paid plan with your own domain for custom code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wix: in the site&apos;s dashboard go to Settings &gt; Custom Code (under Advanced) and click + Add Custom Code. Paste the code, choose All pages and Load code once, place it in Head and click Apply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Squarespace: go to Settings &gt; Developer Tools &gt; Code Injection (Settings &gt; Advanced on older sites), paste the code into the Header box and click Save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Both platforms serve the pages and set their headers themselves; you can add neither a policy header nor a nonce. Their pages run inline scripts, so the code works as pasted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Google Tag Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In Tag Manager open your site&apos;s container and go to Tags &gt; New.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click Tag Configuration, choose Custom HTML and paste the code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click Triggering and choose All Pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save the tag, then click Submit and Publish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tag Manager puts the code into the page itself. Under a strict policy the page must allow Tag Manager, and Google&apos;s guide for Custom HTML tags uses a nonce: copy the code with File &gt; Copy with nonce placeholder and put the Tag Manager variable that holds the page&apos;s nonce in place of {{NONCE}}.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -134,8 +134,8 @@ void TestKeyboard::tabOrder_data()
     QTest::addColumn<QString>("which");
     QTest::addColumn<QString>("page");       // the settings page to show, empty for dialogs
     QTest::addColumn<QStringList>("order"); // from the first control on, as Tab visits them
-    const QStringList outputPane{"DefaultsBtn", "PreviewBtn", "EmbedMemo", "GenerateBtn", "FileBtn", "CopyBtn",
-                                 "ClearBtn"};
+    const QStringList outputPane{"DefaultsBtn",    "PreviewBtn", "EmbedMemo", "PasteGuideLink", "CspLink",
+                                 "GenerateBtn", "FileBtn",    "CopyBtn",   "ClearBtn"};
     QTest::newRow("Step 1 - Main Settings")
         << "main" << "MainSettingsPage"
         << (QStringList{"ActivationDelayEdit", "OnceCBX", "PulsateCBX", "PulseDelayEdit", "MessageEdit", "TitlesBtn",
@@ -230,6 +230,8 @@ void TestKeyboard::fileMenuFromKeyboard()
             ->setCurrentWidget(findNamed<QWidget>(*m_main, "CodeGeneratorTabItem"));
         button = findNamed<QPushButton>(*m_main, "FileBtn");
         menu = findNamed<QMenu>(*m_main, "FilePopup");
+        // At the top of the test's screen, so the whole menu has room under the button.
+        m_main->move(m_main->x(), 0);
     } else {
         button = m_titles->findChild<QPushButton *>(QStringLiteral("FileBtn"));
         menu = m_titles->findChild<QMenu *>(QStringLiteral("FilePopup"));

@@ -319,11 +319,14 @@ const PROBE_SOURCE = pageProbe.toString();
 if (/<\/script|<!--/i.test(PROBE_SOURCE))
     throw new Error('the probe cannot be inlined in a page');
 
+// The text of the probe's script element, for a page whose policy must let it run.
+export const probeScript = (options) => `(${PROBE_SOURCE})(${JSON.stringify(options)});`;
+
 // The probe goes first in the head, but after a meta charset so the browser still finds it in
 // the first bytes.
 function withProbe(body, options) {
     const html = body.toString('utf8');
-    const tag = `<script>(${PROBE_SOURCE})(${JSON.stringify(options)});</script>`;
+    const tag = `<script>${probeScript(options)}</script>`;
     const at = [/<meta[^>]*charset[^>]*>/i, /<head[^>]*>/i, /<!DOCTYPE[^>]*>/i]
         .map((re) => re.exec(html)).find((m) => m);
     const cut = at ? at.index + at[0].length : 0;
@@ -357,8 +360,8 @@ export async function startServer() {
         requests.push(target);
         const path = target.split('?')[0];
         if (pages.has(path)) {
-            const { body, type, cache } = pages.get(path);
-            res.writeHead(200, { 'content-type': type, ...(cache ? {} : { 'cache-control': 'no-store' }) });
+            const { body, type, cache, headers } = pages.get(path);
+            res.writeHead(200, { 'content-type': type, ...(cache ? {} : { 'cache-control': 'no-store' }), ...headers });
             res.end(body);
         } else if (path.startsWith('/landing')) {
             res.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
@@ -389,10 +392,11 @@ export async function startServer() {
         requests,
         outside,
         // Registers a page and returns its address. `probe` (options of the probe) puts the probe
-        // in it; `cache` lets the browser keep it (pages are no-store otherwise).
-        add(body, { type = 'text/html; charset=utf-8', probe = null, cache = false } = {}) {
+        // in it; `cache` lets the browser keep it (pages are no-store otherwise); `headers` are
+        // more response headers, such as a Content-Security-Policy.
+        add(body, { type = 'text/html; charset=utf-8', probe = null, cache = false, headers = {} } = {}) {
             const path = `/page/${++next}`;
-            pages.set(path, { body: probe ? withProbe(body, probe) : body, type, cache });
+            pages.set(path, { body: probe ? withProbe(body, probe) : body, type, cache, headers });
             return base + path;
         },
         close: () => new Promise((resolve) => {

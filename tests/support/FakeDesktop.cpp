@@ -40,17 +40,25 @@ bool FakeDesktop::setClipboardText(const QString &text)
     return true;
 }
 
+std::optional<QString> FakeDesktop::askText(const QString &label, const QString &defaultText)
+{
+    textQuestions << TextQuestion{label, defaultText};
+    return textAnswers.isEmpty() ? std::nullopt : textAnswers.takeFirst();
+}
+
 void FakeDesktop::clear()
 {
     confirmAnswers.clear();
     saveAnswers.clear();
     openAnswers.clear();
+    textAnswers.clear();
     warnings.clear();
     confirmations.clear();
     errors.clear();
     openedUrls.clear();
     saveRequests.clear();
     openRequests.clear();
+    textQuestions.clear();
     clipboard.clear();
     clipboardWrites = 0;
 }

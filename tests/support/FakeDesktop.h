@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <optional>
+
 // A desktop seam that records what the program shows and answers from a script.
 class FakeDesktop final : public Desktop
 {
@@ -18,11 +20,20 @@ public:
     QString saveFileName(const FileDialogRequest &request) override;
     QString openFileName(const FileDialogRequest &request) override;
     bool setClipboardText(const QString &text) override;
+    std::optional<QString> askText(const QString &label, const QString &defaultText) override;
 
-    // Scripted answers, used in order; when a list runs dry confirm() says false and dialogs cancel.
+    struct TextQuestion
+    {
+        QString label;
+        QString defaultText;
+    };
+
+    // Scripted answers, used in order; when a list runs dry confirm() says false and dialogs and
+    // questions cancel.
     QList<bool> confirmAnswers;
     QStringList saveAnswers;
     QStringList openAnswers;
+    QList<std::optional<QString>> textAnswers; // nullopt: the question is cancelled
 
     // What happened.
     QStringList warnings;
@@ -31,6 +42,7 @@ public:
     QList<QUrl> openedUrls;
     QList<FileDialogRequest> saveRequests;
     QList<FileDialogRequest> openRequests;
+    QList<TextQuestion> textQuestions;
     QString clipboard;
     int clipboardWrites = 0;
 

@@ -1,8 +1,10 @@
 #include "cli/CommandLine.h"
 
 #include "cli/CommandLineOptions.h"
+#include "embed/ContentSecurityPolicy.h"
 #include "embed/EmbedGenerator.h"
 #include "embed/EmbedOutput.h"
+#include "embed/InlineScript.h"
 #include "files/SafeFile.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsStore.h"
@@ -131,6 +133,12 @@ CommandOutcome generate(const QCommandLineParser &parser, const CommandLine::Env
         return usageError(
             QCoreApplication::translate("CommandLine", "Invalid value \"%1\" for --format. Use \"%2\" or \"%3\".")
                 .arg(format, CommandLineOptions::inlineFormat(), CommandLineOptions::scriptFormat()));
+    // The hash is of the inline element's text; a file of its own is allowed by its address instead.
+    const bool csp = parser.isSet(QStringLiteral("csp"));
+    if (csp && format == CommandLineOptions::scriptFormat())
+        return usageError(QCoreApplication::translate("CommandLine", "--csp describes the inline code; it cannot be "
+                                                                     "used with --format %1.")
+                              .arg(CommandLineOptions::scriptFormat()));
     QList<Override> overrides;
     if (const std::optional<CommandOutcome> error = collectOverrides(parser, &overrides))
         return *error;
@@ -155,12 +163,17 @@ CommandOutcome generate(const QCommandLineParser &parser, const CommandLine::Env
         format == CommandLineOptions::scriptFormat() ? EmbedOutput::scriptBody(result.code) : result.code;
     // One line of text: the code and a line feed, UTF-8 without a byte-order mark.
     const QByteArray bytes = code.toUtf8() + '\n';
+    QByteArray policy;
+    if (csp) {
+        for (const QString &line : ContentSecurityPolicy::policyLines(InlineScript::find(result.code)))
+            policy += line.toUtf8() + '\n';
+    }
     if (!parser.isSet(QStringLiteral("output")))
-        return {CommandLine::Success, bytes, {}};
+        return {CommandLine::Success, bytes + policy, {}};
     QString error;
     if (!writeFileAtomically(parser.value(QStringLiteral("output")), bytes, &error))
         return fileError(error);
-    return {CommandLine::Success, {}, {}};
+    return {CommandLine::Success, policy, {}};
 }
 
 } // namespace

@@ -81,6 +81,15 @@ QList<CommandLineOptions::Option> makeTable()
          QT_TRANSLATE_NOOP("CommandLine", "FORMAT"),
          QT_TRANSLATE_NOOP("CommandLine", "inline: the script element, as the window shows it (the default); js: the "
                                           "script's body, for a file of its own.")},
+        {names("csp"),
+         A::Csp,
+         {},
+         nullptr,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "After the code, print the Content-Security-Policy directives it needs, one a line: "
+                           "script-src with the hash of the code, then what its sound and favicon badge need "
+                           "(media-src, img-src). They go to standard output, with --output too. Not with --format "
+                           "js.")},
         {names("activation-delay"), A::SetValue, key("ActivationDelayEdit"),
          QT_TRANSLATE_NOOP("CommandLine", "SECONDS"),
          QT_TRANSLATE_NOOP("CommandLine", "How many seconds before the message starts.")},

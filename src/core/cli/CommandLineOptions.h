@@ -15,6 +15,7 @@ enum class Action {
     SettingsFile, // --settings FILE
     OutputFile,   // --output FILE
     Format,       // --format inline|js
+    Csp,          // --csp: the Content-Security-Policy lines after the code
     SetValue,     // a text setting takes the value; a list setting the index of the value among choices()
     TurnOn,       // a flag setting becomes true
     TurnOff,      // a flag setting becomes false

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
@@ -79,4 +80,16 @@ bool WidgetDesktop::setClipboardText(const QString &text)
         return false;
     clipboard->setText(text);
     return true;
+}
+
+std::optional<QString> WidgetDesktop::askText(const QString &label, const QString &defaultText)
+{
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(QGuiApplication::applicationDisplayName());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(label);
+    dialog.setTextValue(defaultText);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }

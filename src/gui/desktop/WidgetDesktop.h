@@ -2,7 +2,7 @@
 
 #include "desktop/Desktop.h"
 
-// The real desktop: Qt message boxes, file dialogs, the system clipboard and QDesktopServices.
+// The real desktop: Qt message boxes, file and input dialogs, the system clipboard and QDesktopServices.
 class WidgetDesktop final : public Desktop
 {
 public:
@@ -13,4 +13,5 @@ public:
     QString saveFileName(const FileDialogRequest &request) override;
     QString openFileName(const FileDialogRequest &request) override;
     bool setClipboardText(const QString &text) override;
+    std::optional<QString> askText(const QString &label, const QString &defaultText) override;
 };

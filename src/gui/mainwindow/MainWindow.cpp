@@ -12,6 +12,7 @@
 #include "mainwindow/SoundSettingsPage.h"
 #include "mainwindow/VisitorOptionsPage.h"
 #include "mainwindow/WelcomePage.h"
+#include "output/DeployActions.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsStore.h"
 #include "settings/WorkingFolder.h"
@@ -128,6 +129,9 @@ MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingF
             [this] { m_desktop.openExternally(m_workingFolder.lastStored()); });
     connect(m_output, &OutputPane::openInstallFolderClicked, this,
             [this] { m_desktop.openExternally(m_context.paths.programDir); });
+    // The CSP kit, the nonce copy, the script-file export and the paste guides answer the pane themselves.
+    connect(new DeployActions(*m_output, m_desktop, m_workingFolder, this), &DeployActions::noteRequested, this,
+            &MainWindow::showStatusNote);
     connect(m_statusTimer, &QTimer::timeout, this, &MainWindow::clearStatusNote);
     connect(m_settings, &SettingsModel::changed, this, &MainWindow::onSettingsChanged);
     connect(m_player, &SoundPlayer::failed, this, &MainWindow::showStatusNote);

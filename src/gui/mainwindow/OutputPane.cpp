@@ -2,6 +2,7 @@
 
 #include "mainwindow/PageParts.h"
 #include "widgets/AppFont.h"
+#include "widgets/LinkLabel.h"
 #include "widgets/MenuButton.h"
 #include "widgets/MessageBar.h"
 
@@ -48,7 +49,7 @@ OutputPane::OutputPane(QWidget *parent)
     layout->addWidget(m_codeEdit, 1);
 
     auto *band = new QWidget(this);
-    band->setFixedHeight(80);
+    band->setFixedHeight(100);
     auto *bandLayout = new QVBoxLayout(band);
     bandLayout->setContentsMargins(0, 4, 0, 0);
     QLabel *hint = caption(tr("Insert the embed code into your website. Put it anywhere in the <head> section if "
@@ -57,6 +58,18 @@ OutputPane::OutputPane(QWidget *parent)
     hint->setTextFormat(Qt::PlainText);
     hint->setWordWrap(true);
     bandLayout->addWidget(hint);
+    auto *links = new QHBoxLayout;
+    // The addresses only tell the two apart: nothing is opened.
+    m_pasteGuideLink =
+        named(new LinkLabel(tr("Where to paste"), QStringLiteral("#paste"), band), QStringLiteral("PasteGuideLink"));
+    m_cspLink =
+        named(new LinkLabel(tr("Content-Security-Policy"), QStringLiteral("#csp"), band), QStringLiteral("CspLink"));
+    for (LinkLabel *link : {m_pasteGuideLink, m_cspLink}) {
+        link->setFont(appFont(11));
+        links->addWidget(link);
+    }
+    links->addStretch(1);
+    bandLayout->addLayout(links);
     auto *buttons = new QHBoxLayout;
     m_generateButton = button(tr("&Generate Code"), QStringLiteral("GenerateBtn"), band);
     m_generateButton->setFixedWidth(105);
@@ -82,6 +95,8 @@ OutputPane::OutputPane(QWidget *parent)
     connect(m_generateButton, &QPushButton::clicked, this, &OutputPane::generateClicked);
     connect(m_copyButton, &QPushButton::clicked, this, &OutputPane::copyClicked);
     connect(m_clearButton, &QPushButton::clicked, this, &OutputPane::clearCode);
+    connect(m_pasteGuideLink, &QLabel::linkActivated, this, &OutputPane::pasteGuideRequested);
+    connect(m_cspLink, &QLabel::linkActivated, this, &OutputPane::cspRequested);
     // Emptied by hand counts as cleared.
     connect(m_codeEdit, &QPlainTextEdit::textChanged, this, [this] {
         if (m_codeEdit->document()->isEmpty() && !m_generatedCode.isEmpty()) {
@@ -101,8 +116,15 @@ QMenu *OutputPane::buildFileMenu()
         return action;
     };
     QAction *copy = item(QStringLiteral(":/icons/copy.svg"), tr("Copy to clipboard"), QStringLiteral("CopyMI"));
+    QAction *copyNonce = item(QStringLiteral(":/icons/copy-nonce.svg"), tr("Copy with nonce placeholder"),
+                              QStringLiteral("CopyNonceMI"));
     QAction *save =
         item(QStringLiteral(":/icons/save.svg"), tr("Save to txt file"), QStringLiteral("SaveToTextFileMI"));
+    QAction *saveScript = item(QStringLiteral(":/icons/save-script.svg"), tr("Save as script file..."),
+                               QStringLiteral("SaveScriptFileMI"));
+    menu->addSeparator();
+    QAction *csp =
+        item(QStringLiteral(":/icons/shield.svg"), tr("Content-Security-Policy..."), QStringLiteral("CspMI"));
     menu->addSeparator();
     QAction *openWorking =
         item(QStringLiteral(":/icons/folder.svg"), tr("Open last working folder"), QStringLiteral("OpenWorkingMI"));
@@ -112,7 +134,10 @@ QMenu *OutputPane::buildFileMenu()
     QAction *clear = item(QStringLiteral(":/icons/clear.svg"), tr("Clear"), QStringLiteral("ClearAll2MI"));
 
     connect(copy, &QAction::triggered, this, &OutputPane::copyClicked);
+    connect(copyNonce, &QAction::triggered, this, &OutputPane::copyWithNonceClicked);
     connect(save, &QAction::triggered, this, &OutputPane::saveToTextFileClicked);
+    connect(saveScript, &QAction::triggered, this, &OutputPane::saveAsScriptFileClicked);
+    connect(csp, &QAction::triggered, this, &OutputPane::cspRequested);
     connect(openWorking, &QAction::triggered, this, &OutputPane::openWorkingFolderClicked);
     connect(openInstall, &QAction::triggered, this, &OutputPane::openInstallFolderClicked);
     connect(clear, &QAction::triggered, this, &OutputPane::clearCode);
@@ -121,7 +146,8 @@ QMenu *OutputPane::buildFileMenu()
 
 QList<QWidget *> OutputPane::focusChain() const
 {
-    return {m_previewButton, m_staleBar->actionButton(), m_codeEdit, m_generateButton, m_fileButton, m_copyButton,
+    return {m_previewButton, m_staleBar->actionButton(), m_codeEdit,   m_pasteGuideLink,
+            m_cspLink,       m_generateButton,           m_fileButton, m_copyButton,
             m_clearButton};
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QWidget>
 
+class LinkLabel;
 class MenuButton;
 class MessageBar;
 class QAction;
@@ -11,7 +12,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The right-hand side of the Code Generator tab: the embed code, the Preview, Generate Code, File,
-// Copy and Clear buttons and the File menu. It clears the code itself and reports the rest.
+// Copy and Clear buttons, the File menu and the links to the paste guides and the CSP kit. It clears
+// the code itself and reports the rest.
 class OutputPane : public QWidget
 {
     Q_OBJECT
@@ -41,6 +43,10 @@ signals:
     void saveToTextFileClicked();
     void openWorkingFolderClicked();
     void openInstallFolderClicked();
+    void copyWithNonceClicked();
+    void saveAsScriptFileClicked();
+    void cspRequested();
+    void pasteGuideRequested();
 
 private:
     QMenu *buildFileMenu();
@@ -49,6 +55,8 @@ private:
     QPushButton *m_previewButton = nullptr;
     MessageBar *m_staleBar = nullptr;
     QPlainTextEdit *m_codeEdit = nullptr;
+    LinkLabel *m_pasteGuideLink = nullptr;
+    LinkLabel *m_cspLink = nullptr;
     QPushButton *m_generateButton = nullptr;
     MenuButton *m_fileButton = nullptr;
     QPushButton *m_copyButton = nullptr;

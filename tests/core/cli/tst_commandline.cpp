@@ -6,6 +6,7 @@
 #include "settings/SettingsModel.h"
 #include "TestFiles.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -68,6 +69,8 @@ private slots:
     void formats_data();
     void formats();
     void outputFile();
+    void policyLines_data();
+    void policyLines();
     void exitCodes_data();
     void exitCodes();
     void ownSettingsFileIsNeverWritten_data();
@@ -362,6 +365,39 @@ void TestCommandLine::outputFile()
              QStringList{"quorble.html"});
 }
 
+void TestCommandLine::policyLines_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("others"); // the lines after script-src
+    QTest::addColumn<bool>("toFile");    // --output: the code goes to a file, the lines still to standard output
+    QTest::newRow("the built-in sound") << QStringList{} << "media-src https://notificationsounds.com\n" << false;
+    QTest::newRow("no sound") << QStringList{"--no-sound"} << "" << false;
+    QTest::newRow("a sound on the site itself") << QStringList{"--custom-sound", "/sounds/ding.mp3"}
+                                                << "media-src 'self'\n" << false;
+    QTest::newRow("code to a file") << QStringList{} << "media-src https://notificationsounds.com\n" << true;
+}
+
+void TestCommandLine::policyLines()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, others);
+    QFETCH(bool, toFile);
+    const QString target = path("quorble.html");
+    if (toFile)
+        arguments << "--output" << target;
+    const CommandOutcome outcome = run(QStringList{"generate", "--message", "Hi", "--csp"} + arguments);
+    QCOMPARE(outcome.standardError, QString());
+    QCOMPARE(outcome.exitCode, 0);
+    // The same code as without --csp, and the hash of the text between its tags.
+    const CommandOutcome plain = run(QStringList{"generate", "--message", "Hi"} + arguments);
+    const QByteArray code = toFile ? readBytes(target) : plain.standardOutput;
+    QVERIFY(code.startsWith("<script>") && code.endsWith("</script>\n"));
+    const QByteArray body = code.mid(8, code.size() - 8 - 10);
+    const QString lines = "script-src 'sha256-" + QCryptographicHash::hash(body, QCryptographicHash::Sha256).toBase64() +
+                          "'\n" + others;
+    QCOMPARE(QString::fromUtf8(outcome.standardOutput), toFile ? lines : QString::fromUtf8(code) + lines);
+}
+
 void TestCommandLine::exitCodes_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -379,6 +415,8 @@ void TestCommandLine::exitCodes_data()
                                        << "Unexpected argument \"generate\"";
     QTest::newRow("2: unknown format") << QStringList{"generate", "--message", "Hi", "--format", "html"} << 2
                                        << "Invalid value \"html\" for --format";
+    QTest::newRow("2: --csp with a script file") << QStringList{"generate", "--message", "Hi", "--format", "js", "--csp"}
+                                                 << 2 << "--csp describes the inline code";
     QTest::newRow("2: volume not in the list")
         << QStringList{"generate", "--message", "Hi", "--volume", "55"} << 2 << "Invalid value \"55\" for --volume";
     QTest::newRow("2: volume with a percent sign")

@@ -210,8 +210,9 @@ void TestMainWindow::designValues()
         if (!a->isSeparator())
             QVERIFY2(!a->icon().isNull(), qPrintable(a->text()));
     }
-    QCOMPARE(menu, (QStringList{"Copy to clipboard", "Save to txt file", "-", "Open last working folder",
-                                "Open install folder", "-", "Clear"}));
+    QCOMPARE(menu, (QStringList{"Copy to clipboard", "Copy with nonce placeholder", "Save to txt file",
+                                "Save as script file...", "-", "Content-Security-Policy...", "-",
+                                "Open last working folder", "Open install folder", "-", "Clear"}));
 }
 
 void TestMainWindow::accessibleNames_data()
@@ -438,6 +439,8 @@ void TestMainWindow::fileMenuOnAnyMouseButton()
     QFETCH(Qt::MouseButton, button);
     MainWindow &f = *m_form;
     findNamed<QTabWidget>(f, "MainTabControl")->setCurrentIndex(1);
+    // At the top of the test's screen, so the whole menu has room under the button.
+    f.move(f.x(), 0);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QVERIFY(!findNamed<QMenu>(f, "FilePopup")->isVisible());
