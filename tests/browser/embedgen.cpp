@@ -6,13 +6,13 @@
 // bytes and "--script-tag ADDRESS" the tag that loads that file with its integrity hash.
 // A refused setting prints the warning the user would see on standard error and exits with 1.
 
+#include "SettingsJson.h"
 #include "embed/ContentSecurityPolicy.h"
 #include "embed/EmbedGenerator.h"
 #include "embed/EmbedOutput.h"
 #include "embed/InlineScript.h"
 
 #include <QFile>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -20,7 +20,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
 
 namespace {
 
@@ -30,39 +29,6 @@ int fail(const QString &text, int code)
     std::fputc('\n', stderr);
     return code;
 }
-
-// Delay fields are text in the window; a test may give them as numbers too.
-bool readText(const QJsonValue &value, QString *out)
-{
-    if (value.isString()) {
-        *out = value.toString();
-        return true;
-    }
-    if (value.isDouble()) {
-        *out = QString::number(value.toInteger());
-        return true;
-    }
-    return false;
-}
-
-bool readTexts(const QJsonArray &values, QStringList *out)
-{
-    for (const QJsonValue &v : values) {
-        if (!v.isString())
-            return false;
-        *out << v.toString();
-    }
-    return true;
-}
-
-const std::map<QString, bool EmbedSettings::*> visitorFlags = {
-    {QStringLiteral("reducedMotion"), &EmbedSettings::reducedMotion},
-    {QStringLiteral("stopAfter"), &EmbedSettings::stopAfter},
-    {QStringLiteral("redirectOnlyAlerted"), &EmbedSettings::redirectOnlyAlerted},
-    {QStringLiteral("rotate"), &EmbedSettings::rotate},
-    {QStringLiteral("faviconBadge"), &EmbedSettings::faviconBadge},
-    {QStringLiteral("clockTiming"), &EmbedSettings::clockTiming},
-};
 
 } // namespace
 
@@ -87,46 +53,9 @@ int main(int argc, char **argv)
         return fail(QStringLiteral("settings are not a JSON object: ") + parseError.errorString(), 2);
 
     EmbedSettings s;
-    const QJsonObject o = doc.object();
-    for (auto it = o.begin(); it != o.end(); ++it) {
-        const QString key = it.key();
-        const QJsonValue v = it.value();
-        bool ok = true;
-        if (key == QLatin1String("activationDelay"))
-            ok = readText(v, &s.activationDelay);
-        else if (key == QLatin1String("pulseDelay"))
-            ok = readText(v, &s.pulseDelay);
-        else if (key == QLatin1String("soundDelay"))
-            ok = readText(v, &s.soundDelay);
-        else if (key == QLatin1String("message"))
-            ok = readText(v, &s.message);
-        else if (key == QLatin1String("redirectUrl"))
-            ok = readText(v, &s.redirectUrl);
-        else if (key == QLatin1String("customSound"))
-            ok = readText(v, &s.customSound);
-        else if (key == QLatin1String("once") && v.isBool())
-            s.once = v.toBool();
-        else if (key == QLatin1String("pulsate") && v.isBool())
-            s.pulsate = v.toBool();
-        else if (key == QLatin1String("enableSound") && v.isBool())
-            s.enableSound = v.toBool();
-        else if (key == QLatin1String("volumeIndex") && v.isDouble())
-            s.volumeIndex = v.toInt();
-        else if (key == QLatin1String("soundIndex") && v.isDouble())
-            s.soundIndex = v.toInt();
-        else if (key == QLatin1String("repeatIndex") && v.isDouble())
-            s.repeatIndex = v.toInt();
-        else if (key == QLatin1String("stopAfterIndex") && v.isDouble())
-            s.stopAfterIndex = v.toInt();
-        else if (key == QLatin1String("rotateMessages") && v.isArray())
-            ok = readTexts(v.toArray(), &s.rotateMessages);
-        else if (const auto flag = visitorFlags.find(key); flag != visitorFlags.end() && v.isBool())
-            s.*(flag->second) = v.toBool();
-        else
-            ok = false; // a misspelt key would silently test the defaults
-        if (!ok)
-            return fail(QStringLiteral("unknown setting or wrong type: ") + key, 2);
-    }
+    QString badKey;
+    if (!settingsFromJson(doc.object(), &s, &badKey))
+        return fail(QStringLiteral("unknown setting or wrong type: ") + badKey, 2);
 
     const EmbedResult result = EmbedGenerator::generate(s);
     if (result.failure != EmbedFailure::None)

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "embed/EmbedGenerator.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+// What the generated script does in a visitor's tab, played without a browser: the same values
+// the generator writes (ScriptValues), the same steps as the script (the classic one or the
+// visitor one), on a clock of its own. Time only moves when runFor() or jump() says so, so a
+// test, or the tab preview's timer, decides how fast it goes.
+//
+// Timers behave as the browser test's clock makes them behave: each due timer runs on its own,
+// in time order and then in the order it was set; an interval comes due again one interval later.
+class AlertSimulation
+{
+public:
+    struct TitleChange
+    {
+        qint64 at; // milliseconds on the simulation's clock
+        QString title;
+        bool operator==(const TitleChange &) const = default;
+    };
+    struct Play
+    {
+        qint64 at;
+        int volume; // 0..10
+        bool operator==(const Play &) const = default;
+    };
+
+    // How the visitor's browser and page stand.
+    struct Visitor
+    {
+        QString pageTitle = QStringLiteral("My page");
+        // The code runs before the page has a title (pasted above <title>): it takes it at the hide.
+        bool codeBeforeTitle = false;
+        bool asksForReducedMotion = false;
+    };
+
+    AlertSimulation(const ScriptValues &values, const Visitor &visitor);
+    ~AlertSimulation();
+
+    // The visitor leaves the tab, comes back.
+    void hide();
+    void show();
+    // Moves the clock, running every timer that comes due on the way.
+    void runFor(qint64 ms);
+    // Moves the clock without running any timer, as a browser that froze or throttled the tab;
+    // what came due runs at the next runFor().
+    void jump(qint64 ms);
+
+    qint64 now() const { return m_now; }
+    bool isHidden() const { return m_hidden; }
+    QString title() const { return m_title; }
+    bool badge() const { return m_badge; }
+    // Every title the script set (the same title set again counts), every sound it started, and
+    // where it sent the page.
+    const QList<TitleChange> &titles() const { return m_titles; }
+    const QList<Play> &plays() const { return m_plays; }
+    const QStringList &navigations() const { return m_navigations; }
+    int pendingTimers() const { return int(m_timers.size()); }
+
+    // A title as the tab shows it: blanks at the ends dropped, runs of blanks made one space.
+    static QString shownTitle(const QString &title);
+
+private:
+    struct Timer
+    {
+        qint64 at;
+        qint64 interval; // < 0 for a one-off
+        std::function<void()> run;
+    };
+    class Script;
+    class ClassicScript;
+    class VisitorScript;
+    friend class ClassicScript;
+    friend class VisitorScript;
+
+    int setTimeout(std::function<void()> run, qint64 delay);
+    int setInterval(std::function<void()> run, qint64 delay);
+    void clearTimer(int id);
+    void setTitle(const QString &title);
+    void play(int volume);
+    void navigate(const QString &address);
+    void setBadge(bool on) { m_badge = on; }
+
+    qint64 m_now = 0;
+    bool m_hidden = false;
+    QString m_title;
+    bool m_badge = false;
+    QList<TitleChange> m_titles;
+    QList<Play> m_plays;
+    QStringList m_navigations;
+    std::map<int, Timer> m_timers; // by id: the order timers were set in
+    int m_nextTimer = 1;
+    std::unique_ptr<Script> m_script;
+};
