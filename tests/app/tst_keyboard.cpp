@@ -134,8 +134,9 @@ void TestKeyboard::tabOrder_data()
     QTest::addColumn<QString>("which");
     QTest::addColumn<QString>("page");       // the settings page to show, empty for dialogs
     QTest::addColumn<QStringList>("order"); // from the first control on, as Tab visits them
-    const QStringList outputPane{"DefaultsBtn",    "PreviewBtn", "EmbedMemo", "PasteGuideLink", "CspLink",
-                                 "GenerateBtn", "FileBtn",    "CopyBtn",   "ClearBtn"};
+    // The tab preview's Play and Return wait for a message and a hidden tab, so Tab passes them by.
+    const QStringList outputPane{"DefaultsBtn", "PreviewBtn", "TabPreviewTitleEdit", "EmbedMemo", "PasteGuideLink",
+                                 "CspLink",     "GenerateBtn", "FileBtn",            "CopyBtn",   "ClearBtn"};
     QTest::newRow("Step 1 - Main Settings")
         << "main" << "MainSettingsPage"
         << (QStringList{"ActivationDelayEdit", "OnceCBX", "PulsateCBX", "PulseDelayEdit", "MessageEdit", "TitlesBtn",

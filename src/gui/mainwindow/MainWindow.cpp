@@ -13,6 +13,7 @@
 #include "mainwindow/VisitorOptionsPage.h"
 #include "mainwindow/WelcomePage.h"
 #include "output/DeployActions.h"
+#include "output/TabPreview.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsStore.h"
 #include "settings/WorkingFolder.h"
@@ -195,6 +196,7 @@ QWidget *MainWindow::buildCodeGeneratorTab()
     columnLayout->addWidget(m_settingsTabs);
     row->addWidget(column);
     m_output = new OutputPane(tab);
+    m_output->setTabPreview(new TabPreview(*m_settings));
     row->addWidget(m_output, 1);
     return tab;
 }

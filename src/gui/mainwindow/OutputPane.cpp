@@ -1,6 +1,7 @@
 #include "mainwindow/OutputPane.h"
 
 #include "mainwindow/PageParts.h"
+#include "output/TabPreview.h"
 #include "widgets/AppFont.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/MenuButton.h"
@@ -144,11 +145,20 @@ QMenu *OutputPane::buildFileMenu()
     return menu;
 }
 
+void OutputPane::setTabPreview(TabPreview *preview)
+{
+    m_tabPreview = preview;
+    preview->setParent(this);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(1, preview);
+}
+
 QList<QWidget *> OutputPane::focusChain() const
 {
-    return {m_previewButton, m_staleBar->actionButton(), m_codeEdit,   m_pasteGuideLink,
-            m_cspLink,       m_generateButton,           m_fileButton, m_copyButton,
-            m_clearButton};
+    QList<QWidget *> chain{m_previewButton};
+    if (m_tabPreview)
+        chain += m_tabPreview->focusChain();
+    return chain + QList<QWidget *>{m_staleBar->actionButton(), m_codeEdit,   m_pasteGuideLink, m_cspLink,
+                                    m_generateButton,           m_fileButton, m_copyButton,     m_clearButton};
 }
 
 QString OutputPane::code() const

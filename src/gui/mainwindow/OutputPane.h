@@ -10,6 +10,7 @@ class QAction;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class TabPreview;
 
 // The right-hand side of the Code Generator tab: the embed code, the Preview, Generate Code, File,
 // Copy and Clear buttons, the File menu and the links to the paste guides and the CSP kit. It clears
@@ -22,6 +23,9 @@ public:
     explicit OutputPane(QWidget *parent = nullptr);
 
     QList<QWidget *> focusChain() const;
+
+    // Puts the tab preview under the heading, before the code it previews.
+    void setTabPreview(TabPreview *preview);
 
     // The code as it stands in the field, edits included, character for character (a no-break
     // space stays one).
@@ -61,5 +65,6 @@ private:
     MenuButton *m_fileButton = nullptr;
     QPushButton *m_copyButton = nullptr;
     QPushButton *m_clearButton = nullptr;
+    TabPreview *m_tabPreview = nullptr;
     QString m_generatedCode;
 };

@@ -1,0 +1,218 @@
+#include "SettingsJson.h"
+#include "embed/AlertSimulation.h"
+#include "output/TabPreview.h"
+#include "settings/SettingsModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <map>
+
+Q_DECLARE_METATYPE(QJsonObject)
+
+namespace {
+
+QJsonArray browserCases()
+{
+    QFile file(QStringLiteral(QUORBLE_BROWSER_CASES));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", QUORBLE_BROWSER_CASES);
+    return QJsonDocument::fromJson(file.readAll()).array();
+}
+
+} // namespace
+
+// The tab preview shows, frame by frame, the titles the browsers showed for the same settings,
+// and acts out the return.
+class TestTabPreview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void framesMatchTheBrowsers_data();
+    void framesMatchTheBrowsers();
+    void followsTheSettings();
+    void returnSaysWhereTheVisitorGoes();
+    void badgeAndSound();
+    void fromTheKeyboard();
+};
+
+void TestTabPreview::framesMatchTheBrowsers_data()
+{
+    QTest::addColumn<QJsonObject>("browserCase");
+    for (const QJsonValue &v : browserCases()) {
+        const QJsonObject c = v.toObject();
+        // One leave and one return, on an ordinary page: what the preview acts out.
+        QStringList steps;
+        for (const QJsonValue &s : c[QStringLiteral("steps")].toArray())
+            steps << (s.isDouble() ? QStringLiteral("n") : s.isObject() ? QStringLiteral("jump") : s.toString());
+        steps.removeAll(QStringLiteral("mark"));
+        steps.removeAll(QStringLiteral("icons"));
+        if (steps != QStringList{"hide", "n", "show"} || c.contains(QStringLiteral("probe"))
+            || c[QStringLiteral("page")].isString() || !c.contains(QStringLiteral("titles")))
+            continue;
+        QTest::newRow(qPrintable(c[QStringLiteral("name")].toString())) << c;
+    }
+}
+
+void TestTabPreview::framesMatchTheBrowsers()
+{
+    QFETCH(QJsonObject, browserCase);
+    EmbedSettings s;
+    s.message = QStringLiteral("Come back!");
+    QString badKey;
+    QVERIFY(settingsFromJson(browserCase[QStringLiteral("settings")].toObject(), &s, &badKey));
+    SettingsModel settings;
+    settings.assign(s);
+    TabPreview preview(settings);
+    preview.resize(360, 90);
+    preview.setLive(false);
+    preview.findChild<QLineEdit *>(QStringLiteral("TabPreviewTitleEdit"))->setText(QStringLiteral("Host page"));
+
+    QHash<QString, QString> names{{QStringLiteral("M"), s.message}, {QStringLiteral("P"), QStringLiteral("Host page")}};
+    for (qsizetype i = 0; i < s.rotateMessages.size(); ++i)
+        names.insert(QStringLiteral("R%1").arg(i + 1), s.rotateMessages.at(i));
+    // The title shown at each moment the browsers saw a change: the last change at that moment.
+    std::map<qint64, QString> frames;
+    for (const QJsonValue &t : browserCase[QStringLiteral("titles")].toArray()) {
+        const QString v = t[1].toString();
+        frames[t[0].toInteger()] = AlertSimulation::shownTitle(names.value(v, v));
+    }
+    qint64 shownAt = 0;
+    for (const QJsonValue &step : browserCase[QStringLiteral("steps")].toArray()) {
+        if (step.isDouble())
+            shownAt = step.toInteger();
+    }
+
+    const QString shots = qEnvironmentVariable("QUORBLE_PREVIEW_SHOTS");
+    preview.play();
+    QVERIFY(preview.tabHidden());
+    qint64 now = 0;
+    int frame = 0;
+    for (const auto &[at, title] : frames) {
+        if (at >= shownAt)
+            break;
+        preview.advanceBy(at - now);
+        now = at;
+        QCOMPARE(preview.tabTitle(), title);
+        if (!shots.isEmpty()) {
+            QDir().mkpath(shots);
+            preview.grab().save(QStringLiteral("%1/%2-%3-%4ms.png")
+                                    .arg(shots, QTest::currentDataTag())
+                                    .arg(frame++, 2, 10, QLatin1Char('0'))
+                                    .arg(at));
+        }
+    }
+    preview.advanceBy(shownAt - now);
+    preview.returnToTab();
+    QVERIFY(!preview.tabHidden());
+    QCOMPARE(preview.tabTitle(), QStringLiteral("Host page"));
+}
+
+void TestTabPreview::followsTheSettings()
+{
+    SettingsModel settings;
+    TabPreview preview(settings);
+    preview.setLive(false);
+    auto *play = preview.findChild<QPushButton *>(QStringLiteral("TabPreviewPlayBtn"));
+    // No message yet: nothing to play, and the caption says why.
+    QVERIFY(!play->isEnabled());
+    QVERIFY(preview.caption().contains(QStringLiteral("You must enter a page title message")));
+    QCOMPARE(preview.tabTitle(), QStringLiteral("My page"));
+
+    settings.setValue(QStringLiteral("MessageEdit"), QStringLiteral("Come back!"));
+    settings.setValue(QStringLiteral("ActivationDelayEdit"), QStringLiteral("1"));
+    settings.setValue(QStringLiteral("PulsateCBX"), false);
+    QVERIFY(play->isEnabled());
+    play->click();
+    QVERIFY(preview.tabHidden());
+    QCOMPARE(play->text(), QStringLiteral("Stop"));
+    preview.advanceBy(1000);
+    QCOMPARE(preview.tabTitle(), QStringLiteral("Come back!"));
+    // A new message shows without "Generate Code": the alert starts again with it.
+    settings.setValue(QStringLiteral("MessageEdit"), QStringLiteral("Still there?"));
+    QCOMPARE(preview.tabTitle(), QStringLiteral("My page"));
+    preview.advanceBy(1000);
+    QCOMPARE(preview.tabTitle(), QStringLiteral("Still there?"));
+    // A setting that stops generation stops the preview too.
+    settings.setValue(QStringLiteral("ActivationDelayEdit"), QStringLiteral("soon"));
+    QVERIFY(!preview.tabHidden());
+    QVERIFY(!play->isEnabled());
+    QVERIFY(preview.caption().contains(QStringLiteral("activation delay")));
+}
+
+void TestTabPreview::returnSaysWhereTheVisitorGoes()
+{
+    SettingsModel settings;
+    settings.setValue(QStringLiteral("MessageEdit"), QStringLiteral("Come back!"));
+    settings.setValue(QStringLiteral("RedirectEdit"), QStringLiteral("https://shop.example/cart"));
+    settings.setValue(QStringLiteral("AlertedRedirectCBX"), true);
+    settings.setValue(QStringLiteral("ActivationDelayEdit"), QStringLiteral("2"));
+    TabPreview preview(settings);
+    preview.setLive(false);
+    // Back before the alert: with "Redirect only visitors who were alerted", no redirect.
+    preview.play();
+    preview.advanceBy(1000);
+    preview.returnToTab();
+    QCOMPARE(preview.caption(), QStringLiteral("Back on the tab: the page's own title again."));
+    preview.play();
+    preview.advanceBy(2500);
+    preview.returnToTab();
+    QCOMPARE(preview.caption(), QStringLiteral("Back on the tab: the code sends the visitor to https://shop.example/cart"));
+    QCOMPARE(preview.tabTitle(), QStringLiteral("My page"));
+}
+
+void TestTabPreview::badgeAndSound()
+{
+    SettingsModel settings;
+    settings.setValue(QStringLiteral("MessageEdit"), QStringLiteral("Come back!"));
+    settings.setValue(QStringLiteral("ActivationDelayEdit"), QStringLiteral("0"));
+    settings.setValue(QStringLiteral("SoundDelayEdit"), QStringLiteral("2"));
+    settings.setValue(QStringLiteral("FaviconBadgeCBX"), true);
+    TabPreview preview(settings);
+    preview.setLive(false);
+    preview.play();
+    QVERIFY(preview.badgeShown());
+    QVERIFY(!preview.soundShown());
+    preview.advanceBy(2000);
+    QVERIFY(preview.soundShown()); // a sound started
+    QCOMPARE(preview.tabTitle(), QStringLiteral("Come back!"));
+    preview.advanceBy(250);
+    QCOMPARE(preview.tabTitle(), QStringLiteral("..."));
+    preview.advanceBy(1000);
+    QVERIFY(!preview.soundShown());
+    preview.returnToTab();
+    QVERIFY(!preview.badgeShown());
+}
+
+void TestTabPreview::fromTheKeyboard()
+{
+    SettingsModel settings;
+    settings.setValue(QStringLiteral("MessageEdit"), QStringLiteral("Come back!"));
+    QWidget window;
+    auto *preview = new TabPreview(settings, &window);
+    preview->setLive(false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *play = preview->findChild<QPushButton *>(QStringLiteral("TabPreviewPlayBtn"));
+    auto *back = preview->findChild<QPushButton *>(QStringLiteral("TabPreviewReturnBtn"));
+    QCOMPARE(preview->focusChain(),
+             (QList<QWidget *>{play, back, preview->findChild<QLineEdit *>(QStringLiteral("TabPreviewTitleEdit"))}));
+    QVERIFY(!back->isEnabled());
+    play->setFocus();
+    QTest::keyClick(play, Qt::Key_Space);
+    QVERIFY(preview->tabHidden());
+    QVERIFY(back->isEnabled());
+    QTest::keyClick(back, Qt::Key_Return);
+    QVERIFY(!preview->tabHidden());
+}
+
+QTEST_MAIN(TestTabPreview)
+#include "tst_tabpreview.moc"
