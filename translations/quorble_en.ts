@@ -803,7 +803,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+84"/>
+        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+85"/>
         <source>Quorble - v%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -838,7 +838,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>Do you want to save your data? Click &quot;YES&quot; and use the Save button to save the data, or click &quot;NO&quot; to close the software.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -866,7 +866,7 @@
 <context>
     <name>OutputPane</name>
     <message>
-        <location filename="../src/gui/mainwindow/OutputPane.cpp" line="+29"/>
+        <location filename="../src/gui/mainwindow/OutputPane.cpp" line="+30"/>
         <source>Em&amp;bed code:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -901,7 +901,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>&amp;Generate Code</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1578,6 +1578,74 @@ The list starts from the default messages.</source>
     <message>
         <location line="+6"/>
         <source>Get f&amp;ree sounds here</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TabPreview</name>
+    <message>
+        <location filename="../src/gui/output/TabPreview.cpp" line="+46"/>
+        <source>Another tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Tab preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Return to the tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Page title in the preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>My page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The title of your page, as the preview&apos;s tab shows it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+157"/>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The preview plays once the settings are complete: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play shows your page&apos;s tab while the visitor is on another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The visitor left %1:%2 ago.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Back on the tab: the code sends the visitor to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Back on the tab: the page&apos;s own title again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -67,6 +67,7 @@ OutputPane::OutputPane(QWidget *parent)
         named(new LinkLabel(tr("Content-Security-Policy"), QStringLiteral("#csp"), band), QStringLiteral("CspLink"));
     for (LinkLabel *link : {m_pasteGuideLink, m_cspLink}) {
         link->setFont(appFont(11));
+        link->setLinkColor(palette().color(QPalette::Link)); // the window's own, readable on its background
         links->addWidget(link);
     }
     links->addStretch(1);

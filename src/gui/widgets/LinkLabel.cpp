@@ -4,16 +4,22 @@
 
 LinkLabel::LinkLabel(const QString &caption, const QString &address, QWidget *parent)
     : QLabel(parent)
+    , m_caption(caption)
     , m_address(address)
 {
     setTextFormat(Qt::RichText);
-    setText(QStringLiteral("<a href=\"%1\" style=\"color: #3050C0;\">%2</a>")
-                .arg(address.toHtmlEscaped(), caption.toHtmlEscaped()));
+    setLinkColor(QColor(0x30, 0x50, 0xC0));
     // One Tab stop per label: the label's own keyboard links would need a second Tab first.
     setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     setFocusPolicy(Qt::StrongFocus);
     setOpenExternalLinks(false);
     setAccessibleName(caption);
+}
+
+void LinkLabel::setLinkColor(const QColor &color)
+{
+    setText(QStringLiteral("<a href=\"%1\" style=\"color: %2;\">%3</a>")
+                .arg(m_address.toHtmlEscaped(), color.name(), m_caption.toHtmlEscaped()));
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent *event)

@@ -12,10 +12,13 @@ public:
     LinkLabel(const QString &caption, const QString &address, QWidget *parent = nullptr);
 
     QString address() const { return m_address; }
+    // The link's colour; the default suits a light background.
+    void setLinkColor(const QColor &color);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    QString m_caption;
     QString m_address;
 };
