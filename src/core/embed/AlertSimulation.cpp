@@ -244,6 +244,15 @@ AlertSimulation::AlertSimulation(const ScriptValues &values, const Visitor &visi
 
 AlertSimulation::~AlertSimulation() = default;
 
+AlertSimulation::Frame AlertSimulation::frameAt(const ScriptValues &values, const Visitor &visitor, qint64 ms)
+{
+    AlertSimulation sim(values, visitor);
+    sim.hide();
+    sim.runFor(ms);
+    const bool sound = !sim.plays().isEmpty() && sim.plays().constLast().at > ms - 1000;
+    return {sim.title(), sim.badge(), sound};
+}
+
 void AlertSimulation::hide()
 {
     m_hidden = true;

@@ -42,6 +42,18 @@ public:
         bool asksForReducedMotion = false;
     };
 
+    // What the tab shows `ms` after the visitor left it (and stayed away): the title, the badge,
+    // and whether a sound started within the second before. A fresh simulation each time, so the
+    // answer depends on nothing but its arguments.
+    struct Frame
+    {
+        QString title;
+        bool badge = false;
+        bool soundInLastSecond = false;
+        bool operator==(const Frame &) const = default;
+    };
+    static Frame frameAt(const ScriptValues &values, const Visitor &visitor, qint64 ms);
+
     AlertSimulation(const ScriptValues &values, const Visitor &visitor);
     ~AlertSimulation();
 

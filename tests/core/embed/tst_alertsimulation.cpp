@@ -40,6 +40,8 @@ class TestAlertSimulation : public QObject
 private slots:
     void browserTable_data();
     void browserTable();
+    void frameAt_data();
+    void frameAt();
     void titlesAsTheTabShowsThem_data();
     void titlesAsTheTabShowsThem();
 };
@@ -130,6 +132,39 @@ void TestAlertSimulation::browserTable()
         sim.runFor(60 * 1000);
         QCOMPARE(sim.titles().size(), titles);
     }
+}
+
+void TestAlertSimulation::frameAt_data()
+{
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("badge");
+    QTest::addColumn<bool>("sound");
+    // Activation 1 s, pulsation 1 s, a sound every 3 s, the badge on.
+    QTest::newRow("before the alert") << qint64(999) << "Host page" << false << false;
+    QTest::newRow("alert on, page title phase") << qint64(1000) << "Host page" << true << false;
+    QTest::newRow("first message") << qint64(2000) << "Come back!" << true << false;
+    QTest::newRow("sound and quick pulsation") << qint64(4000) << "Come back!" << true << true;
+    QTest::newRow("quick pulsation dots") << qint64(4250) << "..." << true << true;
+    QTest::newRow("a second after the sound") << qint64(5000) << "Come back!" << true << false;
+    QTest::newRow("back to the pulsation") << qint64(7000) << "Host page" << true << false;
+}
+
+void TestAlertSimulation::frameAt()
+{
+    QFETCH(qint64, ms);
+    QFETCH(QString, title);
+    QFETCH(bool, badge);
+    QFETCH(bool, sound);
+    EmbedSettings s;
+    s.message = QStringLiteral("Come back!");
+    s.activationDelay = s.pulseDelay = QStringLiteral("1");
+    s.soundDelay = QStringLiteral("3");
+    s.faviconBadge = true;
+    const ScriptValues values = std::get<ScriptValues>(EmbedGenerator::scriptValues(s));
+    AlertSimulation::Visitor visitor;
+    visitor.pageTitle = kHostTitle;
+    QCOMPARE(AlertSimulation::frameAt(values, visitor, ms), (AlertSimulation::Frame{title, badge, sound}));
 }
 
 void TestAlertSimulation::titlesAsTheTabShowsThem_data()
