@@ -147,7 +147,7 @@ void TestAlertSimulation::frameAt_data()
     QTest::newRow("sound and quick pulsation") << qint64(4000) << "Come back!" << true << true;
     QTest::newRow("quick pulsation dots") << qint64(4250) << "..." << true << true;
     QTest::newRow("a second after the sound") << qint64(5000) << "Come back!" << true << false;
-    QTest::newRow("back to the pulsation") << qint64(7000) << "Host page" << true << false;
+    QTest::newRow("back to the pulsation") << qint64(9500) << "Host page" << true << false;
 }
 
 void TestAlertSimulation::frameAt()
