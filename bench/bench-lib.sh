@@ -55,9 +55,9 @@ bench_quantiles() {
         END { if (NR == 0) { print "nan nan nan nan nan"; exit } print q(0.5), q(0.25), q(0.75), a[1], a[NR] }'
 }
 
-# bench_cell DIVISOR: numbers on standard input -> "median (q1-q3 / min-max)", each divided by DIVISOR.
+# bench_cell DIVISOR: numbers on standard input -> "median (q1..q3 / min..max)", each divided by DIVISOR.
 bench_cell() {
-    bench_quantiles | awk -v d="$1" '{ printf "%.1f (%.1f-%.1f / %.1f-%.1f)", $1 / d, $2 / d, $3 / d, $4 / d, $5 / d }'
+    bench_quantiles | awk -v d="$1" '{ printf "%.1f (%.1f..%.1f / %.1f..%.1f)", $1 / d, $2 / d, $3 / d, $4 / d, $5 / d }'
 }
 
 bench_median() {

@@ -179,7 +179,7 @@ note() {
 
 echo
 echo "1-minute load average: $load_start at the start, $load_end at the end."
-echo "Saved: full start minus the start without the ingredient, round by round; median (interquartile range q1-q3 / min-max)."
+echo "Saved: full start minus the start without the ingredient, round by round; median (interquartile range q1..q3 / min..max)."
 echo
 mark_header= mark_rule=
 [ "$busy" = 1 ] && { mark_header=" Note |"; mark_rule="---|"; }

@@ -152,7 +152,7 @@ bench_is_busy "$load_end" && bench_note_busy "$load_end"
 
 echo
 echo "1-minute load average: $load_start at the start, $load_end at the end."
-echo "Each cell: median (interquartile range q1-q3 / min-max); ratios are of the medians."
+echo "Each cell: median (interquartile range q1..q3 / min..max); ratios are of the medians."
 echo
 mark_header= mark_rule=
 [ "$busy" = 1 ] && { mark_header=" Note |"; mark_rule="---|"; }

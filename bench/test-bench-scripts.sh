@@ -33,7 +33,7 @@ check "even count" "2.5 1.75 3.25 1 4" "$(printf '%s\n' 4 1 3 2 | bench_quantile
 check "one value" "7 7 7 7 7" "$(echo 7 | bench_quantiles)"
 check "numeric, not text order" "100 55 550 10 1000" "$(printf '%s\n' 1000 10 100 | bench_quantiles | awk '{ print $1, $2 + 0, $3 + 0, $4, $5 }')"
 check "negative differences" "-1 -2 0.5 -3 2" "$(printf '%s\n' -3 -2 -1 0.5 2 | bench_quantiles | awk '{ $2 = $2 + 0; print }')"
-check "cell in milliseconds" "50.0 (49.0-51.0 / 48.0-52.0)" "$(printf '%s\n' 48000 49000 50000 51000 52000 | bench_cell 1000)"
+check "cell in milliseconds" "50.0 (49.0..51.0 / 48.0..52.0)" "$(printf '%s\n' 48000 49000 50000 51000 52000 | bench_cell 1000)"
 
 # Busy machine: rows are marked with the highest load seen.
 busy=0 busy_load=
