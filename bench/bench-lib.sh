@@ -1,5 +1,8 @@
+# shellcheck shell=bash
 # Shared by run-benchmarks.sh and cost-table.sh (sourced, not run): the load check, a display of our
-# own, one measured start, and the figures. The caller sets busy_ok (0 or 1) and work (a scratch folder).
+# own, one measured start, and the figures. The caller sets busy_ok (0 or 1), work (a scratch folder)
+# and settle (seconds a program runs on after its window appeared).
+# shellcheck disable=SC2154 # busy_ok, work and settle are the caller's
 
 busy=0        # a load of 1.0 or more was seen: nothing measured in this run is a result
 busy_load=    # the highest such load
@@ -73,16 +76,24 @@ bench_start_display() {
     done
     [ -n "$display" ] || { echo "no free X display" >&2; exit 1; }
     Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    # shellcheck disable=SC2034 # the caller's clean-up ends it
     xvfb_pid=$!
     export DISPLAY=$display QT_QPA_PLATFORM=xcb
     for _ in $(seq 200); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
     xdotool getdisplaygeometry >/dev/null
 }
 
-# Whether a program can be started in a network namespace of its own, where nothing it sends can
-# leave the machine (no interface is up, not even loopback).
-bench_can_isolate() {
-    unshare -n true 2>/dev/null
+# The command that starts a program in a network namespace of its own, where nothing it sends can
+# leave the machine (no interface is up, not even loopback): root needs no user namespace, others do.
+# Fails when neither can be made.
+bench_isolation() {
+    if unshare -n true 2>/dev/null; then
+        echo "unshare -n"
+    elif unshare -rn true 2>/dev/null; then
+        echo "unshare -rn"
+    else
+        return 1
+    fi
 }
 
 # bench_run_once PROGRAM [WRAPPER...] -> prints "MICROSECONDS KB". WRAPPER (for example `unshare -n`
@@ -91,8 +102,7 @@ bench_can_isolate() {
 # process (polled every 5 ms). Peak memory: maximum resident set size from /usr/bin/time -v, the
 # process being terminated $settle seconds after its window appeared.
 bench_run_once() {
-    local attempt
-    for attempt in 1 2 3; do
+    for _ in 1 2 3; do
         bench_try_once "$@" && return 0
         [ $? = 75 ] || exit 1
         # The display turned the program away (the X server's queue of new connections was full):
@@ -105,7 +115,7 @@ bench_run_once() {
 }
 
 bench_try_once() {
-    local program=$1 t0 t1 pid child= kb
+    local program=$1 t0 t1 pid child='' kb
     shift
     t0=$(date +%s%N)
     /usr/bin/time -v -o "$work/time.txt" "$@" "$program" >"$work/program.out" 2>&1 &

@@ -68,13 +68,14 @@ case "$url" in
         if [ "$stalled" = 1 ]; then state=stalled; else state=refused; fi ;;
     *)
         [ "$stalled" = 1 ] && { echo "--stalled needs a build whose maker address is on loopback" >&2; exit 2; }
-        bench_can_isolate || {
+        isolation=$(bench_isolation) || {
             echo "$quorble has the real maker address ($url) and no network namespace can be made (unshare -n):" \
                 "a run in the open would reach the internet, so none is made" >&2
             exit 1
         }
         state=default
-        wrapper=(unshare -n) ;;
+        # shellcheck disable=SC2206 # the isolation command is two words
+        wrapper=($isolation) ;;
 esac
 if [ "$state" = stalled ]; then
     stallserver=$tools/quorble_stallserver
@@ -181,7 +182,7 @@ echo
 echo "1-minute load average: $load_start at the start, $load_end at the end."
 echo "Saved: full start minus the start without the ingredient, round by round; median (interquartile range q1..q3 / min..max)."
 echo
-mark_header= mark_rule=
+mark_header='' mark_rule=''
 [ "$busy" = 1 ] && { mark_header=" Note |"; mark_rule="---|"; }
 echo "| Ingredient left out | Window: ms saved | Peak RSS: MiB saved | What was left out |$mark_header"
 echo "|---|---|---|---|$mark_rule"

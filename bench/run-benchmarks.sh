@@ -71,7 +71,7 @@ esac
 
 states="refused stalled"
 default_note=
-if ! bench_can_isolate; then
+if ! isolation=$(bench_isolation); then
     default_note="default address skipped: no network namespace could be made (unshare -n), and a run in the open would reach the internet"
 elif [ ! -x "$quorble_default" ]; then
     default_note="default address skipped: no program at $quorble_default"
@@ -118,7 +118,8 @@ stop_server() {
 # run_state_once STATE WHICH -> "MICROSECONDS KB"
 run_state_once() {
     local dir=$work/quorble wrapper=()
-    if [ "$1" = default ]; then dir=$work/quorble-default; wrapper=(unshare -n); fi
+    # shellcheck disable=SC2206 # the isolation command is two words
+    if [ "$1" = default ]; then dir=$work/quorble-default; wrapper=($isolation); fi
     if [ "$2" = bare ]; then
         bench_run_once "$bare" "${wrapper[@]}"
     else
@@ -154,7 +155,7 @@ echo
 echo "1-minute load average: $load_start at the start, $load_end at the end."
 echo "Each cell: median (interquartile range q1..q3 / min..max); ratios are of the medians."
 echo
-mark_header= mark_rule=
+mark_header='' mark_rule=''
 [ "$busy" = 1 ] && { mark_header=" Note |"; mark_rule="---|"; }
 echo "| Server | Bare: window (ms) | Quorble: window (ms) | Ratio | Bare: peak RSS (MiB) | Quorble: peak RSS (MiB) | Ratio |$mark_header"
 echo "|---|---|---|---|---|---|---|$mark_rule"
