@@ -99,8 +99,7 @@ int runWindow(int argc, char *argv[])
     if (!switches.svgIcons) {
         pluginsWithoutImages.emplace();
         if (!pluginsWithoutImages->isValid() || !linkPluginsWithoutImages(pluginsWithoutImages->path())) {
-            std::fputs("quorble: QUORBLE_BENCH_OFF: cannot make a plug-in folder without the image plug-ins\n",
-                       stderr);
+            std::fputs("quorble: QUORBLE_BENCH_OFF: cannot make a plug-in folder without the image plug-ins\n", stderr);
             return 2;
         }
         QCoreApplication::setLibraryPaths({pluginsWithoutImages->path()});
