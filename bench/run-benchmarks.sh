@@ -1,36 +1,61 @@
 #!/bin/bash
-# Start-up and memory of Quorble against the bare reference window, side by side under Xvfb.
+# Start-up and memory of Quorble against the bare reference window, side by side under Xvfb, on a
+# quiet machine only.
 #
-#   bench/run-benchmarks.sh [--runs N] [--settle SECONDS] [--quorble PATH] [--tools DIR]
+#   bench/run-benchmarks.sh [--runs N] [--settle SECONDS] [--quorble PATH] [--quorble-default PATH]
+#                           [--tools DIR] [--busy-ok]
 #
-# --quorble: a Quorble built with its maker's server on loopback, for example
+# --quorble: a Quorble built with its maker's server on loopback, for the refused and stalled states:
 #     cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORBLE_BUILD_TESTS=OFF \
 #           -DQUORBLE_MAKER_URL=https://127.0.0.1:47391
 #     ninja -C build-bench -j2 quorble
 #   (default build-bench/quorble). The port is read from that build's CMakeCache.txt.
+# --quorble-default: a Quorble built with its real maker address (default build/quorble), for the
+#   default state. It runs in a network namespace of its own with no interface up, so its requests
+#   fail at once and nothing leaves the machine; the bare window runs the same way. Without
+#   namespaces (unshare -n) that state is skipped, never run in the open.
 # --tools: the bench folder of a normal build (default build/bench): quorble_bare,
 #   quorble_stallserver, bench_eventloop.
+# --busy-ok: measure even when the 1-minute load average is 1.0 or more; every row is then marked as
+#   no result. Without it the script refuses a busy machine (exit 3), checked before each state.
 #
-# For each server state (refused: nothing listens on the port; stalled: a server accepts and never
-# answers) the two programs run alternately N times each, the order swapping every round. Time to
-# window: from just before the process starts until xdotool sees a visible window of that process
-# (polled every 5 ms, the same for both programs). Peak memory: maximum resident set size from
-# /usr/bin/time -v, the process being terminated --settle seconds after its window appeared.
+# States: refused (nothing listens on the maker's loopback port), stalled (a server accepts and never
+# answers), default (the real address, no network). In each the two programs run alternately N times
+# (at least 9), the order swapping every round. Time to window: from just before the process starts
+# until xdotool sees a visible window of that process (polled every 5 ms, the same for both programs).
+# Peak memory: maximum resident set size from /usr/bin/time -v, the process being terminated
+# --settle seconds after its window appeared. Quorble starts as on a first start every time: a scratch
+# copy with no settings file, no data file and no lock left by the previous run.
 set -euo pipefail
 
-runs=7
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=bench/bench-lib.sh
+. "$here/bench-lib.sh"
+
+runs=9
 settle=2
 quorble=build-bench/quorble
+quorble_default=build/quorble
 tools=build/bench
+busy_ok=0
 while [ $# -gt 0 ]; do
     case "$1" in
         --runs) runs=$2; shift 2 ;;
         --settle) settle=$2; shift 2 ;;
         --quorble) quorble=$2; shift 2 ;;
+        --quorble-default) quorble_default=$2; shift 2 ;;
         --tools) tools=$2; shift 2 ;;
+        --busy-ok) busy_ok=1; shift ;;
         *) echo "unknown option: $1" >&2; exit 2 ;;
     esac
 done
+if (( runs < 9 )) && [ "$busy_ok" != 1 ]; then
+    echo "refusing $runs runs: at least 9 are needed for a median and quartiles that mean something" \
+        "(fewer only with --busy-ok, to try the tools out)" >&2
+    exit 2
+fi
+load_start=$(bench_load)
+bench_check_load "at the start"
 
 bare=$tools/quorble_bare
 stallserver=$tools/quorble_stallserver
@@ -38,11 +63,25 @@ eventloop=$tools/bench_eventloop
 for f in "$quorble" "$bare" "$stallserver" "$eventloop"; do
     [ -x "$f" ] || { echo "missing program: $f" >&2; exit 1; }
 done
-url=$(sed -n 's/^QUORBLE_MAKER_URL:STRING=//p' "$(dirname "$quorble")/CMakeCache.txt")
+url=$(bench_maker_url "$quorble")
 case "$url" in
     https://127.0.0.1:*) port=${url##*:} ;;
     *) echo "$quorble does not point at loopback (QUORBLE_MAKER_URL=$url)" >&2; exit 1 ;;
 esac
+
+states="refused stalled"
+default_note=
+if ! isolation=$(bench_isolation); then
+    default_note="default address skipped: no network namespace could be made (unshare -n), and a run in the open would reach the internet"
+elif [ ! -x "$quorble_default" ]; then
+    default_note="default address skipped: no program at $quorble_default"
+else
+    default_url=$(bench_maker_url "$quorble_default")
+    case "$default_url" in
+        https://127.0.0.1:*) default_note="default address skipped: $quorble_default points at loopback ($default_url)" ;;
+        *) states="$states default" ;;
+    esac
+fi
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -54,21 +93,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own.
-display=
-for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=:$n; break; fi
-done
-[ -n "$display" ] || { echo "no free X display" >&2; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-for _ in $(seq 200); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
-xdotool getdisplaygeometry >/dev/null
+[ "$busy" = 1 ] && bench_busy_banner
+bench_start_display
 
 # Quorble keeps its files next to the executable; a copy in the scratch folder starts fresh each run.
-mkdir -p "$work/quorble"
+mkdir -p "$work/quorble" "$work/quorble-default"
 cp "$quorble" "$work/quorble/quorble"
+[[ " $states " == *" default "* ]] && cp "$quorble_default" "$work/quorble-default/quorble"
 
 start_stalled_server() {
     "$stallserver" "$port" >"$work/server.out" &
@@ -84,65 +115,72 @@ stop_server() {
     if [ -n "$server_pid" ]; then kill "$server_pid"; wait "$server_pid" 2>/dev/null || true; server_pid=; fi
 }
 
-# run_once PROGRAM -> prints "MS KB"
-run_once() {
-    local program=$1 t0 t1 pid child= kb
-    rm -f "$work/quorble/quorble.ini" "$work/quorble/searchesdata.spbd"
-    t0=$(date +%s%N)
-    /usr/bin/time -v -o "$work/time.txt" "$program" >/dev/null 2>&1 &
-    pid=$!
-    while [ -z "$child" ]; do child=$(pgrep -P "$pid" || true); done
-    until xdotool search --onlyvisible --pid "$child" >/dev/null 2>&1; do
-        if ! kill -0 "$child" 2>/dev/null; then
-            echo "$program ended before its window appeared:" >&2; cat "$work/time.txt" >&2; exit 1
-        fi
-        if (( ($(date +%s%N) - t0) > 30000000000 )); then echo "no window from $program" >&2; exit 1; fi
-        # A short pause between polls: back-to-back X clients fill the server's connection queue,
-        # and the program under test then fails to connect at all.
-        sleep 0.005
-    done
-    t1=$(date +%s%N)
-    sleep "$settle"
-    kill "$child"
-    wait "$pid" 2>/dev/null || true
-    kb=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time.txt")
-    echo "$(( (t1 - t0) / 1000 )) $kb"
+# run_state_once STATE WHICH -> "MICROSECONDS KB"
+run_state_once() {
+    local dir=$work/quorble wrapper=()
+    # shellcheck disable=SC2206 # the isolation command is two words
+    if [ "$1" = default ]; then dir=$work/quorble-default; wrapper=($isolation); fi
+    if [ "$2" = bare ]; then
+        bench_run_once "$bare" "${wrapper[@]}"
+    else
+        rm -f "$dir/quorble.ini" "$dir/searchesdata.spbd" "$dir/quorble.lock"
+        bench_run_once "$dir/quorble" "${wrapper[@]}"
+    fi
 }
 
-median() { sort -n | awk '{ a[NR] = $1 } END { if (NR % 2) print a[(NR + 1) / 2]; else print (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
-
-# Warm the file cache once for each program.
-run_once "$bare" >/dev/null
-run_once "$work/quorble/quorble" >/dev/null
-
-echo "# Quorble $quorble against $bare, $runs runs each, settle ${settle}s, display $display"
-for state in refused stalled; do
+echo "# Quorble $quorble (default address: $quorble_default) against $bare"
+echo "# $runs runs each, settle ${settle}s, display $display, 1-minute load average at the start $load_start"
+[ -n "$default_note" ] && echo "# $default_note"
+for state in $states; do
+    bench_check_load "before the $state state"
     [ "$state" = stalled ] && start_stalled_server
+    # Warm the file cache once for each program, the way this state runs it.
+    run_state_once "$state" bare >/dev/null
+    run_state_once "$state" quorble >/dev/null
     : >"$work/bare.$state"; : >"$work/quorble.$state"
     for round in $(seq "$runs"); do
         if (( round % 2 )); then order="bare quorble"; else order="quorble bare"; fi
         for which in $order; do
-            if [ "$which" = bare ]; then program=$bare; else program=$work/quorble/quorble; fi
-            run_once "$program" >>"$work/$which.$state"
+            run_state_once "$state" "$which" >>"$work/$which.$state"
         done
     done
     stop_server
     echo "raw $state bare (us kB):    $(tr '\n' ' ' <"$work/bare.$state")"
     echo "raw $state quorble (us kB): $(tr '\n' ' ' <"$work/quorble.$state")"
 done
+load_end=$(bench_load)
+bench_is_busy "$load_end" && bench_note_busy "$load_end"
 
 echo
-echo "| Server | Bare: window (ms) | Quorble: window (ms) | Ratio | Bare: peak RSS (MiB) | Quorble: peak RSS (MiB) | Ratio |"
-echo "|---|---|---|---|---|---|---|"
-for state in refused stalled; do
-    bt=$(cut -d' ' -f1 "$work/bare.$state" | median); qt=$(cut -d' ' -f1 "$work/quorble.$state" | median)
-    bm=$(cut -d' ' -f2 "$work/bare.$state" | median); qm=$(cut -d' ' -f2 "$work/quorble.$state" | median)
-    awk -v s="$state" -v bt="$bt" -v qt="$qt" -v bm="$bm" -v qm="$qm" 'BEGIN {
-        printf "| %s | %.1f | %.1f | %.2f | %.1f | %.1f | %.2f |\n", s, bt / 1000, qt / 1000, qt / bt, bm / 1024, qm / 1024, qm / bm }'
+echo "1-minute load average: $load_start at the start, $load_end at the end."
+echo "Each cell: median (interquartile range q1..q3 / min..max); ratios are of the medians."
+echo
+mark_header='' mark_rule=''
+[ "$busy" = 1 ] && { mark_header=" Note |"; mark_rule="---|"; }
+echo "| Server | Bare: window (ms) | Quorble: window (ms) | Ratio | Bare: peak RSS (MiB) | Quorble: peak RSS (MiB) | Ratio |$mark_header"
+echo "|---|---|---|---|---|---|---|$mark_rule"
+for state in $states; do
+    bt=$(cut -d' ' -f1 "$work/bare.$state" | bench_median); qt=$(cut -d' ' -f1 "$work/quorble.$state" | bench_median)
+    bm=$(cut -d' ' -f2 "$work/bare.$state" | bench_median); qm=$(cut -d' ' -f2 "$work/quorble.$state" | bench_median)
+    printf '| %s | %s | %s | %s | %s | %s | %s |%s\n' "$state" \
+        "$(cut -d' ' -f1 "$work/bare.$state" | bench_cell 1000)" \
+        "$(cut -d' ' -f1 "$work/quorble.$state" | bench_cell 1000)" \
+        "$(awk -v a="$qt" -v b="$bt" 'BEGIN { printf "%.2f", a / b }')" \
+        "$(cut -d' ' -f2 "$work/bare.$state" | bench_cell 1024)" \
+        "$(cut -d' ' -f2 "$work/quorble.$state" | bench_cell 1024)" \
+        "$(awk -v a="$qm" -v b="$bm" 'BEGIN { printf "%.2f", a / b }')" \
+        "$(bench_row_mark)"
 done
+[ -n "$default_note" ] && echo "($default_note)"
 
 echo
 echo "# Event loop while the requests wait (10 ms ticks, 5 s, real windows on Xvfb)"
+bench_check_load "before the event-loop runs"
 "$eventloop" --duration 5000
 "$eventloop" --duration 5000 --first-client-timeout 1000
 "$eventloop" --refused --duration 5000
+load_after=$(bench_load)
+echo "1-minute load average after the event-loop runs: $load_after"
+bench_is_busy "$load_after" && bench_note_busy "$load_after"
+[ "$busy" = 1 ] && bench_busy_banner
+exit 0

@@ -5,9 +5,28 @@
 #include "messages/SavedMessagesDialog.h"
 #include "online/UpdateNotice.h"
 
+#ifdef QUORBLE_BENCH_SWITCHES
+#include "BenchSwitches.h"
+#endif
+
 AppWindows::AppWindows(const ProgramContext &context, Desktop &desktop)
     : m_workingFolder(context.paths.settingsFile, context.paths.defaultWorkingDir)
     , m_main(std::make_unique<MainWindow>(context, desktop, m_workingFolder))
+{
+    createDialogs(context, desktop);
+}
+
+#ifdef QUORBLE_BENCH_SWITCHES
+AppWindows::AppWindows(const ProgramContext &context, Desktop &desktop, const BenchSwitches &switches)
+    : m_workingFolder(context.paths.settingsFile, context.paths.defaultWorkingDir)
+    , m_main(std::make_unique<MainWindow>(context, desktop, m_workingFolder))
+{
+    if (switches.dialogs)
+        createDialogs(context, desktop);
+}
+#endif
+
+void AppWindows::createDialogs(const ProgramContext &context, Desktop &desktop)
 {
     m_savedMessages = new SavedMessagesDialog(context, desktop, m_workingFolder, m_main.get());
     m_versionNotice = new UpdateNotice(context, desktop, m_main.get());

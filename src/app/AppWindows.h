@@ -7,6 +7,9 @@
 
 class Desktop;
 class AboutDialog;
+#ifdef QUORBLE_BENCH_SWITCHES
+struct BenchSwitches;
+#endif
 class MainWindow;
 class SavedMessagesDialog;
 class UpdateNotice;
@@ -18,6 +21,11 @@ class AppWindows
 {
 public:
     AppWindows(const ProgramContext &context, Desktop &desktop);
+#ifdef QUORBLE_BENCH_SWITCHES
+    // Benchmark builds: without "windows" only the main window is made, and its buttons for the
+    // dialogs do nothing; the accessors of the dialogs must not be used then.
+    AppWindows(const ProgramContext &context, Desktop &desktop, const BenchSwitches &switches);
+#endif
     ~AppWindows();
 
     MainWindow &mainWindow() const { return *m_main; }
@@ -27,6 +35,8 @@ public:
     WorkingFolder &workingFolder() { return m_workingFolder; }
 
 private:
+    void createDialogs(const ProgramContext &context, Desktop &desktop);
+
     WorkingFolder m_workingFolder;
     std::unique_ptr<MainWindow> m_main;
     SavedMessagesDialog *m_savedMessages = nullptr;

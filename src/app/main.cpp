@@ -14,6 +14,18 @@
 
 #include <cstdio>
 
+#ifdef QUORBLE_BENCH_SWITCHES
+#include "BenchSwitches.h"
+#include "widgets/AppFont.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
+
+#include <optional>
+#endif
+
 namespace {
 
 // What both the window and the command line need: the names that place the data folder, and the
@@ -46,8 +58,53 @@ int runCommandLine(int argc, char *argv[])
     return outcome.exitCode;
 }
 
+#ifdef QUORBLE_BENCH_SWITCHES
+// Links every folder of Qt's plug-ins into `into` except the icon engines and the image formats.
+// With `into` as the only library path no engine can draw an SVG file, and every icon is empty.
+bool linkPluginsWithoutImages(const QString &into)
+{
+    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath));
+    for (const QString &name : plugins.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (name == QLatin1String("iconengines") || name == QLatin1String("imageformats"))
+            continue;
+        if (!QFile::link(plugins.filePath(name), into + QLatin1Char('/') + name))
+            return false;
+    }
+    return true;
+}
+
+// What the windows get told in a benchmark start: no settings file to read (its place is an empty
+// folder, so nothing is found there) and no web address to fetch from (every request ends at once).
+ProgramContext benchWindowContext(ProgramContext context, const BenchSwitches &switches, const QString &emptyDir)
+{
+    if (!switches.settingsFile)
+        context.paths.settingsFile = emptyDir + QStringLiteral("/quorble.ini");
+    if (!switches.network)
+        context.maker = MakerAddresses::forBase(QStringLiteral("bench-off:"));
+    return context;
+}
+#endif
+
 int runWindow(int argc, char *argv[])
 {
+#ifdef QUORBLE_BENCH_SWITCHES
+    const BenchSwitches switches = BenchSwitches::fromEnvironment();
+    if (!switches.isValid()) {
+        std::fprintf(stderr, "quorble: QUORBLE_BENCH_OFF: %s\n", qPrintable(switches.problems()));
+        return 2;
+    }
+    // Made only when asked for, so the other variants pay nothing for it; before the application,
+    // which loads the platform plug-in from the library paths.
+    std::optional<QTemporaryDir> pluginsWithoutImages;
+    if (!switches.svgIcons) {
+        pluginsWithoutImages.emplace();
+        if (!pluginsWithoutImages->isValid() || !linkPluginsWithoutImages(pluginsWithoutImages->path())) {
+            std::fputs("quorble: QUORBLE_BENCH_OFF: cannot make a plug-in folder without the image plug-ins\n", stderr);
+            return 2;
+        }
+        QCoreApplication::setLibraryPaths({pluginsWithoutImages->path()});
+    }
+#endif
     QApplication app(argc, argv);
     QTranslator translator;
     setUpApplication(translator);
@@ -57,16 +114,32 @@ int runWindow(int argc, char *argv[])
     // Matches the installed launcher entry, so the desktop shows its icon and groups the windows.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORBLE_APP_ID));
     // The theme's copy when installed, the built-in SVG otherwise; both stay sharp at any scale.
+#ifdef QUORBLE_BENCH_SWITCHES
+    if (switches.svgIcons)
+#endif
     QApplication::setWindowIcon(
         QIcon::fromTheme(QStringLiteral(QUORBLE_APP_ID), QIcon(QStringLiteral(":/icons/quorble.svg"))));
+#ifdef QUORBLE_BENCH_SWITCHES
+    applyDarkStyle(app, switches.darkStyle, switches.appFont);
+    app.setProperty(kBenchDefaultFontProperty, !switches.appFont);
+#else
     applyDarkStyle(app);
+#endif
 
     WidgetDesktop desktop;
     // One copy per set of files; a second start brings this copy's window forward and ends.
     SingleInstance instance(QFileInfo(context.paths.settingsFile).absolutePath());
     if (!instance.claimOrTell(desktop))
         return instance.exitCode();
+#ifdef QUORBLE_BENCH_SWITCHES
+    std::optional<QTemporaryDir> emptyDir;
+    if (!switches.settingsFile)
+        emptyDir.emplace();
+    AppWindows windows(benchWindowContext(context, switches, emptyDir ? emptyDir->path() : QString()), desktop,
+                       switches);
+#else
     AppWindows windows(context, desktop);
+#endif
     instance.bringForwardOnRequest(&windows.mainWindow());
     windows.mainWindow().show();
     return app.exec();

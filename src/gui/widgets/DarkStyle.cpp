@@ -7,14 +7,12 @@
 #include <QPalette>
 #include <QStyleFactory>
 
-void applyDarkStyle(QApplication &app)
+namespace {
+
+void applyDarkLook(QApplication &app)
 {
     // A light tint of the accent, so the ring stands out on the dark window and on the accent itself.
     app.setStyle(new FocusRingStyle(QStyleFactory::create(QStringLiteral("Fusion")), QColor(0xB8, 0xC4, 0xFF)));
-    QFont::insertSubstitutions(QStringLiteral("Verdana"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans"),
-                                QStringLiteral("Liberation Sans")});
-
     QPalette p;
     const QColor window(0x2B, 0x2D, 0x31);
     const QColor base(0x1E, 0x1F, 0x22);
@@ -39,3 +37,28 @@ void applyDarkStyle(QApplication &app)
     p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x7A, 0x7A, 0x7A));
     app.setPalette(p);
 }
+
+void substituteTextFace()
+{
+    QFont::insertSubstitutions(QStringLiteral("Verdana"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans"),
+                                QStringLiteral("Liberation Sans")});
+}
+
+} // namespace
+
+void applyDarkStyle(QApplication &app)
+{
+    applyDarkLook(app);
+    substituteTextFace();
+}
+
+#ifdef QUORBLE_BENCH_SWITCHES
+void applyDarkStyle(QApplication &app, bool look, bool textFace)
+{
+    if (look)
+        applyDarkLook(app);
+    if (textFace)
+        substituteTextFace();
+}
+#endif

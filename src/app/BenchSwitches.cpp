@@ -1,0 +1,51 @@
+#include "BenchSwitches.h"
+
+#include <QtGlobal>
+
+QString BenchSwitches::problems() const
+{
+    QStringList lines = refused;
+    for (const QString &name : unknown)
+        lines << QStringLiteral("\"%1\" is no start-up ingredient (windows, settings, darkstyle, fonts, svg, network)")
+                     .arg(name);
+    return lines.join(QLatin1Char('\n'));
+}
+
+BenchSwitches BenchSwitches::parse(const QString &offList)
+{
+    BenchSwitches s;
+    for (const QString &entry : offList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString name = entry.trimmed().toLower();
+        if (name.isEmpty())
+            continue;
+        if (name == QLatin1String("windows"))
+            s.dialogs = false;
+        else if (name == QLatin1String("settings"))
+            s.settingsFile = false;
+        else if (name == QLatin1String("darkstyle"))
+            s.darkStyle = false;
+        else if (name == QLatin1String("fonts"))
+            s.appFont = false;
+        else if (name == QLatin1String("svg"))
+            s.svgIcons = false;
+        else if (name == QLatin1String("network"))
+            s.network = false;
+        // These two are decided deeper than start-up reaches; a silent full start would be measured
+        // as a saving of nothing.
+        else if (name == QLatin1String("firststart"))
+            s.refused << QStringLiteral("\"firststart\" cannot be left out: the Saved Messages dialog writes the "
+                                        "first-start data file as it is made (\"windows\" leaves out both; "
+                                        "bench/cost-table.sh starts with the data file already there instead)");
+        else if (name == QLatin1String("curl"))
+            s.refused << QStringLiteral("\"curl\" cannot be left out: whether the second web client runs is decided "
+                                        "inside each fetch (\"network\" leaves out both clients)");
+        else
+            s.unknown << name;
+    }
+    return s;
+}
+
+BenchSwitches BenchSwitches::fromEnvironment()
+{
+    return parse(qEnvironmentVariable("QUORBLE_BENCH_OFF"));
+}
