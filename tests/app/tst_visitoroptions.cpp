@@ -49,6 +49,8 @@ private slots:
     void addRotationMessage();
     void removeRotationMessage();
     void optionsReachCodeAndFile();
+    void shortcutsTickTheOptions_data();
+    void shortcutsTickTheOptions();
 
 private:
     void newWindows();
@@ -230,6 +232,35 @@ void TestVisitorOptions::optionsReachCodeAndFile()
     EmbedSettings classic;
     classic.message = QStringLiteral("Come back!");
     QCOMPARE(control<QPlainTextEdit>("EmbedMemo")->toPlainText(), EmbedGenerator::generate(classic).code);
+}
+
+void TestVisitorOptions::shortcutsTickTheOptions_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("option");
+    QTest::newRow("Alt+M") << int(Qt::Key_M) << "ReducedMotionCBX";
+    QTest::newRow("Alt+T") << int(Qt::Key_T) << "StopAfterCBX";
+    QTest::newRow("Alt+A") << int(Qt::Key_A) << "AlertedRedirectCBX";
+    QTest::newRow("Alt+O") << int(Qt::Key_O) << "RotateCBX";
+    QTest::newRow("Alt+I") << int(Qt::Key_I) << "FaviconBadgeCBX";
+    QTest::newRow("Alt+V") << int(Qt::Key_V) << "ClockTimingCBX";
+}
+
+// With the page in view, each option's letter ticks it, and none of them reaches a control of
+// another page.
+void TestVisitorOptions::shortcutsTickTheOptions()
+{
+    QFETCH(int, key);
+    QFETCH(QString, option);
+    control<QTabWidget>("MainTabControl")->setCurrentIndex(1);
+    control<QTabWidget>("TabControl1")->setCurrentIndex(2);
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    const QString message = control<QLineEdit>("MessageEdit")->text();
+    QTest::keyClick(m_main, Qt::Key(key), Qt::AltModifier);
+    QTRY_VERIFY(m_main->findChild<QCheckBox *>(option)->isChecked());
+    QCOMPARE(control<QTabWidget>("TabControl1")->currentIndex(), 2);
+    QCOMPARE(control<QLineEdit>("MessageEdit")->text(), message);
 }
 
 QTEST_MAIN(TestVisitorOptions)
