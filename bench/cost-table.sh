@@ -82,9 +82,9 @@ if [ "$state" = stalled ]; then
     [ -x "$stallserver" ] || { echo "missing program: $stallserver" >&2; exit 1; }
 fi
 
-switchable="windows settings darkstyle fonts svg network"
+switchable="windows settings darkstyle fonts icons network"
 variants="full $switchable all"
-[ "$returning" = 1 ] || variants="full windows settings firststart darkstyle fonts svg network all"
+[ "$returning" = 1 ] || variants="full windows settings firststart darkstyle fonts icons network all"
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -160,14 +160,14 @@ bench_is_busy "$load_end" && bench_note_busy "$load_end"
 
 note() {
     case "$1" in
-        windows) echo "Only the main window is made. The Saved Messages dialog also reads (or, on a first start, writes) the data file as it is made, so that is saved here too." ;;
+        windows) echo "The dialogs are made on first use, so what is left of their start-up work is reading (or, on a first start, writing) the data file: that is left out." ;;
         settings)
             if [ "$returning" = 1 ]; then echo "The settings file is not read (the windows are told a path in an empty folder)."
             else echo "A first start has no settings file: only looking for it is saved. See --returning."; fi ;;
-        firststart) echo "Cannot be left out at start-up (the Saved Messages dialog writes the data file as it is made); measured instead as a start that finds the data file already there, so writing the defaults is replaced by reading them." ;;
+        firststart) echo "Cannot be left out at start-up (writing the defaults is part of reading the data file at start); measured instead as a start that finds the data file already there, so writing the defaults is replaced by reading them." ;;
         darkstyle) echo "No Fusion focus-ring style and no dark palette; the text face substitutions stay." ;;
         fonts) echo "The application's default font instead of Verdana's nearest match, and no substitutions." ;;
-        svg) echo "No SVG icon engine or image plug-ins (every icon and picture empty). The start links a plug-in folder without them first (a few symbolic links), which counts against this row." ;;
+        icons) echo "No built-in icon or picture: the program's PNG files are unregistered before the windows are made, so every icon comes out empty." ;;
         network)
             case "$state" in
                 refused) echo "No request at all; in this state that includes the second web client (libcurl), which the first client's refusal starts." ;;

@@ -16,25 +16,35 @@ private slots:
 void TestBenchSwitches::parse_data()
 {
     QTest::addColumn<QString>("offList");
-    // Which ingredients stay, in the order dialogs, settings, dark style, font, SVG, network.
+    // Which ingredients stay, in the order dialogs, settings, dark style, font, icons, network.
     QTest::addColumn<QString>("kept");
     QTest::addColumn<int>("refused");
     QTest::addColumn<QStringList>("unknown");
 
-    QTest::newRow("nothing named: the full start") << "" << "111111" << 0 << QStringList();
-    QTest::newRow("windows") << "windows" << "011111" << 0 << QStringList();
-    QTest::newRow("settings") << "settings" << "101111" << 0 << QStringList();
-    QTest::newRow("darkstyle") << "darkstyle" << "110111" << 0 << QStringList();
-    QTest::newRow("fonts") << "fonts" << "111011" << 0 << QStringList();
-    QTest::newRow("svg") << "svg" << "111101" << 0 << QStringList();
-    QTest::newRow("network") << "network" << "111110" << 0 << QStringList();
-    QTest::newRow("all six, spaces and case") << " Windows, settings ,DARKSTYLE,fonts,svg,network"
+    QTest::newRow("nothing named: the full start") << ""
+                                                   << "111111" << 0 << QStringList();
+    QTest::newRow("windows") << "windows"
+                             << "011111" << 0 << QStringList();
+    QTest::newRow("settings") << "settings"
+                              << "101111" << 0 << QStringList();
+    QTest::newRow("darkstyle") << "darkstyle"
+                               << "110111" << 0 << QStringList();
+    QTest::newRow("fonts") << "fonts"
+                           << "111011" << 0 << QStringList();
+    QTest::newRow("icons") << "icons"
+                           << "111101" << 0 << QStringList();
+    QTest::newRow("network") << "network"
+                             << "111110" << 0 << QStringList();
+    QTest::newRow("all six, spaces and case") << " Windows, settings ,DARKSTYLE,fonts,icons,network"
                                               << "000000" << 0 << QStringList();
-    QTest::newRow("empty entries are skipped") << ",,svg,," << "111101" << 0 << QStringList();
-    QTest::newRow("firststart is refused") << "firststart" << "111111" << 1 << QStringList();
-    QTest::newRow("curl is refused, the rest still read") << "curl,fonts" << "111011" << 1 << QStringList();
-    QTest::newRow("unknown names are kept for the message") << "svg,icons,fast" << "111101" << 0
-                                                            << QStringList{"icons", "fast"};
+    QTest::newRow("empty entries are skipped") << ",,icons,,"
+                                               << "111101" << 0 << QStringList();
+    QTest::newRow("firststart is refused") << "firststart"
+                                           << "111111" << 1 << QStringList();
+    QTest::newRow("curl is refused, the rest still read") << "curl,fonts"
+                                                          << "111011" << 1 << QStringList();
+    QTest::newRow("unknown names are kept for the message") << "icons,svg,fast"
+                                                            << "111101" << 0 << QStringList{"svg", "fast"};
 }
 
 void TestBenchSwitches::parse()
@@ -47,7 +57,7 @@ void TestBenchSwitches::parse()
     const BenchSwitches s = BenchSwitches::parse(offList);
     const auto bit = [](bool on) { return on ? QLatin1Char('1') : QLatin1Char('0'); };
     const QString actual = QString() + bit(s.dialogs) + bit(s.settingsFile) + bit(s.darkStyle) + bit(s.appFont) +
-                           bit(s.svgIcons) + bit(s.network);
+                           bit(s.icons) + bit(s.network);
     QCOMPARE(actual, kept);
     QCOMPARE(s.refused.size(), refused);
     QCOMPARE(s.unknown, unknown);

@@ -2,6 +2,7 @@
 
 #include "about/AboutDialog.h"
 #include "mainwindow/MainWindow.h"
+#include "messages/MessageTableModel.h"
 #include "messages/SavedMessagesDialog.h"
 #include "online/UpdateNotice.h"
 
@@ -10,49 +11,80 @@
 #endif
 
 AppWindows::AppWindows(const ProgramContext &context, Desktop &desktop)
-    : m_workingFolder(context.paths.settingsFile, context.paths.defaultWorkingDir)
-    , m_main(std::make_unique<MainWindow>(context, desktop, m_workingFolder))
+    : m_context(context)
+    , m_desktop(desktop)
+    , m_workingFolder(context.paths.settingsFile, context.paths.defaultWorkingDir)
+    , m_main(std::make_unique<MainWindow>(m_context, desktop, m_workingFolder))
+    , m_savedList(new MessageTableModel(m_main.get()))
 {
-    createDialogs(context, desktop);
+    SavedMessagesDialog::loadList(*m_savedList, m_context.paths.messagesFile, m_desktop);
+    connectMainWindow();
 }
 
 #ifdef QUORBLE_BENCH_SWITCHES
 AppWindows::AppWindows(const ProgramContext &context, Desktop &desktop, const BenchSwitches &switches)
-    : m_workingFolder(context.paths.settingsFile, context.paths.defaultWorkingDir)
-    , m_main(std::make_unique<MainWindow>(context, desktop, m_workingFolder))
+    : m_context(context)
+    , m_desktop(desktop)
+    , m_workingFolder(context.paths.settingsFile, context.paths.defaultWorkingDir)
+    , m_main(std::make_unique<MainWindow>(m_context, desktop, m_workingFolder))
+    , m_savedList(new MessageTableModel(m_main.get()))
 {
     if (switches.dialogs)
-        createDialogs(context, desktop);
+        SavedMessagesDialog::loadList(*m_savedList, m_context.paths.messagesFile, m_desktop);
+    connectMainWindow();
 }
 #endif
 
-void AppWindows::createDialogs(const ProgramContext &context, Desktop &desktop)
+void AppWindows::connectMainWindow()
 {
-    m_savedMessages = new SavedMessagesDialog(context, desktop, m_workingFolder, m_main.get());
-    m_versionNotice = new UpdateNotice(context, desktop, m_main.get());
-    m_about = new AboutDialog(context, desktop, m_main.get());
-
-    QObject::connect(m_main.get(), &MainWindow::aboutRequested, m_about, &QDialog::exec);
+    MainWindow *main = m_main.get();
+    QObject::connect(main, &MainWindow::aboutRequested, main, [this] { about().exec(); });
     // One dialog serves two questions: the page title message ("Titles") and a rotating message.
-    QObject::connect(m_main.get(), &MainWindow::savedMessagesRequested, m_savedMessages, [this] {
+    QObject::connect(main, &MainWindow::savedMessagesRequested, main, [this] {
+        SavedMessagesDialog &dialog = savedMessages();
         m_chosenMessageIsRotating = false;
-        m_savedMessages->exec();
+        dialog.exec();
     });
-    QObject::connect(m_main.get(), &MainWindow::rotationMessageRequested, m_savedMessages, [this] {
+    QObject::connect(main, &MainWindow::rotationMessageRequested, main, [this] {
+        SavedMessagesDialog &dialog = savedMessages();
         m_chosenMessageIsRotating = true;
-        m_savedMessages->exec();
+        dialog.exec();
         m_chosenMessageIsRotating = false;
     });
-    QObject::connect(m_savedMessages, &SavedMessagesDialog::messageChosen, m_main.get(),
-                     [this](const QString &message) {
-                         if (m_chosenMessageIsRotating)
-                             m_main->addRotationMessage(message);
-                         else
-                             m_main->setMessage(message);
-                     });
-    QObject::connect(m_main.get(), &MainWindow::newerVersionFound, m_versionNotice, &UpdateNotice::showAvailable);
-    // The notice promises the program ends: no close question may keep it running.
-    m_versionNotice->quitApplication = [main = m_main.get()] { main->quitWithoutAsking(); };
+    QObject::connect(main, &MainWindow::newerVersionFound, main,
+                     [this](const QString &available) { versionNotice().showAvailable(available); });
+}
+
+SavedMessagesDialog &AppWindows::savedMessages()
+{
+    if (!m_savedMessages) {
+        m_savedMessages = new SavedMessagesDialog(m_context, m_desktop, m_workingFolder, m_savedList, m_main.get());
+        QObject::connect(m_savedMessages, &SavedMessagesDialog::messageChosen, m_main.get(),
+                         [this](const QString &message) {
+                             if (m_chosenMessageIsRotating)
+                                 m_main->addRotationMessage(message);
+                             else
+                                 m_main->setMessage(message);
+                         });
+    }
+    return *m_savedMessages;
+}
+
+AboutDialog &AppWindows::about()
+{
+    if (!m_about)
+        m_about = new AboutDialog(m_context, m_desktop, m_main.get());
+    return *m_about;
+}
+
+UpdateNotice &AppWindows::versionNotice()
+{
+    if (!m_versionNotice) {
+        m_versionNotice = new UpdateNotice(m_context, m_desktop, m_main.get());
+        // The notice promises the program ends: no close question may keep it running.
+        m_versionNotice->quitApplication = [main = m_main.get()] { main->quitWithoutAsking(); };
+    }
+    return *m_versionNotice;
 }
 
 AppWindows::~AppWindows() = default;

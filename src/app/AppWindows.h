@@ -11,34 +11,46 @@ class AboutDialog;
 struct BenchSwitches;
 #endif
 class MainWindow;
+class MessageTableModel;
 class SavedMessagesDialog;
 class UpdateNotice;
 
-// The program's four windows, created in the order the program depends on (the main window reads the
-// settings, the dialogs take over its look and the Saved Messages dialog reads its data file), and
-// the connections between them. The dialogs are children of the main window.
+// The program's four windows and the connections between them. The main window is made at once
+// and reads the settings; the dialogs are children of the main window, so they take over its look,
+// and each is made when it is first wanted. What the Saved Messages dialog stands for at start is
+// done at start all the same: the data file is read (or written on a first start) into the list
+// the dialog will show, and a fault in it is reported then.
 class AppWindows
 {
 public:
     AppWindows(const ProgramContext &context, Desktop &desktop);
 #ifdef QUORBLE_BENCH_SWITCHES
-    // Benchmark builds: without "windows" only the main window is made, and its buttons for the
-    // dialogs do nothing; the accessors of the dialogs must not be used then.
+    // Benchmark builds: without "windows" the data file is not read at start.
     AppWindows(const ProgramContext &context, Desktop &desktop, const BenchSwitches &switches);
 #endif
     ~AppWindows();
 
-    MainWindow &mainWindow() const { return *m_main; }
-    SavedMessagesDialog &savedMessages() const { return *m_savedMessages; }
-    AboutDialog &about() const { return *m_about; }
-    UpdateNotice &versionNotice() const { return *m_versionNotice; }
-    WorkingFolder &workingFolder() { return m_workingFolder; }
+    MainWindow &mainWindow() const
+    {
+        return *m_main;
+    }
+    // Each made on first use.
+    SavedMessagesDialog &savedMessages();
+    AboutDialog &about();
+    UpdateNotice &versionNotice();
+    WorkingFolder &workingFolder()
+    {
+        return m_workingFolder;
+    }
 
 private:
-    void createDialogs(const ProgramContext &context, Desktop &desktop);
+    void connectMainWindow();
 
+    const ProgramContext m_context;
+    Desktop &m_desktop;
     WorkingFolder m_workingFolder;
     std::unique_ptr<MainWindow> m_main;
+    MessageTableModel *m_savedList = nullptr; // the data file's list, read at start
     SavedMessagesDialog *m_savedMessages = nullptr;
     UpdateNotice *m_versionNotice = nullptr;
     AboutDialog *m_about = nullptr;

@@ -6,7 +6,8 @@ QString BenchSwitches::problems() const
 {
     QStringList lines = refused;
     for (const QString &name : unknown)
-        lines << QStringLiteral("\"%1\" is no start-up ingredient (windows, settings, darkstyle, fonts, svg, network)")
+        lines << QStringLiteral(
+                     "\"%1\" is no start-up ingredient (windows, settings, darkstyle, fonts, icons, network)")
                      .arg(name);
     return lines.join(QLatin1Char('\n'));
 }
@@ -26,15 +27,15 @@ BenchSwitches BenchSwitches::parse(const QString &offList)
             s.darkStyle = false;
         else if (name == QLatin1String("fonts"))
             s.appFont = false;
-        else if (name == QLatin1String("svg"))
-            s.svgIcons = false;
+        else if (name == QLatin1String("icons"))
+            s.icons = false;
         else if (name == QLatin1String("network"))
             s.network = false;
         // These two are decided deeper than start-up reaches; a silent full start would be measured
         // as a saving of nothing.
         else if (name == QLatin1String("firststart"))
-            s.refused << QStringLiteral("\"firststart\" cannot be left out: the Saved Messages dialog writes the "
-                                        "first-start data file as it is made (\"windows\" leaves out both; "
+            s.refused << QStringLiteral("\"firststart\" cannot be left out: writing the first-start data file is part "
+                                        "of reading it at start (\"windows\" leaves out both; "
                                         "bench/cost-table.sh starts with the data file already there instead)");
         else if (name == QLatin1String("curl"))
             s.refused << QStringLiteral("\"curl\" cannot be left out: whether the second web client runs is decided "

@@ -8,11 +8,11 @@
 // comma-separated list; main() hands the result to the code that skips. Only such a build has it.
 struct BenchSwitches
 {
-    bool dialogs = true;      // "windows": the Saved Messages dialog, About dialog and update notice
+    bool dialogs = true;      // "windows": the dialogs' start-up work, which is reading (or writing) the data file
     bool settingsFile = true; // "settings": the settings file is neither looked for nor read
     bool darkStyle = true;    // "darkstyle": Fusion, focus rings and the dark palette
     bool appFont = true;      // "fonts": the application's default font instead of Verdana's match
-    bool svgIcons = true;     // "svg": no SVG icon engine or image plug-ins, so every icon is empty
+    bool icons = true;        // "icons": no built-in icon or picture (every one comes out empty)
     bool network = true;      // "network": no online request at all (Welcome, banner, version check)
 
     // Names that are understood but cannot be left out from start-up, each with the reason.

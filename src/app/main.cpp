@@ -1,9 +1,10 @@
 #include "AppWindows.h"
 #include "cli/CommandLine.h"
-#include "SingleInstance.h"
 #include "desktop/WidgetDesktop.h"
 #include "mainwindow/MainWindow.h"
 #include "program/ProgramContext.h"
+#include "SingleInstance.h"
+#include "widgets/BundledIcon.h"
 #include "widgets/DarkStyle.h"
 
 #include <QApplication>
@@ -18,12 +19,18 @@
 #include "BenchSwitches.h"
 #include "widgets/AppFont.h"
 
-#include <QDir>
-#include <QFile>
-#include <QLibraryInfo>
 #include <QTemporaryDir>
 
 #include <optional>
+#endif
+
+#ifdef QUORBLE_BENCH_SWITCHES
+// Unregisters the built-in icons and pictures, so every icon comes out empty. Outside any
+// namespace, as the resource macro requires.
+static void dropBuiltInPictures()
+{
+    Q_CLEANUP_RESOURCE(quorble_resources);
+}
 #endif
 
 namespace {
@@ -59,20 +66,6 @@ int runCommandLine(int argc, char *argv[])
 }
 
 #ifdef QUORBLE_BENCH_SWITCHES
-// Links every folder of Qt's plug-ins into `into` except the icon engines and the image formats.
-// With `into` as the only library path no engine can draw an SVG file, and every icon is empty.
-bool linkPluginsWithoutImages(const QString &into)
-{
-    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath));
-    for (const QString &name : plugins.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (name == QLatin1String("iconengines") || name == QLatin1String("imageformats"))
-            continue;
-        if (!QFile::link(plugins.filePath(name), into + QLatin1Char('/') + name))
-            return false;
-    }
-    return true;
-}
-
 // What the windows get told in a benchmark start: no settings file to read (its place is an empty
 // folder, so nothing is found there) and no web address to fetch from (every request ends at once).
 ProgramContext benchWindowContext(ProgramContext context, const BenchSwitches &switches, const QString &emptyDir)
@@ -93,17 +86,6 @@ int runWindow(int argc, char *argv[])
         std::fprintf(stderr, "quorble: QUORBLE_BENCH_OFF: %s\n", qPrintable(switches.problems()));
         return 2;
     }
-    // Made only when asked for, so the other variants pay nothing for it; before the application,
-    // which loads the platform plug-in from the library paths.
-    std::optional<QTemporaryDir> pluginsWithoutImages;
-    if (!switches.svgIcons) {
-        pluginsWithoutImages.emplace();
-        if (!pluginsWithoutImages->isValid() || !linkPluginsWithoutImages(pluginsWithoutImages->path())) {
-            std::fputs("quorble: QUORBLE_BENCH_OFF: cannot make a plug-in folder without the image plug-ins\n", stderr);
-            return 2;
-        }
-        QCoreApplication::setLibraryPaths({pluginsWithoutImages->path()});
-    }
 #endif
     QApplication app(argc, argv);
     QTranslator translator;
@@ -113,12 +95,16 @@ int runWindow(int argc, char *argv[])
     QApplication::setApplicationVersion(context.version);
     // Matches the installed launcher entry, so the desktop shows its icon and groups the windows.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORBLE_APP_ID));
-    // The theme's copy when installed, the built-in SVG otherwise; both stay sharp at any scale.
 #ifdef QUORBLE_BENCH_SWITCHES
-    if (switches.svgIcons)
+    if (!switches.icons)
+        dropBuiltInPictures();
 #endif
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(QStringLiteral(QUORBLE_APP_ID), QIcon(QStringLiteral(":/icons/quorble.svg"))));
+    // The theme's copy when installed, otherwise the built-in bitmaps drawn at the sizes the window
+    // system asks for.
+    QIcon builtInIcon;
+    for (const int size : {16, 24, 32, 48, 64, 128})
+        builtInIcon.addPixmap(bundledPixmap(QStringLiteral(":/icons/quorble-%1.png").arg(size)));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(QUORBLE_APP_ID), builtInIcon));
 #ifdef QUORBLE_BENCH_SWITCHES
     applyDarkStyle(app, switches.darkStyle, switches.appFont);
     app.setProperty(kBenchDefaultFontProperty, !switches.appFont);

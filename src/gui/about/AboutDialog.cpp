@@ -2,6 +2,7 @@
 
 #include "desktop/Desktop.h"
 #include "widgets/AppFont.h"
+#include "widgets/BundledIcon.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/WindowPlacement.h"
 
@@ -34,8 +35,7 @@ QLabel *textLabel(const QString &name, const QString &text, QSize size, QWidget 
     return l;
 }
 
-LinkLabel *linkLabel(const QString &name, const QString &caption, const QString &address, QSize size,
-                     QWidget *parent)
+LinkLabel *linkLabel(const QString &name, const QString &caption, const QString &address, QSize size, QWidget *parent)
 {
     auto *l = new LinkLabel(caption, address, parent);
     l->setObjectName(name);
@@ -70,9 +70,8 @@ AboutDialog::AboutDialog(const ProgramContext &context, Desktop &desktop, QWidge
     m_image->setObjectName(QStringLiteral("Image1"));
     m_image->setFixedSize(kImageSize);
     m_image->setAlignment(Qt::AlignCenter);
-    // Rendered by the SVG icon engine the other icons use already: reading it as an image would load
-    // every image-format plugin during start-up.
-    m_image->setPixmap(QIcon(QStringLiteral(":/online/product.svg")).pixmap(kImageSize));
+    // Drawn at build time at this size and twice it; the icon picks the one for the screen.
+    m_image->setPixmap(bundledIcon(QStringLiteral(":/online/product.png")).pixmap(kImageSize));
 
     QLabel *title = textLabel(QStringLiteral("Label1"), tr("Software Title: Quorble"), QSize(305, 17), this);
     m_versionLabel = textLabel(QStringLiteral("VersionLabel"), tr("Version: 1.0.0.0"), QSize(120, 17), this);
@@ -80,15 +79,14 @@ AboutDialog::AboutDialog(const ProgramContext &context, Desktop &desktop, QWidge
                               QSize(305, 20), this);
 
     const QSize productSize(150, kLinkLineHeight);
-    const QList<LinkLabel *> products{
-        linkLabel(QStringLiteral("TMSFMXHTMLText2"), tr("Tabwink"), QStringLiteral("https://tabwink.example.com/"),
-                  productSize, this),
-        linkLabel(QStringLiteral("TMSFMXHTMLText3"), tr("Pagelantern"),
-                  QStringLiteral("https://pagelantern.example.com/"), productSize, this),
-        linkLabel(QStringLiteral("TMSFMXHTMLText4"), tr("Formquill"), QStringLiteral("https://formquill.example.com/"),
-                  productSize, this),
-        linkLabel(QStringLiteral("TMSFMXHTMLText8"), tr("Snipharbor"),
-                  QStringLiteral("https://snipharbor.example.com/"), productSize, this)};
+    const QList<LinkLabel *> products{linkLabel(QStringLiteral("TMSFMXHTMLText2"), tr("Tabwink"),
+                                                QStringLiteral("https://tabwink.example.com/"), productSize, this),
+                                      linkLabel(QStringLiteral("TMSFMXHTMLText3"), tr("Pagelantern"),
+                                                QStringLiteral("https://pagelantern.example.com/"), productSize, this),
+                                      linkLabel(QStringLiteral("TMSFMXHTMLText4"), tr("Formquill"),
+                                                QStringLiteral("https://formquill.example.com/"), productSize, this),
+                                      linkLabel(QStringLiteral("TMSFMXHTMLText8"), tr("Snipharbor"),
+                                                QStringLiteral("https://snipharbor.example.com/"), productSize, this)};
 
     QLabel *icons = textLabel(QStringLiteral("TMSFMXHTMLText6"), tr("Icons licensed for commercial-use free at:"),
                               QSize(145, 30), this);

@@ -2,6 +2,7 @@
 
 #include "mainwindow/PageParts.h"
 #include "widgets/AppFont.h"
+#include "widgets/BundledIcon.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -25,12 +26,12 @@ HeaderBar::HeaderBar(QWidget *parent)
     row->setContentsMargins(0, 0, 8, 0);
     row->setSpacing(0);
     m_closeButton =
-        iconButton(QStringLiteral(":/icons/close.svg"), tr("Close the software"), QStringLiteral("CloseBtn"), this);
-    m_aboutButton = iconButton(QStringLiteral(":/icons/about.svg"), tr("Software information & Settings"),
+        iconButton(QStringLiteral(":/icons/close.png"), tr("Close the software"), QStringLiteral("CloseBtn"), this);
+    m_aboutButton = iconButton(QStringLiteral(":/icons/about.png"), tr("Software information & Settings"),
                                QStringLiteral("AboutBtn"), this);
     m_helpButton =
-        iconButton(QStringLiteral(":/icons/help.svg"), tr("Help videos & support"), QStringLiteral("HelpBtn"), this);
-    m_homeButton = iconButton(QStringLiteral(":/icons/home.svg"), tr("Fernwick Software home page"),
+        iconButton(QStringLiteral(":/icons/help.png"), tr("Help videos & support"), QStringLiteral("HelpBtn"), this);
+    m_homeButton = iconButton(QStringLiteral(":/icons/home.png"), tr("Fernwick Software home page"),
                               QStringLiteral("FernwickBtn"), this);
     for (QToolButton *b : {m_closeButton, m_aboutButton, m_helpButton, m_homeButton})
         row->addWidget(b);
@@ -38,7 +39,7 @@ HeaderBar::HeaderBar(QWidget *parent)
 
     m_banner = named(new QLabel(this), QStringLiteral("BannerImage"));
     m_banner->setFixedSize(266, 40);
-    m_banner->setPixmap(QIcon(QStringLiteral(":/pictures/banner.svg")).pixmap(QSize(266, 40)));
+    m_banner->setPixmap(bundledIcon(QStringLiteral(":/pictures/banner.png")).pixmap(QSize(266, 40)));
     row->addWidget(m_banner);
     row->addSpacing(8);
 

@@ -3,6 +3,7 @@
 #include "mainwindow/PageParts.h"
 #include "output/TabPreview.h"
 #include "widgets/AppFont.h"
+#include "widgets/BundledIcon.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/MenuButton.h"
 #include "widgets/MessageBar.h"
@@ -113,27 +114,27 @@ QMenu *OutputPane::buildFileMenu()
 {
     auto *menu = named(new QMenu(this), QStringLiteral("FilePopup"));
     const auto item = [menu](const QString &icon, const QString &text, const QString &objectName) {
-        QAction *action = menu->addAction(QIcon(icon), text);
+        QAction *action = menu->addAction(bundledIcon(icon), text);
         action->setObjectName(objectName);
         return action;
     };
-    QAction *copy = item(QStringLiteral(":/icons/copy.svg"), tr("Copy to clipboard"), QStringLiteral("CopyMI"));
-    QAction *copyNonce = item(QStringLiteral(":/icons/copy-nonce.svg"), tr("Copy with nonce placeholder"),
+    QAction *copy = item(QStringLiteral(":/icons/copy.png"), tr("Copy to clipboard"), QStringLiteral("CopyMI"));
+    QAction *copyNonce = item(QStringLiteral(":/icons/copy-nonce.png"), tr("Copy with nonce placeholder"),
                               QStringLiteral("CopyNonceMI"));
     QAction *save =
-        item(QStringLiteral(":/icons/save.svg"), tr("Save to txt file"), QStringLiteral("SaveToTextFileMI"));
-    QAction *saveScript = item(QStringLiteral(":/icons/save-script.svg"), tr("Save as script file..."),
+        item(QStringLiteral(":/icons/save.png"), tr("Save to txt file"), QStringLiteral("SaveToTextFileMI"));
+    QAction *saveScript = item(QStringLiteral(":/icons/save-script.png"), tr("Save as script file..."),
                                QStringLiteral("SaveScriptFileMI"));
     menu->addSeparator();
     QAction *csp =
-        item(QStringLiteral(":/icons/shield.svg"), tr("Content-Security-Policy..."), QStringLiteral("CspMI"));
+        item(QStringLiteral(":/icons/shield.png"), tr("Content-Security-Policy..."), QStringLiteral("CspMI"));
     menu->addSeparator();
     QAction *openWorking =
-        item(QStringLiteral(":/icons/folder.svg"), tr("Open last working folder"), QStringLiteral("OpenWorkingMI"));
+        item(QStringLiteral(":/icons/folder.png"), tr("Open last working folder"), QStringLiteral("OpenWorkingMI"));
     QAction *openInstall =
-        item(QStringLiteral(":/icons/install.svg"), tr("Open install folder"), QStringLiteral("OpenInstallMI"));
+        item(QStringLiteral(":/icons/install.png"), tr("Open install folder"), QStringLiteral("OpenInstallMI"));
     menu->addSeparator();
-    QAction *clear = item(QStringLiteral(":/icons/clear.svg"), tr("Clear"), QStringLiteral("ClearAll2MI"));
+    QAction *clear = item(QStringLiteral(":/icons/clear.png"), tr("Clear"), QStringLiteral("ClearAll2MI"));
 
     connect(copy, &QAction::triggered, this, &OutputPane::copyClicked);
     connect(copyNonce, &QAction::triggered, this, &OutputPane::copyWithNonceClicked);

@@ -2,6 +2,7 @@
 
 #include "settings/SettingsModel.h"
 #include "widgets/AppFont.h"
+#include "widgets/BundledIcon.h"
 #include "widgets/FieldHint.h"
 
 #include <QIcon>
@@ -60,7 +61,7 @@ QPushButton *button(const QString &text, const QString &objectName, QWidget *par
 QToolButton *iconButton(const QString &icon, const QString &hint, const QString &objectName, QWidget *parent)
 {
     auto *b = named(new QToolButton(parent), objectName, hint);
-    b->setIcon(QIcon(icon));
+    b->setIcon(bundledIcon(icon));
     b->setIconSize(QSize(32, 32));
     b->setFixedSize(50, 50);
     b->setAutoRaise(true);
@@ -81,7 +82,7 @@ FieldHint *fieldHint(QLineEdit *field, FieldRules::Field rule, SettingsModel &se
     auto *hint = new FieldHint(field, parent);
     const auto update = [hint, rule, &settings] {
         const FieldRules::Verdict v = FieldRules::check(settings.toEmbedSettings(), rule);
-        const FieldHint::Level level = v.level == FieldRules::Level::Blocking ? FieldHint::Level::Error
+        const FieldHint::Level level = v.level == FieldRules::Level::Blocking  ? FieldHint::Level::Error
                                        : v.level == FieldRules::Level::Warning ? FieldHint::Level::Warning
                                                                                : FieldHint::Level::None;
         hint->setHint(level, v.text);

@@ -16,6 +16,7 @@
 #include "settings/WorkingFolder.h"
 #include "text/TextRules.h"
 #include "widgets/AppFont.h"
+#include "widgets/BundledIcon.h"
 #include "widgets/MenuButton.h"
 #include "widgets/WindowPlacement.h"
 
@@ -81,16 +82,33 @@ SavedMessagesDialog::SavedMessagesDialog(const ProgramContext &context, Desktop 
     , m_context(context)
     , m_desktop(desktop)
     , m_workingFolder(workingFolder)
+    , m_model(new MessageTableModel(this))
+{
+    loadList(*m_model, m_context.paths.messagesFile, m_desktop);
+    setUp();
+}
+
+SavedMessagesDialog::SavedMessagesDialog(const ProgramContext &context, Desktop &desktop, WorkingFolder &workingFolder,
+                                         MessageTableModel *list, QWidget *parent)
+    : QDialog(parent)
+    , m_context(context)
+    , m_desktop(desktop)
+    , m_workingFolder(workingFolder)
+    , m_model(list)
+{
+    setUp();
+}
+
+void SavedMessagesDialog::setUp()
 {
     setObjectName(QStringLiteral("TitlesForm"));
     setWindowTitle(tr("Saved Messages"));
     setMinimumSize(350, 400);
     resize(350, 400);
-    m_model = new MessageTableModel(this);
     buildLayout();
     buildMenus();
     connect(m_model, &MessageTableModel::countChanged, this, &SavedMessagesDialog::updateTotal);
-    loadDataFile();
+    updateTotal(m_model->messageCount());
 }
 
 SavedMessagesDialog::~SavedMessagesDialog()
@@ -201,7 +219,7 @@ void SavedMessagesDialog::buildLayout()
 QAction *SavedMessagesDialog::addMenuItem(QMenu *menu, const QString &text, const QString &objectName,
                                           const QString &icon, void (SavedMessagesDialog::*slot)())
 {
-    QAction *a = menu->addAction(QIcon(QStringLiteral(":/messages/") + icon), text);
+    QAction *a = menu->addAction(bundledIcon(QStringLiteral(":/messages/") + icon), text);
     a->setObjectName(objectName);
     connect(a, &QAction::triggered, this, slot);
     return a;
@@ -211,54 +229,56 @@ void SavedMessagesDialog::buildMenus()
 {
     m_listMenu = new QMenu(this);
     m_listMenu->setObjectName(QStringLiteral("DataGridPopup"));
-    addMenuItem(m_listMenu, tr("Copy selected"), QStringLiteral("CopySelectedMI"), QStringLiteral("copy-selected.svg"),
+    addMenuItem(m_listMenu, tr("Copy selected"), QStringLiteral("CopySelectedMI"), QStringLiteral("copy-selected.png"),
                 &SavedMessagesDialog::onCopySelected);
-    addMenuItem(m_listMenu, tr("Copy all"), QStringLiteral("CopyAllMI"), QStringLiteral("copy-all.svg"),
+    addMenuItem(m_listMenu, tr("Copy all"), QStringLiteral("CopyAllMI"), QStringLiteral("copy-all.png"),
                 &SavedMessagesDialog::onCopyAll);
     m_listMenu->addSeparator();
     addMenuItem(m_listMenu, tr("Delete selected row(s)"), QStringLiteral("WordDeleteSelectedMI"),
-                QStringLiteral("delete-rows.svg"), &SavedMessagesDialog::onDeleteSelected);
-    addMenuItem(m_listMenu, tr("Clear all"), QStringLiteral("ClearAllMI"), QStringLiteral("clear-all.svg"),
+                QStringLiteral("delete-rows.png"), &SavedMessagesDialog::onDeleteSelected);
+    addMenuItem(m_listMenu, tr("Clear all"), QStringLiteral("ClearAllMI"), QStringLiteral("clear-all.png"),
                 &SavedMessagesDialog::onClearAll);
     connect(m_listView, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { m_listMenu->popup(m_listView->viewport()->mapToGlobal(pos)); });
 
     m_fileMenu = new QMenu(this);
     m_fileMenu->setObjectName(QStringLiteral("FilePopup"));
-    addMenuItem(m_fileMenu, tr("Save to txt file"), QStringLiteral("SaveToTextFileMI"), QStringLiteral("save-text.svg"),
+    addMenuItem(m_fileMenu, tr("Save to txt file"), QStringLiteral("SaveToTextFileMI"), QStringLiteral("save-text.png"),
                 &SavedMessagesDialog::onSaveToTextFile);
     m_importAction = addMenuItem(m_fileMenu, tr("Import from txt file"), QStringLiteral("LoadFromTextFileMI"),
-                QStringLiteral("import-text.svg"), &SavedMessagesDialog::onImportTextFile);
+                                 QStringLiteral("import-text.png"), &SavedMessagesDialog::onImportTextFile);
     m_fileMenu->addSeparator();
-    addMenuItem(m_fileMenu, tr("Load defaults"), QStringLiteral("LoadDefaultsMI"), QStringLiteral("load-defaults.svg"),
+    addMenuItem(m_fileMenu, tr("Load defaults"), QStringLiteral("LoadDefaultsMI"), QStringLiteral("load-defaults.png"),
                 &SavedMessagesDialog::onLoadDefaults);
     m_fileMenu->addSeparator();
     addMenuItem(m_fileMenu, tr("Open last working folder"), QStringLiteral("OpenWorkingMI"),
-                QStringLiteral("open-working.svg"), &SavedMessagesDialog::onOpenWorkingFolder);
+                QStringLiteral("open-working.png"), &SavedMessagesDialog::onOpenWorkingFolder);
     addMenuItem(m_fileMenu, tr("Open install folder"), QStringLiteral("OpenInstallMI"),
-                QStringLiteral("open-install.svg"), &SavedMessagesDialog::onOpenInstallFolder);
+                QStringLiteral("open-install.png"), &SavedMessagesDialog::onOpenInstallFolder);
     m_fileMenu->addSeparator();
-    addMenuItem(m_fileMenu, tr("Clear all"), QStringLiteral("ClearAll2MI"), QStringLiteral("clear-all.svg"),
+    addMenuItem(m_fileMenu, tr("Clear all"), QStringLiteral("ClearAll2MI"), QStringLiteral("clear-all.png"),
                 &SavedMessagesDialog::onClearAll);
     m_fileButton->setPopup(m_fileMenu);
 }
 
 // ---- the data file ----
 
-void SavedMessagesDialog::loadDataFile()
+void SavedMessagesDialog::loadList(MessageTableModel &list, const QString &dataFile, Desktop &desktop)
 {
-    const MessageStore::LoadResult loaded = MessageStore::load(m_context.paths.messagesFile);
-    m_model->replace(loaded.list);
-    if (loaded.mustWrite())
-        writeDataFile();
+    const MessageStore::LoadResult loaded = MessageStore::load(dataFile);
+    list.replace(loaded.list);
+    if (loaded.mustWrite()) {
+        const QString error = MessageStore::save(dataFile, list.grid());
+        if (!error.isEmpty())
+            desktop.error(error);
+    }
     if (loaded.error.isEmpty())
         return;
     if (loaded.movedAside()) {
-        m_desktop.error(loaded.error +
-                        tr("\n\nThe file was moved to \"%1\"; the list starts from the default messages.")
-                            .arg(QDir::toNativeSeparators(loaded.movedTo)));
+        desktop.error(loaded.error + tr("\n\nThe file was moved to \"%1\"; the list starts from the default messages.")
+                                         .arg(QDir::toNativeSeparators(loaded.movedTo)));
     } else {
-        m_desktop.error(loaded.error + tr("\n\nThe list starts from the default messages."));
+        desktop.error(loaded.error + tr("\n\nThe list starts from the default messages."));
     }
 }
 
@@ -524,8 +544,8 @@ void SavedMessagesDialog::startImport(const QString &fileName)
     // it is when the import ends.
     m_importAction->setEnabled(false);
 
-    m_importProgress = new QProgressDialog(tr("Importing %1 ...").arg(QFileInfo(fileName).fileName()), tr("Cancel"),
-                                           0, 0, this);
+    m_importProgress =
+        new QProgressDialog(tr("Importing %1 ...").arg(QFileInfo(fileName).fileName()), tr("Cancel"), 0, 0, this);
     m_importProgress->setObjectName(QStringLiteral("ImportProgress"));
     m_importProgress->setWindowModality(Qt::WindowModal);
     m_importProgress->setMinimumDuration(300);
@@ -560,7 +580,8 @@ void SavedMessagesDialog::onImportFinished()
 
     QStringList skipped;
     if (sifted.tooLong > 0)
-        skipped << tr("Skipped %1 line(s) longer than %2 characters.").arg(sifted.tooLong).arg(MessageLimits::MaxLength);
+        skipped
+            << tr("Skipped %1 line(s) longer than %2 characters.").arg(sifted.tooLong).arg(MessageLimits::MaxLength);
     if (sifted.notText > 0)
         skipped << tr("Skipped %1 line(s) holding control characters such as NUL.").arg(sifted.notText);
     if (sifted.overCapacity > 0)

@@ -21,19 +21,27 @@ class QTableView;
 class WorkingFolder;
 
 // The "Saved Messages" dialog: a reusable list of page-title messages kept in the data file next
-// to the program. Created once at start-up, shown modally, hidden again on close, so the list
-// and the text field keep their contents between openings. The list counts its rows from 0.
+// to the program. Made once, shown modally, hidden again on close, so the list and the text field
+// keep their contents between openings. The list counts its rows from 0.
 class SavedMessagesDialog : public QDialog
 {
     Q_OBJECT
 
 public:
+    // Reads the data file into a list of its own (and writes it when it was missing).
     SavedMessagesDialog(const ProgramContext &context, Desktop &desktop, WorkingFolder &workingFolder,
                         QWidget *parent = nullptr);
+    // Shows `list`, which loadList() filled earlier; the list must outlive the dialog.
+    SavedMessagesDialog(const ProgramContext &context, Desktop &desktop, WorkingFolder &workingFolder,
+                        MessageTableModel *list, QWidget *parent = nullptr);
     ~SavedMessagesDialog() override;
 
     // The list as it stands.
     const MessageGrid &grid() const;
+
+    // What the program does with its data file at start, whether or not the dialog is ever opened:
+    // reads it into `list`, writes it when it is missing or was moved aside, and shows what went wrong.
+    static void loadList(MessageTableModel &list, const QString &dataFile, Desktop &desktop);
 
 signals:
     // Ok was pressed with this message in the text field.
@@ -47,9 +55,9 @@ private:
     void buildLayout();
     void buildMenus();
     QAction *addMenuItem(QMenu *menu, const QString &text, const QString &objectName, const QString &icon,
-                     void (SavedMessagesDialog::*slot)());
+                         void (SavedMessagesDialog::*slot)());
 
-    void loadDataFile();
+    void setUp();
     // Writes the whole list to the data file; shows the error and returns false when that fails.
     bool writeDataFile();
     // Back to the empty list.

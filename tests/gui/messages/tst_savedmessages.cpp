@@ -52,6 +52,8 @@ private slots:
     void cleanup();
 
     void firstStartWritesTheDefaults();
+    void dataFileIsHandledAtStartBeforeTheDialogExists_data();
+    void dataFileIsHandledAtStartBeforeTheDialogExists();
     void controlsKeepTheirNames_data();
     void controlsKeepTheirNames();
     void restartReadsTheFileWithoutWriting();
@@ -221,6 +223,52 @@ void TestSavedMessages::controlsKeepTheirNames()
             items << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
         QCOMPARE(items, (QStringList{"CopySelectedMI", "CopyAllMI", "-", "WordDeleteSelectedMI", "ClearAllMI"}));
     }
+}
+
+// The dialog is made when first opened, but the data file is the program's business from the
+// start: read, written on a first start, moved aside with an error when damaged, all before the
+// dialog exists; the dialog opened later shows that same list.
+void TestSavedMessages::dataFileIsHandledAtStartBeforeTheDialogExists_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<int>("total");
+
+    QFile special(QStringLiteral(MESSAGES_FIXTURES "/special-texts.spbd"));
+    QVERIFY(special.open(QIODevice::ReadOnly));
+    QTest::newRow("first start: the defaults are written") << false << QByteArray() << 0
+                                                            << int(defaultMessages().size());
+    QTest::newRow("a saved list is read") << true << special.readAll() << 0 << 5;
+    QTest::newRow("a damaged file is reported") << true << QByteArray() << 1 << int(defaultMessages().size());
+}
+
+void TestSavedMessages::dataFileIsHandledAtStartBeforeTheDialogExists()
+{
+    QFETCH(bool, present);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, errors);
+    QFETCH(int, total);
+    if (present)
+        writeBytes(m_context.paths.messagesFile, bytes);
+
+    m_windows = std::make_unique<AppWindows>(m_context, *m_desktop);
+    QVERIFY(m_windows->mainWindow().findChildren<SavedMessagesDialog *>().isEmpty());
+    QCOMPARE(m_desktop->errors.size(), errors);
+    QVERIFY(QFile::exists(m_context.paths.messagesFile));
+    if (present && errors == 0)
+        QCOMPARE(readBytes(m_context.paths.messagesFile), bytes);
+    const QStringList atStart = dataFileMessages();
+    QCOMPARE(atStart.size(), total);
+
+    m_form = &m_windows->savedMessages();
+    QCOMPARE(m_windows->mainWindow().findChildren<SavedMessagesDialog *>().size(), 1);
+    QCOMPARE(&m_windows->savedMessages(), m_form);
+    QCOMPARE(messages(), atStart);
+    QCOMPARE(totalLabel()->text(), QStringLiteral("Total: %1").arg(total));
+    // Opening it reports nothing new and leaves the file alone.
+    QCOMPARE(m_desktop->errors.size(), errors);
+    QCOMPARE(dataFileMessages(), atStart);
 }
 
 void TestSavedMessages::restartReadsTheFileWithoutWriting()
