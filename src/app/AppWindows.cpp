@@ -1,7 +1,6 @@
 #include "AppWindows.h"
 
 #include "about/AboutDialog.h"
-#include "mainwindow/MainWindow.h"
 #include "messages/MessageTableModel.h"
 #include "messages/SavedMessagesDialog.h"
 #include "online/UpdateNotice.h"
@@ -10,11 +9,11 @@
 #include "BenchSwitches.h"
 #endif
 
-AppWindows::AppWindows(const ProgramContext &context, Desktop &desktop)
+AppWindows::AppWindows(const ProgramContext &context, Desktop &desktop, MainWindow::Build build)
     : m_context(context)
     , m_desktop(desktop)
     , m_workingFolder(context.paths.settingsFile, context.paths.defaultWorkingDir)
-    , m_main(std::make_unique<MainWindow>(m_context, desktop, m_workingFolder))
+    , m_main(std::make_unique<MainWindow>(m_context, desktop, m_workingFolder, nullptr, build))
     , m_savedList(new MessageTableModel(m_main.get()))
 {
     SavedMessagesDialog::loadList(*m_savedList, m_context.paths.messagesFile, m_desktop);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/MainWindow.h"
 #include "program/ProgramContext.h"
 #include "settings/WorkingFolder.h"
 
@@ -10,7 +11,6 @@ class AboutDialog;
 #ifdef QUORBLE_BENCH_SWITCHES
 struct BenchSwitches;
 #endif
-class MainWindow;
 class MessageTableModel;
 class SavedMessagesDialog;
 class UpdateNotice;
@@ -23,7 +23,8 @@ class UpdateNotice;
 class AppWindows
 {
 public:
-    AppWindows(const ProgramContext &context, Desktop &desktop);
+    // The program passes MainWindow::Build::CodeGeneratorAfterFirstPaint: its window is shown at once.
+    AppWindows(const ProgramContext &context, Desktop &desktop, MainWindow::Build build = MainWindow::Build::Whole);
 #ifdef QUORBLE_BENCH_SWITCHES
     // Benchmark builds: without "windows" the data file is not read at start.
     AppWindows(const ProgramContext &context, Desktop &desktop, const BenchSwitches &switches);

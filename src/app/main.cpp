@@ -124,7 +124,7 @@ int runWindow(int argc, char *argv[])
     AppWindows windows(benchWindowContext(context, switches, emptyDir ? emptyDir->path() : QString()), desktop,
                        switches);
 #else
-    AppWindows windows(context, desktop);
+    AppWindows windows(context, desktop, MainWindow::Build::CodeGeneratorAfterFirstPaint);
 #endif
     instance.bringForwardOnRequest(&windows.mainWindow());
     windows.mainWindow().show();

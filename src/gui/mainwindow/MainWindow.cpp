@@ -68,7 +68,8 @@ QScrollArea *scrolling(QWidget *page)
 
 } // namespace
 
-MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingFolder &workingFolder, QWidget *parent)
+MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingFolder &workingFolder, QWidget *parent,
+                       Build build)
     : QMainWindow(parent)
     , m_context(context)
     , m_desktop(desktop)
@@ -93,7 +94,7 @@ MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingF
 
     m_tabs = named(new QTabWidget(central), QStringLiteral("MainTabControl"));
     m_welcomePage = new WelcomePage;
-    m_codeGeneratorTab = buildCodeGeneratorTab();
+    m_codeGeneratorTab = named(new QWidget, QStringLiteral("CodeGeneratorTabItem"));
     m_tabs->addTab(m_welcomePage, tr("Welcome"));
     m_tabs->addTab(m_codeGeneratorTab, tr("Code Generator"));
     root->addWidget(m_tabs, 1);
@@ -118,6 +119,38 @@ MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingF
     connect(m_welcomePage, &WelcomePage::bannerClicked, this, &MainWindow::openWelcomeBannerLink);
     connect(m_welcomePage, &WelcomePage::linkActivated, this, &MainWindow::openWelcomeLink);
     connect(m_welcomePage, &WelcomePage::retryRequested, this, &MainWindow::retryWelcomeContent);
+    connect(m_statusTimer, &QTimer::timeout, this, &MainWindow::clearStatusNote);
+    connect(m_player, &SoundPlayer::failed, this, &MainWindow::showStatusNote);
+    m_tabs->setCurrentIndex(0);
+    // The first focus is on the page tabs, never on Close, where Space would quit at once.
+    m_tabs->tabBar()->setFocus();
+    if (build == Build::Whole)
+        completeCodeGenerator();
+
+    resize(minimumSize());
+    if (screen) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+
+    // Last steps of the start, but from the event loop: the Code Generator tab when it was left for
+    // later, then the first web request, whose set-up loads the TLS back-end and its certificate store.
+    // Both would otherwise hold up the first paint.
+    QTimer::singleShot(0, this, [this] {
+        runWhenOnScreen(&MainWindow::completeCodeGenerator);
+        runWhenOnScreen(&MainWindow::loadWelcomeContent);
+    });
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::completeCodeGenerator()
+{
+    if (m_codeGeneratorBuilt)
+        return;
+    m_codeGeneratorBuilt = true;
+    buildCodeGeneratorTab();
     connect(m_mainSettings, &MainSettingsPage::savedMessagesRequested, this, &MainWindow::savedMessagesRequested);
     connect(m_visitorOptions, &VisitorOptionsPage::rotationMessageRequested, this,
             &MainWindow::rotationMessageRequested);
@@ -133,15 +166,10 @@ MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingF
     // The CSP kit, the nonce copy, the script-file export and the paste guides answer the pane themselves.
     connect(new DeployActions(*m_output, m_desktop, m_workingFolder, this), &DeployActions::noteRequested, this,
             &MainWindow::showStatusNote);
-    connect(m_statusTimer, &QTimer::timeout, this, &MainWindow::clearStatusNote);
     connect(m_settings, &SettingsModel::changed, this, &MainWindow::onSettingsChanged);
-    connect(m_player, &SoundPlayer::failed, this, &MainWindow::showStatusNote);
 
     loadSettings();
-    m_tabs->setCurrentIndex(0);
     m_settingsTabs->setCurrentIndex(0);
-    // The first focus is on the page tabs, never on Close, where Space would quit at once.
-    m_tabs->tabBar()->setFocus();
 
     // Reading order: header, page tabs, the settings of the shown page top to bottom, "Defaults" (it
     // acts on them), then the output pane. Controls of a hidden page are skipped by Tab.
@@ -149,24 +177,14 @@ MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingF
                   QList<QWidget *>{m_settingsTabs->tabBar()} + m_mainSettings->focusChain() +
                   m_soundSettings->focusChain() + m_visitorOptions->focusChain() + QList<QWidget *>{m_defaultsButton} +
                   m_output->focusChain());
-
-    resize(minimumSize());
-    if (screen) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
-
-    // Last step of the start, but from the event loop: setting up the first web request loads the
-    // TLS back-end and its certificate store, which would otherwise hold up the first paint.
-    QTimer::singleShot(0, this, [this] { runWhenOnScreen(&MainWindow::loadWelcomeContent); });
+    // From the first showing on, a pick in the sound list is the user's and plays.
+    if (m_shownOnce)
+        m_soundSettings->setPreviewOnPick(true);
 }
 
-MainWindow::~MainWindow() = default;
-
-QWidget *MainWindow::buildCodeGeneratorTab()
+void MainWindow::buildCodeGeneratorTab()
 {
-    auto *tab = named(new QWidget, QStringLiteral("CodeGeneratorTabItem"));
+    QWidget *tab = m_codeGeneratorTab;
     auto *row = new QHBoxLayout(tab);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -198,7 +216,11 @@ QWidget *MainWindow::buildCodeGeneratorTab()
     m_output = new OutputPane(tab);
     m_output->setTabPreview(new TabPreview(*m_settings));
     row->addWidget(m_output, 1);
-    return tab;
+    // Children given to a widget already on screen stay hidden until shown.
+    if (tab->isVisible()) {
+        column->show();
+        m_output->show();
+    }
 }
 
 void MainWindow::runWhenOnScreen(void (MainWindow::*step)())
@@ -232,13 +254,15 @@ void MainWindow::showEvent(QShowEvent *event)
         return;
     m_shownOnce = true;
     // From here on a pick in the sound list is the user's and plays; the settings are in by now.
-    m_soundSettings->setPreviewOnPick(true);
+    if (m_codeGeneratorBuilt)
+        m_soundSettings->setPreviewOnPick(true);
     // The version check runs once the window has been painted; it never holds the window up.
     QTimer::singleShot(0, this, [this] { runWhenOnScreen(&MainWindow::checkVersion); });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    completeCodeGenerator(); // a close before it was made still reads and writes the settings file
     if (m_closeWithoutQuestions) {
         saveSettings(); // a failure has been reported; nothing is asked
         event->accept();
@@ -274,7 +298,8 @@ void MainWindow::loadSettings()
     if (!l.readError.isEmpty()) {
         m_keepSettingsFile = true;
         m_desktop.error(tr("The settings file could not be read, so the default settings are used and "
-                           "the file will not be changed.\n\n%1").arg(l.readError));
+                           "the file will not be changed.\n\n%1")
+                            .arg(l.readError));
         return;
     }
     m_workingFolder.setPath(l.workingDir);
@@ -294,11 +319,13 @@ bool MainWindow::saveSettings()
 
 void MainWindow::addRotationMessage(const QString &message)
 {
+    completeCodeGenerator();
     m_visitorOptions->addRotationMessage(message);
 }
 
 void MainWindow::setMessage(const QString &message)
 {
+    completeCodeGenerator();
     m_settings->setValue(QStringLiteral("MessageEdit"), message);
 }
 

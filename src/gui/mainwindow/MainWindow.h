@@ -30,8 +30,13 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    MainWindow(const ProgramContext &context, Desktop &desktop, WorkingFolder &workingFolder,
-               QWidget *parent = nullptr);
+    // How much the constructor makes. The program's own window, about to be shown, leaves the Code
+    // Generator tab's controls and the settings file until just after its first paint, when the
+    // Welcome tab is what shows; before anything else can reach them they are made.
+    enum class Build { Whole, CodeGeneratorAfterFirstPaint };
+
+    MainWindow(const ProgramContext &context, Desktop &desktop, WorkingFolder &workingFolder, QWidget *parent = nullptr,
+               Build build = Build::Whole);
     ~MainWindow() override;
 
     SoundPlayer *soundPlayer() const { return m_player; }
@@ -63,8 +68,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *buildCodeGeneratorTab();
     void loadSettings();
+    // The Code Generator tab's controls, their connections, the settings file and the tab order; once.
+    void completeCodeGenerator();
+    void buildCodeGeneratorTab();
     void runWhenOnScreen(void (MainWindow::*step)());
 
     void onGenerateClicked();
@@ -107,6 +114,7 @@ private:
 
     WelcomeLoader *m_welcome = nullptr;
     bool m_shownOnce = false;
+    bool m_codeGeneratorBuilt = false;
     bool m_closeWithoutQuestions = false;
     QList<void (MainWindow::*)()> m_afterExpose; // steps waiting for the window to be on screen
 };
