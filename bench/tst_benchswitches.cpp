@@ -21,30 +21,20 @@ void TestBenchSwitches::parse_data()
     QTest::addColumn<int>("refused");
     QTest::addColumn<QStringList>("unknown");
 
-    QTest::newRow("nothing named: the full start") << ""
-                                                   << "111111" << 0 << QStringList();
-    QTest::newRow("windows") << "windows"
-                             << "011111" << 0 << QStringList();
-    QTest::newRow("settings") << "settings"
-                              << "101111" << 0 << QStringList();
-    QTest::newRow("darkstyle") << "darkstyle"
-                               << "110111" << 0 << QStringList();
-    QTest::newRow("fonts") << "fonts"
-                           << "111011" << 0 << QStringList();
-    QTest::newRow("icons") << "icons"
-                           << "111101" << 0 << QStringList();
-    QTest::newRow("network") << "network"
-                             << "111110" << 0 << QStringList();
+    QTest::newRow("nothing named: the full start") << "" << "111111" << 0 << QStringList();
+    QTest::newRow("windows") << "windows" << "011111" << 0 << QStringList();
+    QTest::newRow("settings") << "settings" << "101111" << 0 << QStringList();
+    QTest::newRow("darkstyle") << "darkstyle" << "110111" << 0 << QStringList();
+    QTest::newRow("fonts") << "fonts" << "111011" << 0 << QStringList();
+    QTest::newRow("icons") << "icons" << "111101" << 0 << QStringList();
+    QTest::newRow("network") << "network" << "111110" << 0 << QStringList();
     QTest::newRow("all six, spaces and case") << " Windows, settings ,DARKSTYLE,fonts,icons,network"
                                               << "000000" << 0 << QStringList();
-    QTest::newRow("empty entries are skipped") << ",,icons,,"
-                                               << "111101" << 0 << QStringList();
-    QTest::newRow("firststart is refused") << "firststart"
-                                           << "111111" << 1 << QStringList();
-    QTest::newRow("curl is refused, the rest still read") << "curl,fonts"
-                                                          << "111011" << 1 << QStringList();
-    QTest::newRow("unknown names are kept for the message") << "icons,svg,fast"
-                                                            << "111101" << 0 << QStringList{"svg", "fast"};
+    QTest::newRow("empty entries are skipped") << ",,icons,," << "111101" << 0 << QStringList();
+    QTest::newRow("firststart is refused") << "firststart" << "111111" << 1 << QStringList();
+    QTest::newRow("curl is refused, the rest still read") << "curl,fonts" << "111011" << 1 << QStringList();
+    QTest::newRow("unknown names are kept for the message") << "icons,svg,fast" << "111101" << 0
+                                                            << QStringList{"svg", "fast"};
 }
 
 void TestBenchSwitches::parse()

@@ -31,18 +31,12 @@ public:
 #endif
     ~AppWindows();
 
-    MainWindow &mainWindow() const
-    {
-        return *m_main;
-    }
+    MainWindow &mainWindow() const { return *m_main; }
     // Each made on first use.
     SavedMessagesDialog &savedMessages();
     AboutDialog &about();
     UpdateNotice &versionNotice();
-    WorkingFolder &workingFolder()
-    {
-        return m_workingFolder;
-    }
+    WorkingFolder &workingFolder() { return m_workingFolder; }
 
 private:
     void connectMainWindow();

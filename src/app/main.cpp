@@ -1,9 +1,9 @@
 #include "AppWindows.h"
 #include "cli/CommandLine.h"
+#include "SingleInstance.h"
 #include "desktop/WidgetDesktop.h"
 #include "mainwindow/MainWindow.h"
 #include "program/ProgramContext.h"
-#include "SingleInstance.h"
 #include "widgets/BundledIcon.h"
 #include "widgets/DarkStyle.h"
 

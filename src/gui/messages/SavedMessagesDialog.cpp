@@ -246,7 +246,7 @@ void SavedMessagesDialog::buildMenus()
     addMenuItem(m_fileMenu, tr("Save to txt file"), QStringLiteral("SaveToTextFileMI"), QStringLiteral("save-text.png"),
                 &SavedMessagesDialog::onSaveToTextFile);
     m_importAction = addMenuItem(m_fileMenu, tr("Import from txt file"), QStringLiteral("LoadFromTextFileMI"),
-                                 QStringLiteral("import-text.png"), &SavedMessagesDialog::onImportTextFile);
+                QStringLiteral("import-text.png"), &SavedMessagesDialog::onImportTextFile);
     m_fileMenu->addSeparator();
     addMenuItem(m_fileMenu, tr("Load defaults"), QStringLiteral("LoadDefaultsMI"), QStringLiteral("load-defaults.png"),
                 &SavedMessagesDialog::onLoadDefaults);
@@ -267,11 +267,8 @@ void SavedMessagesDialog::loadList(MessageTableModel &list, const QString &dataF
 {
     const MessageStore::LoadResult loaded = MessageStore::load(dataFile);
     list.replace(loaded.list);
-    if (loaded.mustWrite()) {
-        const QString error = MessageStore::save(dataFile, list.grid());
-        if (!error.isEmpty())
-            desktop.error(error);
-    }
+    if (loaded.mustWrite())
+        saveList(list.grid(), dataFile, desktop);
     if (loaded.error.isEmpty())
         return;
     if (loaded.movedAside()) {
@@ -289,10 +286,15 @@ bool SavedMessagesDialog::writeDataFile()
         for (int c = 0; c < m_model->columnCount(); ++c)
             m_model->setColumnWidth(c, m_listView->columnWidth(c));
     }
-    const QString error = MessageStore::save(m_context.paths.messagesFile, m_model->grid());
+    return saveList(m_model->grid(), m_context.paths.messagesFile, m_desktop);
+}
+
+bool SavedMessagesDialog::saveList(const MessageGrid &list, const QString &dataFile, Desktop &desktop)
+{
+    const QString error = MessageStore::save(dataFile, list);
     if (error.isEmpty())
         return true;
-    m_desktop.error(error);
+    desktop.error(error);
     return false;
 }
 
@@ -544,8 +546,8 @@ void SavedMessagesDialog::startImport(const QString &fileName)
     // it is when the import ends.
     m_importAction->setEnabled(false);
 
-    m_importProgress =
-        new QProgressDialog(tr("Importing %1 ...").arg(QFileInfo(fileName).fileName()), tr("Cancel"), 0, 0, this);
+    m_importProgress = new QProgressDialog(tr("Importing %1 ...").arg(QFileInfo(fileName).fileName()), tr("Cancel"),
+                                           0, 0, this);
     m_importProgress->setObjectName(QStringLiteral("ImportProgress"));
     m_importProgress->setWindowModality(Qt::WindowModal);
     m_importProgress->setMinimumDuration(300);
@@ -580,8 +582,7 @@ void SavedMessagesDialog::onImportFinished()
 
     QStringList skipped;
     if (sifted.tooLong > 0)
-        skipped
-            << tr("Skipped %1 line(s) longer than %2 characters.").arg(sifted.tooLong).arg(MessageLimits::MaxLength);
+        skipped << tr("Skipped %1 line(s) longer than %2 characters.").arg(sifted.tooLong).arg(MessageLimits::MaxLength);
     if (sifted.notText > 0)
         skipped << tr("Skipped %1 line(s) holding control characters such as NUL.").arg(sifted.notText);
     if (sifted.overCapacity > 0)

@@ -55,11 +55,12 @@ private:
     void buildLayout();
     void buildMenus();
     QAction *addMenuItem(QMenu *menu, const QString &text, const QString &objectName, const QString &icon,
-                         void (SavedMessagesDialog::*slot)());
+                     void (SavedMessagesDialog::*slot)());
 
     void setUp();
     // Writes the whole list to the data file; shows the error and returns false when that fails.
     bool writeDataFile();
+    static bool saveList(const MessageGrid &list, const QString &dataFile, Desktop &desktop);
     // Back to the empty list.
     void resetList();
     bool selectedRange(int *first, int *last) const;
