@@ -1,6 +1,7 @@
 #!/bin/bash
-# Start-up and memory of Quorble against the bare reference window, side by side under Xvfb, on a
-# quiet machine only.
+# Start-up and memory of Quorble against two floors, side by side under Xvfb, on a quiet machine
+# only: the bare reference window, and the same window making one HTTPS GET through Qt to the maker's
+# version address (bare_fetch), the least a program that must fetch at start can cost.
 #
 #   bench/run-benchmarks.sh [--runs N] [--settle SECONDS] [--quorble PATH] [--quorble-default PATH]
 #                           [--tools DIR] [--busy-ok]
@@ -15,13 +16,13 @@
 #   fail at once and nothing leaves the machine; the bare window runs the same way. Without
 #   namespaces (unshare -n) that state is skipped, never run in the open.
 # --tools: the bench folder of a normal build (default build/bench): quorble_bare,
-#   quorble_stallserver, bench_eventloop.
+#   quorble_bare_fetch, quorble_stallserver, bench_eventloop.
 # --busy-ok: measure even when the 1-minute load average is 1.0 or more; every row is then marked as
 #   no result. Without it the script refuses a busy machine (exit 3), checked before each state.
 #
 # States: refused (nothing listens on the maker's loopback port), stalled (a server accepts and never
-# answers), default (the real address, no network). In each the two programs run alternately N times
-# (at least 9), the order swapping every round. Time to window: from just before the process starts
+# answers), default (the real address, no network). In each the three programs run in turn N times
+# (at least 9), the order rotating every round. Time to window: from just before the process starts
 # until xdotool sees a visible window of that process (polled every 5 ms, the same for both programs).
 # Peak memory: maximum resident set size from /usr/bin/time -v, the process being terminated
 # --settle seconds after its window appeared. Quorble starts as on a first start every time: a scratch
@@ -58,9 +59,10 @@ load_start=$(bench_load)
 bench_check_load "at the start"
 
 bare=$tools/quorble_bare
+barefetch=$tools/quorble_bare_fetch
 stallserver=$tools/quorble_stallserver
 eventloop=$tools/bench_eventloop
-for f in "$quorble" "$bare" "$stallserver" "$eventloop"; do
+for f in "$quorble" "$bare" "$barefetch" "$stallserver" "$eventloop"; do
     [ -x "$f" ] || { echo "missing program: $f" >&2; exit 1; }
 done
 url=$(bench_maker_url "$quorble")
@@ -122,13 +124,17 @@ run_state_once() {
     if [ "$1" = default ]; then dir=$work/quorble-default; wrapper=($isolation); fi
     if [ "$2" = bare ]; then
         bench_run_once "$bare" "${wrapper[@]}"
+    elif [ "$2" = barefetch ]; then
+        local fetch_url="https://127.0.0.1:$port/apps/quorble/version.php"
+        [ "$1" = default ] && fetch_url="$default_url/apps/quorble/version.php"
+        bench_run_once "$barefetch" "${wrapper[@]}" env "QUORBLE_BENCH_FETCH_URL=$fetch_url"
     else
         rm -f "$dir/quorble.ini" "$dir/searchesdata.spbd" "$dir/quorble.lock"
         bench_run_once "$dir/quorble" "${wrapper[@]}"
     fi
 }
 
-echo "# Quorble $quorble (default address: $quorble_default) against $bare"
+echo "# Quorble $quorble (default address: $quorble_default) against $bare and $barefetch"
 echo "# $runs runs each, settle ${settle}s, display $display, 1-minute load average at the start $load_start"
 [ -n "$default_note" ] && echo "# $default_note"
 for state in $states; do
@@ -136,16 +142,22 @@ for state in $states; do
     [ "$state" = stalled ] && start_stalled_server
     # Warm the file cache once for each program, the way this state runs it.
     run_state_once "$state" bare >/dev/null
+    run_state_once "$state" barefetch >/dev/null
     run_state_once "$state" quorble >/dev/null
-    : >"$work/bare.$state"; : >"$work/quorble.$state"
+    : >"$work/bare.$state"; : >"$work/barefetch.$state"; : >"$work/quorble.$state"
     for round in $(seq "$runs"); do
-        if (( round % 2 )); then order="bare quorble"; else order="quorble bare"; fi
+        case $((round % 3)) in
+            1) order="bare barefetch quorble" ;;
+            2) order="barefetch quorble bare" ;;
+            *) order="quorble bare barefetch" ;;
+        esac
         for which in $order; do
             run_state_once "$state" "$which" >>"$work/$which.$state"
         done
     done
     stop_server
     echo "raw $state bare (us kB):    $(tr '\n' ' ' <"$work/bare.$state")"
+    echo "raw $state bare_fetch (us kB): $(tr '\n' ' ' <"$work/barefetch.$state")"
     echo "raw $state quorble (us kB): $(tr '\n' ' ' <"$work/quorble.$state")"
 done
 load_end=$(bench_load)
@@ -157,18 +169,25 @@ echo "Each cell: median (interquartile range q1..q3 / min..max); ratios are of t
 echo
 mark_header='' mark_rule=''
 [ "$busy" = 1 ] && { mark_header=" Note |"; mark_rule="---|"; }
-echo "| Server | Bare: window (ms) | Quorble: window (ms) | Ratio | Bare: peak RSS (MiB) | Quorble: peak RSS (MiB) | Ratio |$mark_header"
-echo "|---|---|---|---|---|---|---|$mark_rule"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+echo "Ratios: Quorble to the bare window / Quorble to bare_fetch."
+echo
+echo "| Server | Bare: window (ms) | bare_fetch: window (ms) | Quorble: window (ms) | Ratios | Bare: peak RSS (MiB) | bare_fetch: peak RSS (MiB) | Quorble: peak RSS (MiB) | Ratios |$mark_header"
+echo "|---|---|---|---|---|---|---|---|---|$mark_rule"
 for state in $states; do
-    bt=$(cut -d' ' -f1 "$work/bare.$state" | bench_median); qt=$(cut -d' ' -f1 "$work/quorble.$state" | bench_median)
-    bm=$(cut -d' ' -f2 "$work/bare.$state" | bench_median); qm=$(cut -d' ' -f2 "$work/quorble.$state" | bench_median)
-    printf '| %s | %s | %s | %s | %s | %s | %s |%s\n' "$state" \
+    bt=$(cut -d' ' -f1 "$work/bare.$state" | bench_median); ft=$(cut -d' ' -f1 "$work/barefetch.$state" | bench_median)
+    qt=$(cut -d' ' -f1 "$work/quorble.$state" | bench_median)
+    bm=$(cut -d' ' -f2 "$work/bare.$state" | bench_median); fm=$(cut -d' ' -f2 "$work/barefetch.$state" | bench_median)
+    qm=$(cut -d' ' -f2 "$work/quorble.$state" | bench_median)
+    printf '| %s | %s | %s | %s | %s / %s | %s | %s | %s | %s / %s |%s\n' "$state" \
         "$(cut -d' ' -f1 "$work/bare.$state" | bench_cell 1000)" \
+        "$(cut -d' ' -f1 "$work/barefetch.$state" | bench_cell 1000)" \
         "$(cut -d' ' -f1 "$work/quorble.$state" | bench_cell 1000)" \
-        "$(awk -v a="$qt" -v b="$bt" 'BEGIN { printf "%.2f", a / b }')" \
+        "$(ratio "$qt" "$bt")" "$(ratio "$qt" "$ft")" \
         "$(cut -d' ' -f2 "$work/bare.$state" | bench_cell 1024)" \
+        "$(cut -d' ' -f2 "$work/barefetch.$state" | bench_cell 1024)" \
         "$(cut -d' ' -f2 "$work/quorble.$state" | bench_cell 1024)" \
-        "$(awk -v a="$qm" -v b="$bm" 'BEGIN { printf "%.2f", a / b }')" \
+        "$(ratio "$qm" "$bm")" "$(ratio "$qm" "$fm")" \
         "$(bench_row_mark)"
 done
 [ -n "$default_note" ] && echo "($default_note)"

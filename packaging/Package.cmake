@@ -15,10 +15,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUORBLE_MAKER_URL}/")
 # The libraries the executable and the sound plugin link (Qt Core/Gui/Widgets/Network/Multimedia, the
 # C++ run-time) come from dpkg-shlibdeps with their minimum versions; what is only loaded at run time
-# is listed by hand: libcurl for the second web client, Qt's SVG icon engine, platform and
+# is listed by hand: Qt's SVG icon engine, platform and
 # image-format plugins, OpenSSL for Qt's TLS plugin, GStreamer for mp3 and wav sounds over https,
 # and a font for the Verdana texts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libcurl4 (>= 7.88), libqt6svg6, qt6-qpa-plugins, qt6-image-formats-plugins, libssl3, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-dejavu-core")
+    "libqt6svg6, qt6-qpa-plugins, qt6-image-formats-plugins, libssl3, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-dejavu-core")
 include(CPack)

@@ -13,13 +13,13 @@ case "$mode" in
 esac
 build="${2:-$root/build}"
 
-# Building and running: compiler and build tools, Qt with its TLS, image and sound back-ends, curl
-# for the second web client, and the font the windows are laid out for.
+# Building and running: compiler and build tools, Qt with its TLS, image and sound back-ends, and the
+# font the windows are laid out for.
 run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-l10n-tools qt6-tools-dev
     qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6 libgl-dev
-    libcurl4-openssl-dev libssl-dev openssl
+    libssl-dev openssl
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     fonts-dejavu-core
 )

@@ -136,6 +136,17 @@ void HostileServer::answer(QSslSocket *socket)
         feed(socket, left.get(), lines);
         return;
     }
+    case Mode::DeflateBomb: {
+        // Zeros compress a thousandfold: a small answer that only a client counting what it inflates
+        // can stop.
+        static const QByteArray bomb = qCompress(QByteArray(FloodBytes, '\0'), 9).mid(4);
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Encoding: deflate\r\nContent-Length: "
+                      + QByteArray::number(bomb.size()) + "\r\nConnection: close\r\n\r\n");
+        socket->write(bomb);
+        bytesSent += bomb.size();
+        socket->disconnectFromHost();
+        return;
+    }
     case Mode::RedirectLoop:
         socket->write("HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         socket->disconnectFromHost();

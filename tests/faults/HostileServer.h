@@ -23,6 +23,7 @@ public:
         RedirectLoop, // every request is sent back to itself
         WrongName,    // a trusted certificate, but for another host name
         HeaderFlood,  // a status line, then 100 MiB of header lines that never end
+        DeflateBomb,  // about 100 KiB of compressed body that inflates to 100 MiB
     };
 
     static constexpr qint64 FloodBytes = 100LL * 1024 * 1024;

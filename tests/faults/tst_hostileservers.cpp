@@ -26,8 +26,8 @@ qint64 residentBytes()
 // around it, far below the 100 MiB a flooding server sends.
 constexpr qint64 kMemoryAllowance = 48LL * 1024 * 1024;
 
-// What a header-flooding server gets to send before both clients have cut it off: the 1 MiB text cap
-// and the relay's margin, 64 KiB for libcurl's header count, and the sockets' buffers on both ends.
+// What a header-flooding server gets to send before both clients have cut it off: each relay's 64 KiB
+// of headers and its margin for the TLS handshake, and the sockets' buffers on both ends.
 constexpr qint64 kHeaderFloodAllowance = 16LL * 1024 * 1024;
 
 // AddressSanitizer keeps freed memory in quarantine and maps shadow memory, so resident size says
@@ -80,6 +80,7 @@ void TestHostileServers::textFetch_data()
     QTest::newRow("redirect loop") << HostileServer::Mode::RedirectLoop << false;
     QTest::newRow("certificate for another name") << HostileServer::Mode::WrongName << false;
     QTest::newRow("endless header lines") << HostileServer::Mode::HeaderFlood << true;
+    QTest::newRow("deflate bomb") << HostileServer::Mode::DeflateBomb << false;
 }
 
 void TestHostileServers::textFetch()
@@ -135,6 +136,7 @@ void TestHostileServers::banner_data()
     QTest::newRow("redirect loop") << HostileServer::Mode::RedirectLoop << true;
     QTest::newRow("certificate for another name") << HostileServer::Mode::WrongName << false;
     QTest::newRow("endless header lines") << HostileServer::Mode::HeaderFlood << false;
+    QTest::newRow("deflate bomb") << HostileServer::Mode::DeflateBomb << false;
 }
 
 void TestHostileServers::banner()
@@ -162,7 +164,7 @@ void TestHostileServers::banner()
         QVERIFY(residentBytes() - before < kMemoryAllowance);
     QVERIFY(server.bytesSent < HostileServer::FloodBytes);
     if (mode == HostileServer::Mode::HeaderFlood)
-        QVERIFY2(server.bytesSent < kHeaderFloodAllowance + FetchRules::kMaxBannerBytes,
+        QVERIFY2(server.bytesSent < kHeaderFloodAllowance,
                  qPrintable(QString::number(server.bytesSent)));
     QVERIFY(server.requests <= 1);
 }

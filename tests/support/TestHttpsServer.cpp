@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QTimer>
 
 namespace {
 
@@ -169,6 +170,13 @@ void TestHttpsServer::handle(QSslSocket *socket)
     for (const auto &h : std::as_const(response.headers))
         out += h.first + ": " + h.second + "\r\n";
     out += "\r\n" + response.body;
+    if (response.delayMs > 0) {
+        QTimer::singleShot(response.delayMs, socket, [socket, out] {
+            socket->write(out);
+            socket->disconnectFromHost();
+        });
+        return;
+    }
     socket->write(out);
     socket->disconnectFromHost();
 }

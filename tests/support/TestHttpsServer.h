@@ -23,6 +23,14 @@ struct TestResponse
     QList<QPair<QByteArray, QByteArray>> headers;
     QList<QByteArray> requireCookies; // answered 403 unless the request's Cookie header holds each
     bool silent = false;              // reads the request and never answers
+    int delayMs = 0;                  // waits this long before answering
+
+    TestResponse after(int ms) const
+    {
+        TestResponse r = *this;
+        r.delayMs = ms;
+        return r;
+    }
 
     static TestResponse text(const QByteArray &body, int status = 200);
     static TestResponse redirect(const QByteArray &location, const QByteArray &setCookie = {});

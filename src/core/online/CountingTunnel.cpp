@@ -1,202 +1,331 @@
 #include "online/CountingTunnel.h"
 
-#include <QHostAddress>
-#include <QPointer>
+#include <QRandomGenerator>
 #include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
 
 namespace {
 
-// The SOCKS5 exchange before the relay starts is a few dozen bytes; anything longer is no client of ours.
+// SOCKS5 (RFC 1928) and its user name and password method (RFC 1929).
+constexpr char kVersion = 0x05;
+constexpr char kMethodPassword = 0x02;
+constexpr char kCommandConnect = 0x01;
+constexpr quint8 kAddressIPv4 = 0x01;
+constexpr quint8 kAddressDomain = 0x03;
+constexpr quint8 kAddressIPv6 = 0x04;
+
+// The whole exchange before the relay starts is a few dozen bytes; anything longer is no client of ours.
 constexpr qsizetype kMaxHandshakeBytes = 1024;
+// Our own client finishes the exchange in milliseconds; a connection that idles is not ours.
+constexpr int kHandshakeTimeoutMs = 5000;
+// How much of the server's data may wait for the client to take it, and how much the upstream socket
+// reads ahead of the count: together they bound the relay's own memory.
+constexpr qint64 kMaxQueuedBytes = 256 * 1024;
+constexpr qint64 kUpstreamReadBuffer = 64 * 1024;
 
-// One client connection: the SOCKS5 greeting and CONNECT request, then the relay in both directions.
-class Relay : public QObject
+QByteArray randomToken()
 {
-public:
-    Relay(QTcpSocket *client, qint64 maxBytesFromServer, QObject *parent)
-        : QObject(parent)
-        , m_client(client)
-        , m_upstream(new QTcpSocket(this))
-        , m_maxBytesFromServer(maxBytesFromServer)
-    {
-        client->setParent(this);
-        connect(client, &QTcpSocket::readyRead, this, &Relay::fromClient);
-        connect(client, &QTcpSocket::disconnected, this, &Relay::close);
-        connect(m_upstream, &QTcpSocket::connected, this, &Relay::upstreamConnected);
-        connect(m_upstream, &QTcpSocket::readyRead, this, &Relay::fromServer);
-        connect(m_upstream, &QTcpSocket::disconnected, this, [this] {
-            // Whatever the server sent last still goes to the client before its side closes.
-            fromServer();
-            if (m_state != State::Cut)
-                close();
-        });
-        connect(m_upstream, &QTcpSocket::errorOccurred, this, [this] {
-            if (m_state == State::Connecting)
-                refuse(0x05); // connection refused
-            else
-                close();
-        });
-    }
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    return QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex();
+}
 
-private:
-    enum class State { Greeting, Request, Connecting, Relaying, Cut, Closed };
+// Compares secrets without stopping at the first difference.
+bool sameSecret(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char diff = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
+    return diff == 0;
+}
 
-    void fromClient()
-    {
-        if (m_state == State::Relaying) {
-            m_upstream->write(m_client->readAll());
-            return;
-        }
-        if (m_state == State::Cut) {
-            m_client->readAll();
-            return;
-        }
-        m_handshake += m_client->readAll();
-        if (m_handshake.size() > kMaxHandshakeBytes) {
-            close();
-            return;
-        }
-        if (m_state == State::Greeting)
-            readGreeting();
-        if (m_state == State::Request)
-            readRequest();
-    }
-
-    void readGreeting()
-    {
-        if (m_handshake.size() < 2)
-            return;
-        const int methods = quint8(m_handshake.at(1));
-        if (quint8(m_handshake.at(0)) != 5) {
-            close();
-            return;
-        }
-        if (m_handshake.size() < 2 + methods)
-            return;
-        m_handshake.remove(0, 2 + methods);
-        m_client->write(QByteArray::fromRawData("\x05\x00", 2)); // no authentication
-        m_state = State::Request;
-    }
-
-    void readRequest()
-    {
-        if (m_handshake.size() < 5)
-            return;
-        const auto *b = reinterpret_cast<const quint8 *>(m_handshake.constData());
-        if (b[0] != 5 || b[1] != 1) { // CONNECT only
-            refuse(0x07);
-            return;
-        }
-        QString host;
-        qsizetype at = 4;
-        switch (b[3]) {
-        case 1:
-            if (m_handshake.size() < at + 4 + 2)
-                return;
-            host = QHostAddress(quint32(b[at]) << 24 | quint32(b[at + 1]) << 16 | quint32(b[at + 2]) << 8 | b[at + 3])
-                       .toString();
-            at += 4;
-            break;
-        case 3: {
-            const int length = b[4];
-            at = 5;
-            if (m_handshake.size() < at + length + 2)
-                return;
-            host = QString::fromLatin1(m_handshake.mid(at, length));
-            at += length;
-            break;
-        }
-        case 4: {
-            if (m_handshake.size() < at + 16 + 2)
-                return;
-            Q_IPV6ADDR address;
-            for (int i = 0; i < 16; ++i)
-                address[i] = b[at + i];
-            host = QHostAddress(address).toString();
-            at += 16;
-            break;
-        }
-        default:
-            refuse(0x08);
-            return;
-        }
-        const quint16 port = quint16(b[at] << 8 | b[at + 1]);
-        m_handshake.remove(0, at + 2);
-        m_state = State::Connecting;
-        m_upstream->connectToHost(host, port);
-    }
-
-    void upstreamConnected()
-    {
-        m_state = State::Relaying;
-        m_client->write(QByteArray("\x05\x00\x00\x01\x00\x00\x00\x00\x00\x00", 10));
-        if (!m_handshake.isEmpty())
-            m_upstream->write(std::exchange(m_handshake, {}));
-    }
-
-    void fromServer()
-    {
-        const QByteArray data = m_upstream->readAll();
-        m_fromServer += data.size();
-        if (m_fromServer > m_maxBytesFromServer) {
-            // The server is dropped, but the client's side stays open and silent: a dropped connection
-            // would make Qt send the request again, while silence ends it at its deadline.
-            m_state = State::Cut;
-            disconnect(m_upstream, nullptr, this, nullptr);
-            m_upstream->abort();
-            return;
-        }
-        m_client->write(data);
-    }
-
-    void refuse(char reply)
-    {
-        const char answer[10] = {5, reply, 0, 1, 0, 0, 0, 0, 0, 0};
-        m_client->write(answer, sizeof answer);
-        m_client->flush();
-        close();
-    }
-
-    void close()
-    {
-        if (m_state == State::Closed)
-            return;
-        m_state = State::Closed;
-        m_upstream->abort();
-        m_client->disconnectFromHost();
-        deleteLater();
-    }
-
-    QTcpSocket *m_client;
-    QTcpSocket *m_upstream;
-    qint64 m_maxBytesFromServer;
-    qint64 m_fromServer = 0;
-    QByteArray m_handshake;
-    State m_state = State::Greeting;
-};
+QByteArray answer(char code)
+{
+    // Reply with a zero IPv4 address and port: Qt's client does not use the bound address.
+    return QByteArray("\x05\x00\x00\x01\x00\x00\x00\x00\x00\x00", 10).replace(1, 1, QByteArray(1, code));
+}
 
 } // namespace
 
-CountingTunnel::CountingTunnel(qint64 maxBytesFromServer, QObject *parent)
+CountingTunnel::CountingTunnel(const QString &destinationHost, quint16 destinationPort, qint64 headAllowance,
+                               QObject *parent)
     : QObject(parent)
-    , m_maxBytesFromServer(maxBytesFromServer)
+    , m_host(destinationHost)
+    , m_port(destinationPort)
+    , m_user(randomToken())
+    , m_password(randomToken())
+    , m_budget(headAllowance)
 {
+    m_server.setMaxPendingConnections(1);
     connect(&m_server, &QTcpServer::newConnection, this, &CountingTunnel::accept);
 }
 
-bool CountingTunnel::listen()
+CountingTunnel::~CountingTunnel()
 {
-    return m_server.listen(QHostAddress::LocalHost, 0);
+    m_server.close();
+    if (m_client)
+        m_client->abort();
+    if (m_upstream)
+        m_upstream->abort();
+}
+
+bool CountingTunnel::listen(const QHostAddress &address)
+{
+    return m_state == State::Listening && m_server.listen(address, 0);
 }
 
 QNetworkProxy CountingTunnel::proxy() const
 {
-    return QNetworkProxy(QNetworkProxy::Socks5Proxy, QHostAddress(QHostAddress::LocalHost).toString(),
-                         m_server.serverPort());
+    QNetworkProxy proxy(QNetworkProxy::Socks5Proxy, m_server.serverAddress().toString(), m_server.serverPort(),
+                        QString::fromLatin1(m_user), QString::fromLatin1(m_password));
+    // The relay resolves the name itself, so it can hold the client to the destination by name.
+    proxy.setCapabilities(QNetworkProxy::TunnelingCapability | QNetworkProxy::HostNameLookupCapability);
+    return proxy;
+}
+
+void CountingTunnel::allowBody(qint64 bytes)
+{
+    if (!m_headerPhase)
+        return;
+    m_headerPhase = false;
+    m_budget = m_fromServer + bytes;
+    pump();
 }
 
 void CountingTunnel::accept()
 {
-    while (QTcpSocket *client = m_server.nextPendingConnection())
-        new Relay(client, m_maxBytesFromServer, this);
+    QTcpSocket *client = m_server.nextPendingConnection();
+    // One connection and no other: whoever comes next finds nobody listening.
+    m_server.close();
+    if (!client || m_state != State::Listening) {
+        if (client)
+            client->abort();
+        return;
+    }
+    m_client = client;
+    client->setParent(this);
+    m_state = State::Greeting;
+    connect(client, &QTcpSocket::readyRead, this, &CountingTunnel::fromClient);
+    connect(client, &QTcpSocket::disconnected, this, &CountingTunnel::close);
+    connect(client, &QTcpSocket::bytesWritten, this, &CountingTunnel::pump);
+    QTimer::singleShot(kHandshakeTimeoutMs, this, [this] {
+        if (m_state == State::Greeting || m_state == State::Authenticating || m_state == State::Request)
+            close();
+    });
+}
+
+void CountingTunnel::fromClient()
+{
+    if (m_state == State::Relaying) {
+        m_upstream->write(m_client->readAll());
+        return;
+    }
+    if (m_state == State::Closed || m_state == State::Connecting) {
+        // Nothing may come before the relay stands; keep it for the server if it does.
+        m_handshake += m_client->readAll();
+        if (m_handshake.size() > kMaxHandshakeBytes)
+            close();
+        return;
+    }
+    m_handshake += m_client->readAll();
+    if (m_handshake.size() > kMaxHandshakeBytes) {
+        close();
+        return;
+    }
+    bool progressed = true;
+    while (progressed && m_state != State::Closed) {
+        switch (m_state) {
+        case State::Greeting:
+            progressed = readGreeting();
+            break;
+        case State::Authenticating:
+            progressed = readAuthentication();
+            break;
+        case State::Request:
+            progressed = readRequest();
+            break;
+        default:
+            progressed = false;
+            break;
+        }
+    }
+}
+
+bool CountingTunnel::readGreeting()
+{
+    if (m_handshake.size() < 2)
+        return false;
+    if (m_handshake.at(0) != kVersion) {
+        close();
+        return false;
+    }
+    const int count = quint8(m_handshake.at(1));
+    if (m_handshake.size() < 2 + count)
+        return false;
+    const QByteArray methods = m_handshake.mid(2, count);
+    m_handshake.remove(0, 2 + count);
+    if (!methods.contains(kMethodPassword)) {
+        refuse(QByteArray("\x05\xff", 2)); // no acceptable method: no authentication is not offered
+        return false;
+    }
+    m_client->write(QByteArray("\x05\x02", 2));
+    m_state = State::Authenticating;
+    return true;
+}
+
+bool CountingTunnel::readAuthentication()
+{
+    if (m_handshake.size() < 2)
+        return false;
+    const int userLength = quint8(m_handshake.at(1));
+    if (m_handshake.size() < 2 + userLength + 1)
+        return false;
+    const int passwordLength = quint8(m_handshake.at(2 + userLength));
+    const qsizetype total = 2 + userLength + 1 + passwordLength;
+    if (m_handshake.size() < total)
+        return false;
+    const bool ok = m_handshake.at(0) == 0x01 && sameSecret(m_handshake.mid(2, userLength), m_user) &&
+                    sameSecret(m_handshake.mid(3 + userLength, passwordLength), m_password);
+    m_handshake.remove(0, total);
+    if (!ok) {
+        refuse(QByteArray("\x01\x01", 2));
+        return false;
+    }
+    m_client->write(QByteArray("\x01\x00", 2));
+    m_state = State::Request;
+    return true;
+}
+
+bool CountingTunnel::readRequest()
+{
+    if (m_handshake.size() < 5)
+        return false;
+    const auto *b = reinterpret_cast<const quint8 *>(m_handshake.constData());
+    if (m_handshake.at(0) != kVersion || m_handshake.at(1) != kCommandConnect) {
+        refuse(answer(0x07)); // command not supported
+        return false;
+    }
+    const quint8 type = b[3];
+    qsizetype at = 4;
+    qsizetype length = 0;
+    if (type == kAddressIPv4) {
+        length = 4;
+    } else if (type == kAddressIPv6) {
+        length = 16;
+    } else if (type == kAddressDomain) {
+        length = b[4];
+        at = 5;
+    } else {
+        refuse(answer(0x08)); // address type not supported
+        return false;
+    }
+    if (m_handshake.size() < at + length + 2)
+        return false;
+    const QByteArray address = m_handshake.mid(at, length);
+    const quint16 port = quint16(b[at + length] << 8 | b[at + length + 1]);
+    m_handshake.remove(0, at + length + 2);
+    if (!isDestination(type, address, port)) {
+        refuse(answer(0x02)); // not allowed by the rules
+        return false;
+    }
+    m_state = State::Connecting;
+    m_upstream = new QTcpSocket(this);
+    // The relay is the request's only way out: never through another proxy.
+    m_upstream->setProxy(QNetworkProxy::NoProxy);
+    m_upstream->setReadBufferSize(kUpstreamReadBuffer);
+    connect(m_upstream, &QTcpSocket::connected, this, &CountingTunnel::upstreamConnected);
+    connect(m_upstream, &QTcpSocket::readyRead, this, &CountingTunnel::pump);
+    connect(m_upstream, &QTcpSocket::disconnected, this, &CountingTunnel::pump);
+    connect(m_upstream, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        if (m_state == State::Connecting)
+            refuse(answer(error == QAbstractSocket::HostNotFoundError ? 0x04 : 0x05));
+        else if (error != QAbstractSocket::RemoteHostClosedError)
+            close();
+    });
+    m_upstream->connectToHost(m_host, m_port);
+    return false;
+}
+
+bool CountingTunnel::isDestination(quint8 addressType, const QByteArray &address, quint16 port) const
+{
+    if (port != m_port)
+        return false;
+    const QHostAddress destination(m_host);
+    if (addressType == kAddressDomain) {
+        const QString name = QString::fromLatin1(address);
+        if (!destination.isNull())
+            return QHostAddress(name) == destination;
+        return name.compare(m_host, Qt::CaseInsensitive) == 0 ||
+               name.compare(QString::fromLatin1(QUrl::toAce(m_host)), Qt::CaseInsensitive) == 0;
+    }
+    if (addressType == kAddressIPv4) {
+        const auto *b = reinterpret_cast<const quint8 *>(address.constData());
+        return QHostAddress(quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | b[3]) == destination;
+    }
+    Q_IPV6ADDR v6;
+    for (int i = 0; i < 16; ++i)
+        v6[i] = quint8(address.at(i));
+    return QHostAddress(v6) == destination;
+}
+
+void CountingTunnel::upstreamConnected()
+{
+    m_state = State::Relaying;
+    m_client->write(answer(0x00));
+    if (!m_handshake.isEmpty())
+        m_upstream->write(std::exchange(m_handshake, {}));
+    pump();
+}
+
+void CountingTunnel::pump()
+{
+    if (m_state != State::Relaying)
+        return;
+    bool moved = false;
+    while (m_upstream->bytesAvailable() > 0 && m_client->bytesToWrite() < kMaxQueuedBytes) {
+        const qint64 room = m_budget - m_fromServer;
+        if (room <= 0)
+            break;
+        const QByteArray chunk = m_upstream->read(qMin(room, kUpstreamReadBuffer));
+        if (chunk.isEmpty())
+            break;
+        m_fromServer += chunk.size();
+        m_client->write(chunk);
+        moved = true;
+    }
+    const bool held = m_upstream->bytesAvailable() > 0 && m_fromServer >= m_budget;
+    if (moved)
+        emit serverActivity();
+    if (held && m_headerPhase && !m_headLimitSignalled) {
+        m_headLimitSignalled = true;
+        emit headLimitReached();
+    }
+    // The server is gone: what it sent last still reaches the client, then the client's side closes.
+    if (m_state == State::Relaying && m_upstream->state() == QAbstractSocket::UnconnectedState &&
+        (m_upstream->bytesAvailable() == 0 || held)) {
+        m_state = State::Closed;
+        m_client->disconnectFromHost();
+    }
+}
+
+void CountingTunnel::refuse(const QByteArray &reply)
+{
+    m_client->write(reply);
+    m_client->flush();
+    close();
+}
+
+void CountingTunnel::close()
+{
+    m_server.close();
+    if (m_state == State::Closed && (!m_client || m_client->state() == QAbstractSocket::UnconnectedState))
+        return;
+    m_state = State::Closed;
+    if (m_upstream)
+        m_upstream->abort();
+    if (m_client)
+        m_client->disconnectFromHost();
 }

@@ -2,19 +2,19 @@
 
 #include "online/FetchSettings.h"
 
+#include <functional>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <functional>
-#include <memory>
 
 class CappedReply;
-class CurlFetch;
 
-// Reads a short text from a web address without holding up the window. The first client is Qt's
-// network access manager; only when its result is exactly "ERROR" does the browser-like second
-// client (libcurl) try the same address. finished() carries the body of whichever answered, or
-// "ERROR". Nothing (connections, cookies) outlives the object; deleting it cancels the request.
+// Reads a short text from a web address without holding up the window. The first client takes the
+// body of any answer the server gives; only when its result is exactly "ERROR" does the second,
+// browser-like client (its own network manager, user agent, cookie jar, redirect limit and time-outs)
+// try the same address, and it takes only a success answer. finished() carries the body of whichever
+// answered, or "ERROR". Nothing (connections, cookies) outlives the object; deleting it cancels the
+// request.
 class FernwickConnect : public QObject
 {
     Q_OBJECT
@@ -25,7 +25,6 @@ public:
 
     // Starts the fetch; call once.
     void start(const QString &address);
-    bool isRunning() const { return m_running; }
 
     // Fetches address and calls done with the result; the request belongs to context and dies with it.
     static FernwickConnect *get(const QString &address, const FetchSettings &settings, QObject *context,
@@ -36,12 +35,12 @@ signals:
 
 private:
     void firstClientFinished();
-    void startSecondClient();
+    void secondClientFinished();
     void finish(const QString &result);
 
     const FetchSettings m_settings;
     QString m_address;
-    QPointer<CappedReply> m_firstClient;
-    std::unique_ptr<CurlFetch> m_secondClient;
-    bool m_running = false;
+    QPointer<CappedReply> m_client;
+    bool m_started = false;
+    bool m_finished = false;
 };

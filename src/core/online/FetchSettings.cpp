@@ -2,14 +2,6 @@
 
 #include <QSslConfiguration>
 
-QByteArray FetchSettings::extraCaPem() const
-{
-    QByteArray pem;
-    for (const QSslCertificate &c : extraCaCertificates)
-        pem += c.toPem();
-    return pem;
-}
-
 QSslConfiguration FetchSettings::sslConfiguration() const
 {
     QSslConfiguration conf = QSslConfiguration::defaultConfiguration();

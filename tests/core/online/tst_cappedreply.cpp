@@ -1,5 +1,6 @@
 #include "TestHttpsServer.h"
 #include "online/CappedReply.h"
+#include "online/FetchRules.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -25,13 +26,16 @@ public:
         , m_drip(drip)
     {
         connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = nextPendingConnection())
+            while (QTcpSocket *socket = nextPendingConnection()) {
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
+                connect(socket, &QTcpSocket::disconnected, this, [this] { m_clientGone = true; });
+            }
         });
         listen(QHostAddress::LocalHost, 0);
     }
 
     QString url() const { return QStringLiteral("http://127.0.0.1:%1/t").arg(serverPort()); }
+    bool clientGone() const { return m_clientGone; }
 
 private:
     void answer(QTcpSocket *socket)
@@ -59,7 +63,25 @@ private:
     bool m_drip = false;
     QByteArray m_request;
     bool m_answered = false;
+    bool m_clientGone = false;
 };
+
+ReplyLimits limits(qint64 maxBytes, int deadlineMs)
+{
+    ReplyLimits l;
+    l.maxBodyBytes = maxBytes;
+    l.deadlineMs = deadlineMs;
+    return l;
+}
+
+// A status line and header lines of about the given size in all.
+QByteArray headerOfSize(qint64 bytes)
+{
+    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n";
+    for (int i = 0; head.size() + 100 < bytes; ++i)
+        head += "X-Line-" + QByteArray::number(i) + ": " + QByteArray(80, 'h') + "\r\n";
+    return head;
+}
 
 } // namespace
 
@@ -113,6 +135,12 @@ void TestCappedReply::cap_data()
     // Every byte comes in time for the transfer time-out; the deadline still ends the whole.
     QTest::newRow("steady drip ends at the deadline")
         << sized(kLimit) << atLimit << true << 300 << false << QByteArray() << cancelled;
+    // Response headers are bounded by bytes (64 KiB), not by time: the deadline here is far away.
+    QTest::newRow("60 KiB of header lines are taken")
+        << headerOfSize(60 * 1024) << QByteArray("short") << false << 60000 << false << QByteArray("short") << none;
+    QTest::newRow("header lines past the limit end it")
+        << headerOfSize(FetchRules::kMaxHeaderBytes + 200 * 1024) << QByteArray("short") << false << 60000 << true
+        << QByteArray() << cancelled;
 }
 
 void TestCappedReply::cap()
@@ -127,25 +155,24 @@ void TestCappedReply::cap()
 
     RawServer server(head, body, drip);
     QVERIFY(server.isListening());
-    CappedReply download(QNetworkRequest(QUrl(server.url())), kLimit, deadlineMs);
+    CappedReply download(QNetworkRequest(QUrl(server.url())), limits(kLimit, deadlineMs));
     QSignalSpy spy(&download, &CappedReply::finished);
     QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 30000);
     QCOMPARE(download.isOversized(), oversized);
     QCOMPARE(download.body(), kept);
-    QCOMPARE(int(download.reply()->error()), error);
+    QCOMPARE(int(download.error()), error);
 }
 
 void TestCappedReply::deletingCancelsSilently()
 {
     RawServer server("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n", "0123456789", true);
-    auto *download = new CappedReply(QNetworkRequest(QUrl(server.url())), kLimit, 60000);
+    auto *download = new CappedReply(QNetworkRequest(QUrl(server.url())), limits(kLimit, 60000));
     QSignalSpy spy(download, &CappedReply::finished);
-    QPointer<const QNetworkReply> reply = download->reply();
-    QTRY_VERIFY(reply && reply->bytesAvailable() + download->body().size() > 0);
+    QTRY_VERIFY(download->body().size() > 0);
     delete download;
-    QCoreApplication::processEvents();
+    // The connection ends with the object, and nobody hears of the cancelled call.
+    QTRY_VERIFY(server.clientGone());
     QCOMPARE(spy.size(), 0);
-    QVERIFY(!reply);
 }
 
 QTEST_GUILESS_MAIN(TestCappedReply)

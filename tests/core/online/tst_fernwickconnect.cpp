@@ -18,6 +18,7 @@ private slots:
     void fetch_data();
     void fetch();
     void cookiesLastOneCall();
+    void patientWithASlowServer();
     void deletingWhileTheSecondClientWaits();
 
 private:
@@ -114,6 +115,18 @@ void TestFernwickConnect::fetch_data()
                                            << "ERROR" << 0;
     QTest::newRow("nobody listening") << "https://127.0.0.1:{closed}/t" << TestRoutes{} << "ERROR" << 0;
     QTest::newRow("not a web address") << "file:///etc/hostname" << TestRoutes{} << "ERROR" << 0;
+    // Each client follows redirects within its own limit: 50 for the first, 20 for the second.
+    QTest::newRow("redirect loop ends at each client's limit")
+        << "{base}/loop" << TestRoutes{{"/loop", {TestResponse::redirect("/loop")}}} << "ERROR" << 51 + 21;
+    QTest::newRow("redirect down to plain http is refused")
+        << "{base}/t" << TestRoutes{{"/t", {TestResponse::redirect("http://127.0.0.1:1/t")}}} << "ERROR" << 2;
+    // The second client's connect time-out ends with the request sent; then only silence counts.
+    QTest::newRow("second client: answer after the connect time-out")
+        << "{base}/t" << TestRoutes{{"/t", {TestResponse::text("ERROR"), TestResponse::text("late").after(1500)}}}
+        << "late" << 2;
+    // Without its counting relay a request is not sent at all.
+    QTest::newRow("relay cannot listen") << "{base}/t" << TestRoutes{{"/t", {TestResponse::text("direct")}}}
+                                         << "ERROR" << 0;
 }
 
 void TestFernwickConnect::fetch()
@@ -123,9 +136,15 @@ void TestFernwickConnect::fetch()
     QFETCH(QString, result);
     QFETCH(int, requestCount);
 
-    if (QByteArray(QTest::currentDataTag()) == "server never answers") {
+    const QByteArray tag = QTest::currentDataTag();
+    if (tag == "server never answers") {
         m_settings.firstClientTimeoutMs = 300;
         m_settings.stallTimeoutMs = 300;
+    } else if (tag == "second client: answer after the connect time-out") {
+        m_settings.connectTimeoutMs = 500;
+        m_settings.stallTimeoutMs = 4000;
+    } else if (tag == "relay cannot listen") {
+        m_settings.relayAddress = QHostAddress(QStringLiteral("192.0.2.1")); // no address of this machine
     }
     m_server->setRoutes(routes);
     m_untrusted->setRoutes(routes);
@@ -141,8 +160,8 @@ void TestFernwickConnect::fetch()
     QCOMPARE(fetchOnce(address), result);
     QCOMPARE(m_server->requests.size() + m_untrusted->requests.size(), requestCount);
     if (requestCount >= 2) {
-        // The second client presents itself as a browser.
-        const TestRequest &second = m_server->requests.at(1);
+        // The second client, which always asks last, presents itself as a browser.
+        const TestRequest &second = m_server->requests.last();
         QCOMPARE(second.headers.value("user-agent"), QByteArray(FetchRules::kBrowserUserAgent));
         QCOMPARE(second.headers.value("accept"), QByteArray(FetchRules::kAcceptHeader));
     }
@@ -161,6 +180,21 @@ void TestFernwickConnect::cookiesLastOneCall()
     QCOMPARE(m_server->requests.size(), 2);
     for (const TestRequest &r : std::as_const(m_server->requests))
         QVERIFY(!r.headers.contains("cookie"));
+}
+
+void TestFernwickConnect::patientWithASlowServer()
+{
+    // The program's own patience: a maker server that takes 9 s still answers the first client, once.
+    FetchSettings realTimeouts;
+    realTimeouts.extraCaCertificates = TestHttpsServer::testAuthority();
+    m_settings = realTimeouts;
+    m_server->setRoute("/t", {TestResponse::text("1.0.2.0").after(9000)});
+    FernwickConnect fetch(m_settings);
+    QSignalSpy spy(&fetch, &FernwickConnect::finished);
+    fetch.start(m_server->baseUrl() + "/t");
+    QVERIFY(spy.wait(20000));
+    QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("1.0.2.0"));
+    QCOMPARE(m_server->requests.size(), 1);
 }
 
 void TestFernwickConnect::deletingWhileTheSecondClientWaits()
