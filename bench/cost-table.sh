@@ -170,7 +170,7 @@ note() {
         icons) echo "No built-in icon or picture: the program's PNG files are unregistered before the windows are made, so every icon comes out empty." ;;
         network)
             case "$state" in
-                refused) echo "No request at all; in this state that includes the second web client (libcurl), which the first client's refusal starts." ;;
+                refused) echo "No request at all; in this state that includes the second web client, which the first client's refusal starts." ;;
                 stalled) echo "No request at all (the stalled server keeps the first client waiting past the settle time, so the second client never starts here)." ;;
                 *) echo "No request at all; without a network the requests fail at once anyway." ;;
             esac ;;
@@ -197,6 +197,5 @@ for v in $variants; do
         "$(note "$v")" "$(bench_row_mark)"
 done
 [ "$returning" = 1 ] && printf '| firststart | n/a | n/a | A returning start writes no first-start file. |%s\n' "$(bench_row_mark)"
-printf '| curl | cannot be switched off cleanly | | Whether the second web client runs is decided inside each fetch (FernwickConnect, in the core), which the start-up hooks do not reach; "network" leaves out both clients. |%s\n' "$(bench_row_mark)"
 [ "$busy" = 1 ] && bench_busy_banner
 exit 0

@@ -32,7 +32,7 @@ void TestBenchSwitches::parse_data()
                                               << "000000" << 0 << QStringList();
     QTest::newRow("empty entries are skipped") << ",,icons,," << "111101" << 0 << QStringList();
     QTest::newRow("firststart is refused") << "firststart" << "111111" << 1 << QStringList();
-    QTest::newRow("curl is refused, the rest still read") << "curl,fonts" << "111011" << 1 << QStringList();
+    QTest::newRow("curl is no switch, the rest still read") << "curl,fonts" << "111011" << 0 << QStringList{"curl"};
     QTest::newRow("unknown names are kept for the message") << "icons,svg,fast" << "111101" << 0
                                                             << QStringList{"svg", "fast"};
 }

@@ -31,15 +31,12 @@ BenchSwitches BenchSwitches::parse(const QString &offList)
             s.icons = false;
         else if (name == QLatin1String("network"))
             s.network = false;
-        // These two are decided deeper than start-up reaches; a silent full start would be measured
-        // as a saving of nothing.
+        // Decided deeper than start-up reaches; a silent full start would be measured as a saving of
+        // nothing.
         else if (name == QLatin1String("firststart"))
             s.refused << QStringLiteral("\"firststart\" cannot be left out: writing the first-start data file is part "
                                         "of reading it at start (\"windows\" leaves out both; "
                                         "bench/cost-table.sh starts with the data file already there instead)");
-        else if (name == QLatin1String("curl"))
-            s.refused << QStringLiteral("\"curl\" cannot be left out: whether the second web client runs is decided "
-                                        "inside each fetch (\"network\" leaves out both clients)");
         else
             s.unknown << name;
     }
