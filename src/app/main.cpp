@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <csignal>
 #include <cstdio>
 
 #ifdef QUORBLE_BENCH_SWITCHES
@@ -46,15 +47,20 @@ void setUpApplication(QTranslator &translator)
     QCoreApplication::setOrganizationName(QStringLiteral("Fernwick Software"));
 }
 
-int runCommandLine(int argc, char *argv[])
+int runCommandLine(const QStringList &arguments)
 {
+    // The arguments as given, not as the toolkit decodes them: it would turn bytes that are not
+    // UTF-8 into replacement characters and drop a leading byte-order mark.
+    int argc = 1;
+    char name[] = "quorble";
+    char *argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
     QTranslator translator;
     setUpApplication(translator);
     const CommandLine::Environment environment{
         ProgramContext().version,
         [] { return ProgramPaths::forExecutableDir(QCoreApplication::applicationDirPath()).settingsFile; }};
-    const CommandOutcome outcome = CommandLine::run(QCoreApplication::arguments(), environment);
+    const CommandOutcome outcome = CommandLine::run(arguments, environment);
     const QByteArray err = outcome.standardError.toLocal8Bit();
     std::fwrite(err.constData(), 1, size_t(err.size()), stderr);
     const QByteArray &out = outcome.standardOutput;
@@ -139,6 +145,9 @@ int main(int argc, char *argv[])
     // and QApplication would load the platform plug-in, which fails without one.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return CommandLine::startsWindow(arguments) ? runWindow(argc, argv) : runCommandLine(argc, argv);
+        arguments << CommandLine::decodeArgument(QByteArray(argv[i]));
+    // A write past the file size limit fails with its error, which every save reports, instead of
+    // ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    return CommandLine::startsWindow(arguments) ? runWindow(argc, argv) : runCommandLine(arguments);
 }

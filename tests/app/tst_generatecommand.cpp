@@ -80,9 +80,11 @@ private slots:
     void exitCodes();
     void helpAndVersionWriteNothing_data();
     void helpAndVersionWriteNothing();
+    void hostileArguments_data();
+    void hostileArguments();
 
 private:
-    void runQuorble(const QStringList &arguments, Run *run);
+    void runQuorble(const QStringList &arguments, Run *run, const QString &shellScript = {});
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -101,7 +103,7 @@ void TestGenerateCommand::cleanup()
 
 // Runs the built program in the test's folder with no display of any kind and with its home and
 // data folders inside the test's folder.
-void TestGenerateCommand::runQuorble(const QStringList &arguments, Run *run)
+void TestGenerateCommand::runQuorble(const QStringList &arguments, Run *run, const QString &shellScript)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -113,7 +115,14 @@ void TestGenerateCommand::runQuorble(const QStringList &arguments, Run *run)
     QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(m_dir->path());
-    process.start(QStringLiteral(QUORBLE_EXECUTABLE), arguments);
+    if (shellScript.isEmpty()) {
+        process.start(QStringLiteral(QUORBLE_EXECUTABLE), arguments);
+    } else {
+        // What a shell can give and QProcess cannot: raw bytes in the arguments, a file size limit.
+        env.insert("Q", QStringLiteral(QUORBLE_EXECUTABLE));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral("/bin/sh"), {"-c", shellScript});
+    }
     QVERIFY2(process.waitForFinished(30000), qPrintable(process.errorString()));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     run->exitCode = process.exitCode();
@@ -328,6 +337,53 @@ void TestGenerateCommand::helpAndVersionWriteNothing()
     QVERIFY2(run.out.startsWith(firstLine), run.out.constData());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
     QCOMPARE(snapshot(), before);
+}
+
+void TestGenerateCommand::hostileArguments_data()
+{
+    QTest::addColumn<QString>("script"); // run by /bin/sh in the test's folder; $Q is the program
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error"); // a part of standard error
+    QTest::addColumn<QStringList>("files"); // what the test's folder holds afterwards, besides site.ini
+
+    // With no display at all: a single-dash word must not reach the toolkit, which would abort.
+    QTest::newRow("-help") << R"sh("$Q" -help)sh" << 2 << "Did you mean \"--help\"?" << QStringList{};
+    QTest::newRow("-version") << R"sh("$Q" -version)sh" << 2 << "Did you mean \"--version\"?" << QStringList{};
+    QTest::newRow("-output x") << R"sh("$Q" -output x)sh" << 2 << "Did you mean \"--output\"?" << QStringList{};
+    // Bytes that are not UTF-8: refused, and no file of a similar name is written or read.
+    QTest::newRow("output name not UTF-8")
+        << R"sh("$Q" generate --settings site.ini --output "$(printf 'other\376.html')")sh" << 2
+        << "The file name given with --output is not valid UTF-8" << QStringList{};
+    QTest::newRow("settings name not UTF-8")
+        << R"sh(f="$(printf 'set\377.ini')"; cp site.ini "$f" && "$Q" generate --settings "$f"; rc=$?; rm "$f"; exit $rc)sh"
+        << 2 << "The file name given with --settings is not valid UTF-8" << QStringList{};
+    QTest::newRow("message not UTF-8") << R"sh("$Q" generate --settings site.ini --message "$(printf 'caf\351')")sh"
+                                       << 2 << "The value of --message is not valid UTF-8." << QStringList{};
+    // A write past the file size limit is a file error, not the end of the program; the old file stays.
+    QTest::newRow("file size limit")
+        << R"sh(printf old > out.html && ulimit -f 1 && "$Q" generate --settings site.ini --output out.html)sh" << 4
+        << "Cannot create file" << QStringList{"out.html"};
+}
+
+void TestGenerateCommand::hostileArguments()
+{
+    QFETCH(QString, script);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+    QFETCH(QStringList, files);
+    writeBytes(path("site.ini"), kFullIni);
+
+    Run run;
+    runQuorble({}, &run, script);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(QString::fromUtf8(run.err).contains(error), run.err.constData());
+    QVERIFY2(run.err.startsWith("quorble: "), run.err.constData());
+    QStringList left = QDir(m_dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    left.removeOne("site.ini");
+    QCOMPARE(left, files);
+    if (files.contains("out.html"))
+        QCOMPARE(readBytes(path("out.html")), QByteArray("old"));
 }
 
 QTEST_MAIN(TestGenerateCommand)

@@ -11,9 +11,13 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -69,6 +73,117 @@ CommandOutcome usageError(const QString &text)
 CommandOutcome fileError(const QString &text)
 {
     return {CommandLine::FileError, {}, QStringLiteral("quorble: %1\n").arg(text)};
+}
+
+// The toolkit's own options that open the window, and whether each takes a value; nullopt for any
+// other word. Written "-name value" or "-name=value".
+std::optional<bool> toolkitOption(const QString &argument)
+{
+    static const QStringList withValue{QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
+                                       QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+                                       QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"),
+                                       QStringLiteral("qwindowicon"),   QStringLiteral("qwindowtitle"),
+                                       QStringLiteral("session"),       QStringLiteral("style"),
+                                       QStringLiteral("stylesheet"),    QStringLiteral("display"),
+                                       QStringLiteral("geometry"),      QStringLiteral("name"),
+                                       QStringLiteral("title"),         QStringLiteral("visual"),
+                                       QStringLiteral("ncols")};
+    static const QStringList withoutValue{QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                          QStringLiteral("nograb"),  QStringLiteral("dograb"),
+                                          QStringLiteral("sync"),    QStringLiteral("cmap")};
+    if (argument.size() < 3 || argument.at(0) != QLatin1Char('-') || argument.at(1) == QLatin1Char('-'))
+        return std::nullopt;
+    const QString name = argument.mid(1).section(QLatin1Char('='), 0, 0);
+    if (withValue.contains(name))
+        return true;
+    if (withoutValue.contains(name) && !argument.contains(QLatin1Char('=')))
+        return false;
+    return std::nullopt;
+}
+
+// A byte the program was given that is not valid UTF-8 (see CommandLine::decodeArgument).
+bool holdsInvalidBytes(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.unicode() >= 0xdc80 && c.unicode() <= 0xdcff; });
+}
+
+// The first word that looks like an option written with one dash ("-help", "-output"), which the
+// command line never takes; values of options are skipped, so "--message -hello" stays a message.
+std::optional<CommandOutcome> singleDashWord(const QStringList &arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments.at(i);
+        if (a == QLatin1String("--"))
+            break;
+        if (a.startsWith(QLatin1String("--"))) {
+            const QString name = a.mid(2).section(QLatin1Char('='), 0, 0);
+            const auto &table = CommandLineOptions::table();
+            const bool takesValue = std::any_of(table.cbegin(), table.cend(), [&](const Option &o) {
+                return o.takesValue() && o.names.contains(name);
+            });
+            if (takesValue && !a.contains(QLatin1Char('=')))
+                ++i;
+            continue;
+        }
+        if (a.size() <= 2 || a.at(0) != QLatin1Char('-') || !a.at(1).isLetter())
+            continue;
+        const QString name = a.mid(1).section(QLatin1Char('='), 0, 0);
+        const auto &table = CommandLineOptions::table();
+        const bool known = std::any_of(table.cbegin(), table.cend(),
+                                       [&](const Option &o) { return o.names.size() > 0 && o.longName() == name; });
+        const QString suggestion = QStringLiteral("--") + (known ? name : QStringLiteral("help"));
+        return usageError(QCoreApplication::translate("CommandLine", "Unknown option \"%1\". Did you mean \"%2\"?")
+                              .arg(a.section(QLatin1Char('='), 0, 0), suggestion));
+    }
+    return std::nullopt;
+}
+
+// An option value or word the program was given in bytes that are not valid UTF-8.
+std::optional<CommandOutcome> invalidBytes(const QCommandLineParser &parser)
+{
+    for (const Option &option : CommandLineOptions::table()) {
+        if (!option.takesValue() || !parser.isSet(option.longName()))
+            continue;
+        const QStringList values = parser.values(option.longName());
+        if (std::none_of(values.cbegin(), values.cend(), holdsInvalidBytes))
+            continue;
+        const bool fileName =
+            option.longName() == QLatin1String("settings") || option.longName() == QLatin1String("output");
+        return usageError(fileName ? QCoreApplication::translate(
+                                         "CommandLine", "The file name given with --%1 is not valid UTF-8; Quorble "
+                                                        "reads and writes only files whose names are.")
+                                         .arg(option.longName())
+                                   : QCoreApplication::translate("CommandLine", "The value of --%1 is not valid UTF-8.")
+                                         .arg(option.longName()));
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (std::any_of(positional.cbegin(), positional.cend(), holdsInvalidBytes))
+        return usageError(QCoreApplication::translate("CommandLine", "An argument is not valid UTF-8."));
+    return std::nullopt;
+}
+
+// Why `output` must not be written, if it must not: only a regular file or a path that does not exist
+// yet is replaced by the code, never a device, a FIFO or a folder (a save would put a file in its
+// place), nor the settings file the code is made from, whatever name reaches it.
+std::optional<QString> refusedOutput(const QString &output, const QString &settingsPath)
+{
+    struct stat target = {};
+    if (::stat(QFile::encodeName(output).constData(), &target) != 0)
+        return std::nullopt; // a new file, or a folder that is missing, which the write reports
+    const auto refuse = [&](const QString &reason) {
+        return QCoreApplication::translate("SafeFile", "Cannot create file \"%1\". %2")
+            .arg(QDir::toNativeSeparators(output), reason);
+    };
+    if (S_ISDIR(target.st_mode))
+        return refuse(QCoreApplication::translate("SafeFile", "It is a folder."));
+    if (!S_ISREG(target.st_mode))
+        return refuse(QCoreApplication::translate("SafeFile", "It is not a regular file."));
+    struct stat settings = {};
+    if (::stat(QFile::encodeName(settingsPath).constData(), &settings) == 0 && settings.st_dev == target.st_dev &&
+        settings.st_ino == target.st_ino)
+        return refuse(QCoreApplication::translate("CommandLine", "It is the settings file the code is made from."));
+    return std::nullopt;
 }
 
 // A setting given on the command line: its row in the settings table and the value it takes.
@@ -170,8 +285,11 @@ CommandOutcome generate(const QCommandLineParser &parser, const CommandLine::Env
     }
     if (!parser.isSet(QStringLiteral("output")))
         return {CommandLine::Success, bytes + policy, {}};
+    const QString output = parser.value(QStringLiteral("output"));
+    if (const std::optional<QString> refusal = refusedOutput(output, settingsPath))
+        return fileError(*refusal);
     QString error;
-    if (!writeFileAtomically(parser.value(QStringLiteral("output")), bytes, &error))
+    if (!writeFileAtomically(output, bytes, &error))
         return fileError(error);
     return {CommandLine::Success, policy, {}};
 }
@@ -182,11 +300,67 @@ namespace CommandLine {
 
 bool startsWindow(const QStringList &arguments)
 {
-    if (arguments.size() <= 1)
-        return true;
-    // The toolkit's options are one dash and a word; ours are one dash and a letter, or two dashes.
-    const QString &first = arguments.at(1);
-    return first.size() > 2 && first.at(0) == QLatin1Char('-') && first.at(1).isLetter();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const std::optional<bool> takesValue = toolkitOption(arguments.at(i));
+        if (!takesValue)
+            return false;
+        if (*takesValue && !arguments.at(i).contains(QLatin1Char('=')))
+            ++i; // its value, whatever it looks like
+    }
+    return true;
+}
+
+QString decodeArgument(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    const auto *b = reinterpret_cast<const uchar *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const uchar lead = b[i];
+        int length = 0;
+        char32_t code = 0;
+        char32_t least = 0;
+        if (lead < 0x80) {
+            length = 1;
+            code = lead;
+        } else if (lead >= 0xc2 && lead <= 0xdf) {
+            length = 2;
+            code = lead & 0x1f;
+            least = 0x80;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            length = 3;
+            code = lead & 0x0f;
+            least = 0x800;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            length = 4;
+            code = lead & 0x07;
+            least = 0x10000;
+        }
+        bool valid = length > 0 && i + length <= n;
+        for (int k = 1; valid && k < length; ++k) {
+            if ((b[i + k] & 0xc0) != 0x80)
+                valid = false;
+            else
+                code = (code << 6) | (b[i + k] & 0x3f);
+        }
+        // No overlong forms, no surrogates, nothing past the last code point.
+        if (valid && (code < least || (code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff))
+            valid = false;
+        if (!valid) {
+            text += QChar(char16_t(0xdc00 + lead));
+            ++i;
+            continue;
+        }
+        if (code >= 0x10000) {
+            text += QChar(QChar::highSurrogate(code));
+            text += QChar(QChar::lowSurrogate(code));
+        } else {
+            text += QChar(char16_t(code));
+        }
+        i += length;
+    }
+    return text;
 }
 
 CommandOutcome run(const QStringList &arguments, const Environment &environment)
@@ -197,8 +371,12 @@ CommandOutcome run(const QStringList &arguments, const Environment &environment)
                              ? QCommandLineOption(option.names, option.helpText(), translated(option.valueName))
                              : QCommandLineOption(option.names, option.helpText()));
     }
+    if (const std::optional<CommandOutcome> error = singleDashWord(arguments))
+        return *error;
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
+    if (const std::optional<CommandOutcome> error = invalidBytes(parser))
+        return *error;
     if (parser.isSet(QStringLiteral("help")))
         return {Success, helpText(environment.version).toUtf8(), {}};
     if (parser.isSet(QStringLiteral("version")))

@@ -30,9 +30,16 @@ struct Environment
     std::function<QString()> ownSettingsFile;
 };
 
-// Whether `arguments` (the program's path first) open the window: no arguments, or the toolkit's own
-// single-dash options such as "-platform xcb" or "-style fusion", which the window has always taken.
+// Whether `arguments` (the program's path first) open the window: no arguments, or only the toolkit's
+// own single-dash options such as "-platform xcb" or "-style fusion", which the window has always
+// taken. Any other single-dash word is the command line's, which refuses it.
 bool startsWindow(const QStringList &arguments);
+
+// One argument as the program was given it: UTF-8, where each byte that is not part of valid UTF-8
+// becomes the lone surrogate U+DC80 + byte, which valid UTF-8 never produces. run() then refuses the
+// option it spoils instead of taking a replacement character for the user's text or file name. A
+// leading byte-order mark is kept as a character.
+QString decodeArgument(const QByteArray &bytes);
 
 CommandOutcome run(const QStringList &arguments, const Environment &environment);
 

@@ -97,15 +97,8 @@ QString RemoveNewLines(const QString &s)
 
 QString FolderPart(const QString &path)
 {
-    qsizetype cut = -1;
-    for (qsizetype i = path.size() - 1; i >= 0; --i) {
-        const QChar c = path.at(i);
-        if (c == QLatin1Char('\\') || c == QLatin1Char('/') || c == QLatin1Char(':')) {
-            cut = i;
-            break;
-        }
-    }
-    return path.left(cut + 1);
+    // On this system only "/" separates folders; a colon or a backslash is part of a file's name.
+    return path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 QString ForceExtension(const QString &fullname, const QString &ftype)

@@ -21,7 +21,7 @@ bool CheckFileExtention(const QString &fname, const QString &ext);
 // The warning for a file whose extension is not `ext`.
 QString unrecognizedExtensionWarning(const QString &ext);
 
-// The folder part of a path: everything up to and including its last "\", "/" or ":".
+// The folder part of a path: everything up to and including its last "/".
 QString FolderPart(const QString &path);
 
 // Turns a path or an address into what the desktop opens: web and mail addresses stay addresses,

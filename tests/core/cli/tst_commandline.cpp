@@ -14,6 +14,9 @@
 #include <QTest>
 
 #include <functional>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <memory>
 
 using SettingsTweak = std::function<void(EmbedSettings &)>;
@@ -75,6 +78,10 @@ private slots:
     void exitCodes();
     void ownSettingsFileIsNeverWritten_data();
     void ownSettingsFileIsNeverWritten();
+    void decodeArgument_data();
+    void decodeArgument();
+    void outputNeverReplacesWhatIsNoFileOfCode_data();
+    void outputNeverReplacesWhatIsNoFileOfCode();
 
 private:
     CommandOutcome run(QStringList arguments);
@@ -118,6 +125,13 @@ void TestCommandLine::startsWindow_data()
     QTest::newRow("-v") << QStringList{"-v"} << false;
     QTest::newRow("an option before the command") << QStringList{"--settings", "a.ini", "generate"} << false;
     QTest::newRow("an unknown word") << QStringList{"frobnicate"} << false;
+    QTest::newRow("the toolkit's option with =") << QStringList{"-platform=offscreen"} << true;
+    QTest::newRow("two toolkit options") << QStringList{"-platform", "offscreen", "-reverse"} << true;
+    QTest::newRow("a toolkit option's value may look like anything") << QStringList{"-style", "-help"} << true;
+    QTest::newRow("-help") << QStringList{"-help"} << false;
+    QTest::newRow("-version") << QStringList{"-version"} << false;
+    QTest::newRow("-output and a value") << QStringList{"-output", "x"} << false;
+    QTest::newRow("a toolkit option, then the command") << QStringList{"-platform", "offscreen", "generate"} << false;
 }
 
 void TestCommandLine::startsWindow()
@@ -291,6 +305,9 @@ void TestCommandLine::codeForSettings_data()
                s.message = "second";
                s.repeatIndex = 4;
            });
+    QTest::newRow("a leading byte-order mark stays in the message")
+        << QByteArray() << QStringList{"generate", "--message", CommandLine::decodeArgument("\xef\xbb\xbfHi")}
+        << SettingsTweak([](EmbedSettings &s) { s.message = QString(QChar(0xfeff)) + "Hi"; });
     QTest::newRow("text that needs escaping, and option-like values")
         << QByteArray()
         << QStringList{"generate", "--message=--no-sound </script> \\ 'q' \u00e9\U0001F600", "--redirect", "-x"}
@@ -430,6 +447,34 @@ void TestCommandLine::exitCodes_data()
         << "Invalid value \"3 times\" for --repeat";
     QTest::newRow("2: a flag on and off") << QStringList{"generate", "--message", "Hi", "--no-sound", "--enable-sound"}
                                           << 2 << "--enable-sound and --no-sound contradict each other";
+    // One dash and a word is never ours: it is refused, with the option meant when there is one.
+    QTest::newRow("2: -help") << QStringList{"-help"} << 2 << "Unknown option \"-help\". Did you mean \"--help\"?";
+    QTest::newRow("2: -version") << QStringList{"-version"} << 2
+                                 << "Unknown option \"-version\". Did you mean \"--version\"?";
+    QTest::newRow("2: -output after the command") << QStringList{"generate", "--message", "Hi", "-output", "x.html"}
+                                                  << 2 << "Did you mean \"--output\"?";
+    QTest::newRow("2: -output=") << QStringList{"generate", "-output=x.html"} << 2
+                                 << "Unknown option \"-output\". Did you mean \"--output\"?";
+    QTest::newRow("2: a single-dash word of no option") << QStringList{"-frob"} << 2
+                                                        << "Unknown option \"-frob\". Did you mean \"--help\"?";
+    QTest::newRow("0: a value may start with a dash") << QStringList{"generate", "--message", "-hello"} << 0
+                                                      << QString();
+    // Bytes that are not UTF-8 are refused by the option they spoil, never replaced.
+    QTest::newRow("2: message not UTF-8")
+        << QStringList{"generate", "--message", CommandLine::decodeArgument("caf\xe9")} << 2
+        << "The value of --message is not valid UTF-8.";
+    QTest::newRow("2: repeated text option, one not UTF-8")
+        << QStringList{"generate", "--message", "Hi", "--rotate-message", "ok", "--rotate-message",
+                       CommandLine::decodeArgument("\xff")}
+        << 2 << "The value of --rotate-message is not valid UTF-8.";
+    QTest::newRow("2: output name not UTF-8")
+        << QStringList{"generate", "--message", "Hi", "--output", CommandLine::decodeArgument("{dir}/other\xfe.html")}
+        << 2 << "The file name given with --output is not valid UTF-8";
+    QTest::newRow("2: settings name not UTF-8")
+        << QStringList{"generate", "--settings", CommandLine::decodeArgument("{dir}/set\xff.ini")} << 2
+        << "The file name given with --settings is not valid UTF-8";
+    QTest::newRow("2: command not UTF-8") << QStringList{CommandLine::decodeArgument("gener\xe4te")} << 2
+                                          << "An argument is not valid UTF-8.";
     QTest::newRow("3: no message") << QStringList{"generate"} << 3 << warning(EmbedFailure::Message);
     QTest::newRow("3: blank message") << QStringList{"generate", "--message", " \t "} << 3
                                       << warning(EmbedFailure::Message);
@@ -454,8 +499,8 @@ void TestCommandLine::exitCodes_data()
     QTest::newRow("4: output folder missing")
         << QStringList{"generate", "--message", "Hi", "--output", "{dir}/missing/quorble.html"} << 4
         << "Cannot create file \"{dir}/missing/quorble.html\". ";
-    QTest::newRow("4: output is a folder")
-        << QStringList{"generate", "--message", "Hi", "--output", "{dir}"} << 4 << "Cannot create file \"{dir}\". ";
+    QTest::newRow("4: output is a folder") << QStringList{"generate", "--message", "Hi", "--output", "{dir}"} << 4
+                                           << "Cannot create file \"{dir}\". It is a folder.";
 }
 
 void TestCommandLine::exitCodes()
@@ -517,6 +562,93 @@ void TestCommandLine::ownSettingsFileIsNeverWritten()
     }
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
              ownFile.isNull() ? QStringList{} : QStringList{"own.ini"});
+}
+
+void TestCommandLine::decodeArgument_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    const auto escaped = [](std::initializer_list<int> bytes) {
+        QString t;
+        for (int b : bytes)
+            t += QChar(char16_t(0xdc00 + b));
+        return t;
+    };
+    QTest::newRow("ASCII") << QByteArray("--message") << "--message";
+    QTest::newRow("two, three and four bytes") << QByteArray("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80")
+                                               << QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80");
+    QTest::newRow("a leading byte-order mark is kept") << QByteArray("\xef\xbb\xbfHi") << QString(QChar(0xfeff)) + "Hi";
+    QTest::newRow("Latin-1 byte") << QByteArray("caf\xe9") << "caf" + escaped({0xe9});
+    QTest::newRow("lone continuation bytes") << QByteArray("\x80\xbf") << escaped({0x80, 0xbf});
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << escaped({0xc0, 0xaf});
+    QTest::newRow("overlong three bytes") << QByteArray("\xe0\x80\xaf") << escaped({0xe0, 0x80, 0xaf});
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << escaped({0xed, 0xa0, 0x80});
+    QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << escaped({0xf4, 0x90, 0x80, 0x80});
+    QTest::newRow("cut short at the end") << QByteArray("a\xe2\x82") << "a" + escaped({0xe2, 0x82});
+    QTest::newRow("cut short before ASCII") << QByteArray("\xe2x") << escaped({0xe2}) + "x";
+    QTest::newRow("empty") << QByteArray("") << "";
+}
+
+void TestCommandLine::decodeArgument()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(CommandLine::decodeArgument(bytes), text);
+}
+
+void TestCommandLine::outputNeverReplacesWhatIsNoFileOfCode_data()
+{
+    QTest::addColumn<QString>("target"); // what --output names
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<QString>("reason");
+
+    const QString settingsFile = "It is the settings file the code is made from.";
+    QTest::newRow("a FIFO") << "{dir}/fifo" << QStringList{} << "It is not a regular file.";
+    QTest::newRow("a link to a FIFO") << "{dir}/link-to-fifo" << QStringList{} << "It is not a regular file.";
+    QTest::newRow("a device node") << "{dir}/null" << QStringList{} << "It is not a regular file.";
+    QTest::newRow("the named settings file") << "{dir}/site.ini" << QStringList{"--settings", "{dir}/site.ini"}
+                                             << settingsFile;
+    QTest::newRow("the named settings file by another path")
+        << "{dir}/./sub/../site.ini" << QStringList{"--settings", "{dir}/site.ini"} << settingsFile;
+    QTest::newRow("the named settings file through a link")
+        << "{dir}/link-to-site.ini" << QStringList{"--settings", "{dir}/site.ini"} << settingsFile;
+    QTest::newRow("the named settings file by a hard link")
+        << "{dir}/hard-site.ini" << QStringList{"--settings", "{dir}/site.ini"} << settingsFile;
+    QTest::newRow("the program's own settings file") << "{dir}/own.ini" << QStringList{} << settingsFile;
+}
+
+void TestCommandLine::outputNeverReplacesWhatIsNoFileOfCode()
+{
+    QFETCH(QString, target);
+    QFETCH(QStringList, extra);
+    QFETCH(QString, reason);
+    const QByteArray ini = "[SETTINGS]\nMessageEdit=Hi\n";
+    writeBytes(path("site.ini"), ini);
+    writeBytes(path("own.ini"), ini);
+    QVERIFY(QDir().mkpath(path("sub")));
+    QVERIFY(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600) == 0);
+    QVERIFY(QFile::link(path("fifo"), path("link-to-fifo")));
+    QVERIFY(QFile::link(path("site.ini"), path("link-to-site.ini")));
+    QVERIFY(::link(QFile::encodeName(path("site.ini")).constData(), QFile::encodeName(path("hard-site.ini")).constData()) == 0);
+    // The same device as /dev/null, made in the test's folder; only root may make one.
+    const bool haveDevice = ::mknod(QFile::encodeName(path("null")).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    if (QByteArray(QTest::currentDataTag()) == "a device node" && !haveDevice)
+        QSKIP("making a device node needs root");
+    target.replace("{dir}", m_dir->path());
+    const auto kind = [](const QString &p) {
+        struct stat st = {};
+        return ::lstat(QFile::encodeName(p).constData(), &st) == 0 ? int(st.st_mode & S_IFMT) : -1;
+    };
+    const int kindBefore = kind(target);
+
+    const CommandOutcome outcome = run(QStringList{"generate", "--message", "Hi", "--output", target} + extra);
+    QCOMPARE(outcome.exitCode, 4);
+    QCOMPARE(outcome.standardError,
+             QStringLiteral("quorble: Cannot create file \"%1\". %2\n").arg(QDir::toNativeSeparators(target), reason));
+    // Nothing was replaced: the same kind of thing under the name, the settings as they were.
+    QCOMPARE(kind(target), kindBefore);
+    QCOMPARE(readBytes(path("site.ini")), ini);
+    QCOMPARE(readBytes(path("own.ini")), ini);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -49,13 +49,15 @@ void TestTextRules::forceExtension_data()
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
     QTest::newRow("several dots, first one counts")
-        << QStringLiteral("C:\\out\\embed.code.final.txt") << QStringLiteral("C:\\out\\embed.txt");
-    QTest::newRow("no extension") << QStringLiteral("C:\\out\\code") << QStringLiteral("C:\\out\\code.txt");
-    QTest::newRow("trailing dot") << QStringLiteral("C:\\out\\code.") << QStringLiteral("C:\\out\\code.txt");
-    QTest::newRow("dot in folder only") << QStringLiteral("C:\\my.dir\\code") << QStringLiteral("C:\\my.dir\\code.txt");
-    QTest::newRow("case replaced") << QStringLiteral("C:\\out\\CODE.TXT") << QStringLiteral("C:\\out\\CODE.txt");
-    QTest::newRow("dot file unchanged") << QStringLiteral("C:\\out\\.txt") << QStringLiteral("C:\\out\\.txt");
-    QTest::newRow("drive only") << QStringLiteral("C:code.js") << QStringLiteral("C:code.txt");
+        << QStringLiteral("/out/embed.code.final.txt") << QStringLiteral("/out/embed.txt");
+    QTest::newRow("no extension") << QStringLiteral("/out/code") << QStringLiteral("/out/code.txt");
+    QTest::newRow("trailing dot") << QStringLiteral("/out/code.") << QStringLiteral("/out/code.txt");
+    QTest::newRow("case replaced") << QStringLiteral("/out/CODE.TXT") << QStringLiteral("/out/CODE.txt");
+    QTest::newRow("dot file unchanged") << QStringLiteral("/out/.txt") << QStringLiteral("/out/.txt");
+    QTest::newRow("colon in the name") << QStringLiteral("/out/titles 10:30") << QStringLiteral("/out/titles 10:30.txt");
+    QTest::newRow("colon before the dot") << QStringLiteral("report:v1.code") << QStringLiteral("report:v1.txt");
+    // A backslash is part of the name, so its dot is the name's.
+    QTest::newRow("backslashes are no folders") << QStringLiteral("C:\\my.dir\\code") << QStringLiteral("C:\\my.txt");
     QTest::newRow("linux dot in folder")
         << QStringLiteral("/home/u/my.dir/code") << QStringLiteral("/home/u/my.dir/code.txt");
     QTest::newRow("linux js") << QStringLiteral("/tmp/code.js") << QStringLiteral("/tmp/code.txt");
@@ -183,10 +185,15 @@ void TestTextRules::folderPart_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("windows") << QStringLiteral("C:\\out\\code.txt") << QStringLiteral("C:\\out\\");
-    QTest::newRow("drive") << QStringLiteral("C:code.txt") << QStringLiteral("C:");
     QTest::newRow("linux") << QStringLiteral("/home/u/my.dir/code.txt") << QStringLiteral("/home/u/my.dir/");
     QTest::newRow("bare") << QStringLiteral("code.txt") << QString();
+    // A colon or a backslash is an ordinary character of a file name here.
+    QTest::newRow("colon in the name") << QStringLiteral("/home/u/out/titles 10:30.txt")
+                                       << QStringLiteral("/home/u/out/");
+    QTest::newRow("colon, no folder") << QStringLiteral("report:v1.code") << QString();
+    QTest::newRow("colon in a folder") << QStringLiteral("/srv/a:b/c.txt") << QStringLiteral("/srv/a:b/");
+    QTest::newRow("backslash in the name") << QStringLiteral("/home/u/a\\b.txt") << QStringLiteral("/home/u/");
+    QTest::newRow("root") << QStringLiteral("/code.txt") << QStringLiteral("/");
 }
 
 void TestTextRules::folderPart()

@@ -634,6 +634,9 @@ void TestMainWindow::saveToTextFile_data()
                                     << QByteArray("\xEF\xBB\xBF" "a\r\n\r\nb\r\n");
     QTest::newRow("non-Latin kept") << "<script>'\u4e2d\u00e9'</script>" << "t.txt" << "t.txt"
                                     << QByteArray("\xEF\xBB\xBF<script>'\xE4\xB8\xAD\xC3\xA9'</script>");
+    // A colon is part of a file's name: the working folder stays the folder the file went to.
+    QTest::newRow("colon in the name") << "<script>x</script>" << "titles 10:30.txt" << "titles 10:30.txt"
+                                       << QByteArray("\xEF\xBB\xBF<script>x</script>");
     QTest::newRow("cancelled") << "<script>x</script>" << "" << "" << QByteArray();
     QTest::newRow("nothing to save") << " \n " << "never.txt" << "" << QByteArray();
 }
