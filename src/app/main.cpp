@@ -8,6 +8,7 @@
 #include "widgets/DarkStyle.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
@@ -59,7 +60,7 @@ int runCommandLine(const QStringList &arguments)
     setUpApplication(translator);
     const CommandLine::Environment environment{
         ProgramContext().version,
-        [] { return ProgramPaths::forExecutableDir(QCoreApplication::applicationDirPath()).settingsFile; }};
+        [] { return ProgramPaths::forExecutableDir(QCoreApplication::applicationDirPath()).settingsToRead(); }};
     const CommandOutcome outcome = CommandLine::run(arguments, environment);
     const QByteArray err = outcome.standardError.toLocal8Bit();
     std::fwrite(err.constData(), 1, size_t(err.size()), stderr);
@@ -69,6 +70,23 @@ int runCommandLine(const QStringList &arguments)
         return CommandLine::FileError;
     }
     return outcome.exitCode;
+}
+
+// A copy in a folder it cannot write reads what the user had there and saves it in the data folder
+// from now on; the user hears of it once, when that happens.
+void tellAboutAdoptedFiles(const ProgramPaths &paths, Desktop &desktop)
+{
+    QString error;
+    const QStringList adopted = adoptFilesBesideExecutable(paths, &error);
+    if (!error.isEmpty())
+        desktop.error(error);
+    if (adopted.isEmpty())
+        return;
+    desktop.warning(QCoreApplication::translate("main", "Quorble cannot save files in its folder %1. Your settings "
+                                                        "and saved messages were read from there and are saved in "
+                                                        "%2 from now on.")
+                        .arg(QDir::toNativeSeparators(paths.programDir),
+                             QDir::toNativeSeparators(QFileInfo(adopted.constFirst()).absolutePath())));
 }
 
 #ifdef QUORBLE_BENCH_SWITCHES
@@ -123,6 +141,7 @@ int runWindow(int argc, char *argv[])
     SingleInstance instance(QFileInfo(context.paths.settingsFile).absolutePath());
     if (!instance.claimOrTell(desktop))
         return instance.exitCode();
+    tellAboutAdoptedFiles(context.paths, desktop);
 #ifdef QUORBLE_BENCH_SWITCHES
     std::optional<QTemporaryDir> emptyDir;
     if (!switches.settingsFile)

@@ -1,9 +1,13 @@
 #include "program/ProgramContext.h"
 
+#include "files/SafeFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+
+#include <utility>
 
 namespace {
 
@@ -83,10 +87,16 @@ bool isSystemInstallDir(const QString &executableDir)
 
 ProgramPaths ProgramPaths::forExecutableDir(const QString &executableDir)
 {
+    const QString dir = withTrailingSeparator(QDir::cleanPath(QFileInfo(executableDir).absoluteFilePath()));
+    return forExecutableDir(executableDir, canCreateFilesIn(dir));
+}
+
+ProgramPaths ProgramPaths::forExecutableDir(const QString &executableDir, bool folderWritable)
+{
     ProgramPaths p;
     p.programDir = withTrailingSeparator(QDir::cleanPath(QFileInfo(executableDir).absoluteFilePath()));
     QString filesDir = p.programDir;
-    if (isSystemInstallDir(p.programDir) || !canCreateFilesIn(p.programDir)) {
+    if (isSystemInstallDir(p.programDir) || !folderWritable) {
         const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         if (!data.isEmpty() && QDir().mkpath(data))
             filesDir = withTrailingSeparator(data);
@@ -99,8 +109,40 @@ ProgramPaths ProgramPaths::forExecutableDir(const QString &executableDir)
     if (filesDir != p.programDir) {
         const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         p.defaultWorkingDir = withTrailingSeparator(docs.isEmpty() ? QDir::homePath() : docs);
+        p.settingsBeside = p.programDir + QStringLiteral("quorble.ini");
+        p.messagesBeside = p.programDir + QStringLiteral("searchesdata.spbd");
     }
     return p;
+}
+
+QString ProgramPaths::settingsToRead() const
+{
+    if (!settingsBeside.isEmpty() && !QFileInfo::exists(settingsFile) && QFileInfo(settingsBeside).isFile())
+        return settingsBeside;
+    return settingsFile;
+}
+
+QStringList adoptFilesBesideExecutable(const ProgramPaths &paths, QString *error)
+{
+    // Far above what either file ever holds; a larger one is not ours to copy.
+    constexpr qint64 kMaxBytes = 256LL * 1024 * 1024;
+    QStringList adopted;
+    const std::pair<QString, QString> pairs[] = {{paths.settingsBeside, paths.settingsFile},
+                                                 {paths.messagesBeside, paths.messagesFile}};
+    for (const auto &[beside, own] : pairs) {
+        if (beside.isEmpty() || QFileInfo::exists(own) || !QFileInfo(beside).isFile())
+            continue;
+        QByteArray bytes;
+        QString reason;
+        if (readWholeFile(beside, &bytes, kMaxBytes, &reason) != ReadStatus::Ok ||
+            !writeFileAtomically(own, bytes, &reason)) {
+            if (error)
+                *error = reason;
+            continue;
+        }
+        adopted << own;
+    }
+    return adopted;
 }
 
 ProgramContext ProgramContext::forExecutableDir(const QString &executableDir, const QString &makerBase)

@@ -3,6 +3,7 @@
 #include "online/FetchSettings.h"
 
 #include <QString>
+#include <QStringList>
 
 // The maker's addresses, all under one base ("https://host" without a trailing slash).
 struct MakerAddresses
@@ -31,9 +32,24 @@ struct ProgramPaths
     QString messagesFile;      // searchesdata.spbd
     QString previewFile;       // previewpage.html
     QString defaultWorkingDir; // where the file dialogs start: programDir, or the documents of an installed copy
+    // When the files live in the data folder: the settings and data files beside the executable,
+    // which a copy in a folder it cannot write may still have from before. Empty otherwise.
+    QString settingsBeside;
+    QString messagesBeside;
 
     static ProgramPaths forExecutableDir(const QString &executableDir);
+    // The same, with the decision whether the executable's folder can take the files made already.
+    static ProgramPaths forExecutableDir(const QString &executableDir, bool folderWritable);
+
+    // The settings file to read: the program's own, or, until that exists, the one beside the executable.
+    QString settingsToRead() const;
 };
+
+// Copies the settings and data files beside the executable into the data folder, each only when it
+// is there (a regular file) and the data folder has none yet, so a copy that cannot write its own
+// folder keeps what the user had and saves it from now on. Returns the files copied; a copy that
+// fails is named in `error` and leaves everything as it was.
+QStringList adoptFilesBesideExecutable(const ProgramPaths &paths, QString *error = nullptr);
 
 // What every window needs to know about the running program. Built once in main() and passed in.
 struct ProgramContext

@@ -479,7 +479,21 @@ void SavedMessagesDialog::onClearAll()
 
 void SavedMessagesDialog::onLoadDefaults()
 {
-    m_model->appendNew(defaultMessages(), true);
+    // The defaults the list lacks, as many as it has room for.
+    QStringList missing;
+    for (const QString &message : defaultMessages()) {
+        const QString t = Trim(message);
+        if (!t.isEmpty() && !grid().holds(0, t) && !missing.contains(t))
+            missing << t;
+    }
+    const qsizetype room = std::max(0, MessageLimits::capacity(grid()) - m_model->messageCount());
+    const qsizetype left = std::max<qsizetype>(0, missing.size() - room);
+    missing.resize(missing.size() - left);
+    m_model->appendNew(missing, false);
+    if (left > 0)
+        m_desktop.warning(tr("%1 of the default messages were not added: the list holds at most %2 messages.")
+                              .arg(left)
+                              .arg(MessageLimits::capacity(grid())));
 }
 
 void SavedMessagesDialog::onOpenWorkingFolder()

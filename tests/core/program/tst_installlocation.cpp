@@ -1,8 +1,12 @@
+#include "files/SafeFile.h"
 #include "program/ProgramContext.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 // Where an installed copy keeps its files: a copy in a system folder is shared by every user and
 // must use the user's data folder even when it could write beside itself (run as root).
@@ -14,6 +18,8 @@ private slots:
     void systemInstallDir_data();
     void systemInstallDir();
     void installedCopyKeepsFilesInUserDataFolder();
+    void readOnlyFolderKeepsWhatTheUserHad_data();
+    void readOnlyFolderKeepsWhatTheUserHad();
 };
 
 void TestInstallLocation::systemInstallDir_data()
@@ -53,6 +59,84 @@ void TestInstallLocation::installedCopyKeepsFilesInUserDataFolder()
     QVERIFY(QFileInfo(data).isDir());
     // File dialogs start among the user's documents rather than in the system folder.
     QVERIFY(!paths.defaultWorkingDir.startsWith(QStringLiteral("/usr/")));
+}
+
+void TestInstallLocation::readOnlyFolderKeepsWhatTheUserHad_data()
+{
+    QTest::addColumn<QByteArray>("besideSettings"); // null: none beside the executable
+    QTest::addColumn<QByteArray>("besideMessages");
+    QTest::addColumn<QByteArray>("ownSettings"); // null: none in the data folder yet
+    QTest::addColumn<QStringList>("adopted");    // file names copied
+
+    const QByteArray ini = "[SETTINGS]\nMessageEdit=Come back\n";
+    const QByteArray data = QByteArray("\xff\xfe", 2) + QByteArray("1\0", 2);
+    QTest::newRow("both beside the executable") << ini << data << QByteArray() << QStringList{"quorble.ini",
+                                                                                            "searchesdata.spbd"};
+    QTest::newRow("only the settings") << ini << QByteArray() << QByteArray() << QStringList{"quorble.ini"};
+    QTest::newRow("nothing beside it") << QByteArray() << QByteArray() << QByteArray() << QStringList{};
+    // Once the data folder has its own file, that one counts and nothing is copied over it.
+    QTest::newRow("the data folder has its own already")
+        << ini << QByteArray() << QByteArray("[SETTINGS]\nMessageEdit=Newer\n") << QStringList{};
+    // Only a regular file is copied: a FIFO would block the start.
+    QTest::newRow("a FIFO beside it") << QByteArray("fifo") << QByteArray() << QByteArray() << QStringList{};
+}
+
+void TestInstallLocation::readOnlyFolderKeepsWhatTheUserHad()
+{
+    QFETCH(QByteArray, besideSettings);
+    QFETCH(QByteArray, besideMessages);
+    QFETCH(QByteArray, ownSettings);
+    QFETCH(QStringList, adopted);
+    QStandardPaths::setTestModeEnabled(true);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
+    QDir(data).removeRecursively();
+    QTemporaryDir program;
+    QVERIFY(program.isValid());
+    const auto put = [](const QString &path, const QByteArray &bytes) {
+        if (bytes.isNull())
+            return;
+        if (bytes == "fifo") {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+            return;
+        }
+        QVERIFY(writeFileAtomically(path, bytes));
+    };
+    put(program.filePath("quorble.ini"), besideSettings);
+    put(program.filePath("searchesdata.spbd"), besideMessages);
+
+    // The folder counts as one the program cannot write (root can write anywhere, so it is told).
+    const ProgramPaths paths = ProgramPaths::forExecutableDir(program.path(), false);
+    QCOMPARE(paths.settingsFile, data + "quorble.ini");
+    put(paths.settingsFile, ownSettings);
+    // Before anything is copied, the command line reads the file beside the executable.
+    const bool besideIsFile = !besideSettings.isNull() && besideSettings != "fifo";
+    QCOMPARE(paths.settingsToRead(),
+             ownSettings.isNull() && besideIsFile ? program.filePath("quorble.ini") : paths.settingsFile);
+
+    QString error;
+    const QStringList copied = adoptFilesBesideExecutable(paths, &error);
+    QCOMPARE(error, QString());
+    QStringList names;
+    for (const QString &f : copied)
+        names << QFileInfo(f).fileName();
+    QCOMPARE(names, adopted);
+    QByteArray bytes;
+    if (adopted.contains("quorble.ini")) {
+        QCOMPARE(readWholeFile(paths.settingsFile, &bytes, 1 << 20), ReadStatus::Ok);
+        QCOMPARE(bytes, besideSettings);
+    }
+    if (adopted.contains("searchesdata.spbd")) {
+        QCOMPARE(readWholeFile(paths.messagesFile, &bytes, 1 << 20), ReadStatus::Ok);
+        QCOMPARE(bytes, besideMessages);
+    }
+    if (!ownSettings.isNull()) {
+        QCOMPARE(readWholeFile(paths.settingsFile, &bytes, 1 << 20), ReadStatus::Ok);
+        QCOMPARE(bytes, ownSettings);
+    }
+    // From now on the data folder's files are read, and a second start copies nothing.
+    QCOMPARE(paths.settingsToRead(), paths.settingsFile);
+    QCOMPARE(adoptFilesBesideExecutable(paths), QStringList{});
+    QDir(data).removeRecursively();
 }
 
 QTEST_GUILESS_MAIN(TestInstallLocation)

@@ -5,6 +5,7 @@
 #include "program/ProgramContext.h"
 #include "messages/DataFileCodec.h"
 #include "messages/DefaultMessages.h"
+#include "messages/MessageLimits.h"
 #include "messages/MessageGrid.h"
 #include "messages/SavedMessagesDialog.h"
 #include "mainwindow/MainWindow.h"
@@ -74,6 +75,8 @@ private slots:
     void fileMenuOnAnyButton_data();
     void fileMenuOnAnyButton();
     void loadDefaultsKeepsTheFile();
+    void loadDefaultsRespectsTheLimit_data();
+    void loadDefaultsRespectsTheLimit();
     void failedWrite_data();
     void failedWrite();
     void exportList();
@@ -630,6 +633,45 @@ void TestSavedMessages::loadDefaultsKeepsTheFile()
     QCOMPARE(messages(), expected);
     QCOMPARE(totalLabel()->text(), QStringLiteral("Total: 22"));
     QCOMPARE(readBytes(m_context.paths.messagesFile), before);
+}
+
+void TestSavedMessages::loadDefaultsRespectsTheLimit_data()
+{
+    QTest::addColumn<int>("own");      // messages of the user's own before
+    QTest::addColumn<int>("defaults"); // how many of the defaults the list already holds
+    QTest::addColumn<int>("added");
+    QTest::addColumn<QString>("warning");
+
+    const int cap = MessageLimits::MaxMessages;
+    const QString left = "%1 of the default messages were not added: the list holds at most 60000 messages.";
+    QTest::newRow("room for all") << cap - 21 << 0 << 21 << QString();
+    QTest::newRow("room for five") << cap - 5 << 0 << 5 << left.arg(16);
+    QTest::newRow("full") << cap << 0 << 0 << left.arg(21);
+    // Defaults the list holds take no room twice.
+    QTest::newRow("room for just the defaults it lacks") << cap - 21 << 10 << 11 << QString();
+    QTest::newRow("one short, three defaults there") << cap - 4 << 3 << 1 << left.arg(17);
+}
+
+void TestSavedMessages::loadDefaultsRespectsTheLimit()
+{
+    QFETCH(int, own);
+    QFETCH(int, defaults);
+    QFETCH(int, added);
+    QFETCH(QString, warning);
+    createForm();
+    QStringList start;
+    for (int i = 0; i < own; ++i)
+        start << "own " + QString::number(i);
+    start += defaultMessages().mid(0, defaults);
+    setMessages(start);
+
+    action("LoadDefaultsMI")->trigger();
+    QCOMPARE(m_desktop->warnings, warning.isEmpty() ? QStringList{} : QStringList{warning});
+    const QStringList after = messages();
+    QCOMPARE(after.size(), start.size() + added);
+    QVERIFY(after.size() <= MessageLimits::MaxMessages);
+    QCOMPARE(after.mid(0, start.size()), start);
+    QCOMPARE(totalLabel()->text(), QStringLiteral("Total: %1").arg(after.size()));
 }
 
 void TestSavedMessages::failedWrite_data()
