@@ -23,8 +23,7 @@ public:
         : m_sim(sim)
         , m_v(values)
         , m_pageTitle(sim.m_title)
-    {
-    }
+    {}
 
     void hidden() override
     {
@@ -118,8 +117,7 @@ public:
         : m_sim(sim)
         , m_v(values)
         , m_asksForReducedMotion(asksForReducedMotion)
-    {
-    }
+    {}
 
     void hidden() override
     {
@@ -240,6 +238,7 @@ AlertSimulation::AlertSimulation(const ScriptValues &values, const Visitor &visi
     else
         m_script = std::make_unique<ClassicScript>(*this, values);
     m_title = shownTitle(visitor.pageTitle);
+    m_shortestInterval = std::max<qint64>(1, visitor.shortestInterval);
 }
 
 AlertSimulation::~AlertSimulation() = default;
@@ -322,8 +321,11 @@ int AlertSimulation::setInterval(std::function<void()> run, qint64 delay)
 {
     const qint64 wait = std::max<qint64>(0, delay);
     const int id = m_nextTimer++;
-    // A zero interval would come due forever at the same moment; browsers hold it back too.
-    m_timers.emplace(id, Timer{m_now + wait, std::max<qint64>(1, wait), std::move(run)});
+    // A zero interval would come due forever at the same moment; browsers hold it back too. A
+    // throttled tab holds back the first run as well; the tests' clock runs it at once.
+    const qint64 interval = std::max(m_shortestInterval, wait);
+    const qint64 first = m_shortestInterval > 1 ? interval : wait;
+    m_timers.emplace(id, Timer{m_now + first, interval, std::move(run)});
     return id;
 }
 
@@ -335,11 +337,16 @@ void AlertSimulation::clearTimer(int id)
 void AlertSimulation::setTitle(const QString &title)
 {
     m_title = shownTitle(title);
+    if (!m_keepHistory)
+        m_titles.clear();
     m_titles.append({m_now, m_title});
 }
 
 void AlertSimulation::play(int volume)
 {
+    ++m_playCount;
+    if (!m_keepHistory)
+        m_plays.clear();
     m_plays.append({m_now, volume});
 }
 

@@ -40,6 +40,10 @@ public:
         // The code runs before the page has a title (pasted above <title>): it takes it at the hide.
         bool codeBeforeTitle = false;
         bool asksForReducedMotion = false;
+        // The shortest a repeating timer runs at. A browser holds a zero interval back to a few
+        // milliseconds in a visible tab and to about a second in a hidden one; the browser tests'
+        // clock runs it every millisecond.
+        qint64 shortestInterval = 1;
     };
 
     // What the tab shows `ms` after the visitor left it (and stayed away): the title, the badge,
@@ -62,6 +66,9 @@ public:
     void show();
     // Moves the clock, running every timer that comes due on the way.
     void runFor(qint64 ms);
+    // With `keep` false, titles() and plays() hold only the latest of each, so a simulation that
+    // runs for hours takes no more memory than one that just started.
+    void keepHistory(bool keep) { m_keepHistory = keep; }
     // Moves the clock without running any timer, as a browser that froze or throttled the tab;
     // what came due runs at the next runFor().
     void jump(qint64 ms);
@@ -75,6 +82,8 @@ public:
     const QList<TitleChange> &titles() const { return m_titles; }
     const QList<Play> &plays() const { return m_plays; }
     const QStringList &navigations() const { return m_navigations; }
+    // How many sounds the script started, whether or not the history keeps them.
+    qint64 playCount() const { return m_playCount; }
     int pendingTimers() const { return int(m_timers.size()); }
 
     // A title as the tab shows it: blanks at the ends dropped, runs of blanks made one space.
@@ -102,11 +111,14 @@ private:
     void setBadge(bool on) { m_badge = on; }
 
     qint64 m_now = 0;
+    qint64 m_shortestInterval = 1;
+    bool m_keepHistory = true;
     bool m_hidden = false;
     QString m_title;
     bool m_badge = false;
     QList<TitleChange> m_titles;
     QList<Play> m_plays;
+    qint64 m_playCount = 0;
     QStringList m_navigations;
     std::map<int, Timer> m_timers; // by id: the order timers were set in
     int m_nextTimer = 1;

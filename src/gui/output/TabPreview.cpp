@@ -14,6 +14,13 @@
 
 #include <variant>
 
+namespace {
+
+// How often, at most, a browser runs a hidden tab's repeating timers.
+constexpr qint64 kHiddenTabInterval = 1000;
+
+} // namespace
+
 // The strip itself: the page's tab and another one, painted.
 class TabStrip : public QWidget
 {
@@ -182,7 +189,12 @@ void TabPreview::play()
         return;
     AlertSimulation::Visitor visitor;
     visitor.pageTitle = pageTitle();
+    // The tab the preview shows is hidden, and browsers run a hidden tab's repeating timers about
+    // once a second at most: a zero delay alternates that fast.
+    visitor.shortestInterval = kHiddenTabInterval;
     m_sim = std::make_unique<AlertSimulation>(*m_values, visitor);
+    // It may play for hours: only what it shows now is kept.
+    m_sim->keepHistory(false);
     m_sim->hide();
     m_returned = false;
     m_soundUntil = -1;
@@ -231,9 +243,9 @@ void TabPreview::advanceBy(qint64 ms)
 {
     if (!m_sim || m_returned)
         return;
-    const qsizetype plays = m_sim->plays().size();
+    const qint64 plays = m_sim->playCount();
     m_sim->runFor(ms);
-    if (m_sim->plays().size() > plays)
+    if (m_sim->playCount() > plays)
         m_soundUntil = m_sim->plays().constLast().at + 1000; // the speaker shows for a second
     refresh();
 }

@@ -44,6 +44,8 @@ private slots:
     void frameAt();
     void titlesAsTheTabShowsThem_data();
     void titlesAsTheTabShowsThem();
+    void zeroIntervals_data();
+    void zeroIntervals();
 };
 
 void TestAlertSimulation::browserTable_data()
@@ -165,6 +167,52 @@ void TestAlertSimulation::frameAt()
     AlertSimulation::Visitor visitor;
     visitor.pageTitle = kHostTitle;
     QCOMPARE(AlertSimulation::frameAt(values, visitor, ms), (AlertSimulation::Frame{title, badge, sound}));
+}
+
+void TestAlertSimulation::zeroIntervals_data()
+{
+    QTest::addColumn<qint64>("shortestInterval");
+    // The tests' clock runs a zero interval every millisecond; a hidden tab about once a second.
+    QTest::newRow("tests' clock") << qint64(1);
+    QTest::newRow("hidden tab") << qint64(1000);
+}
+
+void TestAlertSimulation::zeroIntervals()
+{
+    QFETCH(qint64, shortestInterval);
+    // The classic script with pulse and sound delays of 0, no activation delay, sound for ever.
+    EmbedSettings s;
+    s.message = QStringLiteral("Come back!");
+    s.activationDelay = s.pulseDelay = s.soundDelay = QStringLiteral("0");
+    s.repeatIndex = 0;
+    AlertSimulation::Visitor visitor;
+    visitor.pageTitle = kHostTitle;
+    visitor.shortestInterval = shortestInterval;
+    const ScriptValues values = std::get<ScriptValues>(EmbedGenerator::scriptValues(s));
+    QVERIFY(!values.visitorScript);
+
+    if (shortestInterval > 1) {
+        // Without sound, each second shows the other title.
+        s.enableSound = false;
+        AlertSimulation quiet(std::get<ScriptValues>(EmbedGenerator::scriptValues(s)), visitor);
+        quiet.hide();
+        QStringList shown;
+        for (int second = 0; second < 4; ++second) {
+            quiet.runFor(second == 0 ? 500 : 1000);
+            shown << quiet.title();
+        }
+        for (int i = 1; i < shown.size(); ++i)
+            QVERIFY2(shown.at(i) != shown.at(i - 1), qPrintable(shown.join(QLatin1String(" | "))));
+    }
+
+    // Ten minutes of it, however often the timers ran, keep only the latest title and sound.
+    AlertSimulation sim(values, visitor);
+    sim.keepHistory(false);
+    sim.hide();
+    sim.runFor(10 * 60 * 1000);
+    QCOMPARE(sim.titles().size(), 1);
+    QCOMPARE(sim.plays().size(), 1);
+    QCOMPARE(sim.titles().constLast().title, sim.title());
 }
 
 void TestAlertSimulation::titlesAsTheTabShowsThem_data()

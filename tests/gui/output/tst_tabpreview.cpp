@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 #include <map>
@@ -41,6 +42,7 @@ private slots:
     void followsTheSettings();
     void returnSaysWhereTheVisitorGoes();
     void badgeAndSound();
+    void zeroDelaysAlternateInConstantMemory();
     void fromTheKeyboard();
 };
 
@@ -190,6 +192,30 @@ void TestTabPreview::badgeAndSound()
     QVERIFY(!preview.soundShown());
     preview.returnToTab();
     QVERIFY(!preview.badgeShown());
+}
+
+void TestTabPreview::zeroDelaysAlternateInConstantMemory()
+{
+    // A pulse and sound delay of 0 are allowed (with a warning). The hidden tab's timers then run as
+    // often as a browser lets them, about once a second: the strip alternates, and playing for an
+    // hour keeps nothing but what it shows.
+    SettingsModel settings;
+    settings.setValue(QStringLiteral("MessageEdit"), QStringLiteral("Come back!"));
+    settings.setValue(QStringLiteral("ActivationDelayEdit"), QStringLiteral("0"));
+    settings.setValue(QStringLiteral("PulseDelayEdit"), QStringLiteral("0"));
+    settings.setValue(QStringLiteral("SoundDelayEdit"), QStringLiteral("0"));
+    settings.setValue(QStringLiteral("RepeatCB"), 0); // for ever
+    TabPreview preview(settings);
+    preview.setLive(false);
+    preview.play();
+    QSet<QString> seen;
+    for (int frame = 0; frame < 250; ++frame) { // ten seconds of 40 ms frames
+        preview.advanceBy(40);
+        seen << preview.tabTitle();
+    }
+    QVERIFY2(seen.contains(QStringLiteral("My page")) && seen.contains(QStringLiteral("Come back!")),
+             qPrintable(QStringList(seen.cbegin(), seen.cend()).join(QLatin1String(" | "))));
+    QVERIFY(preview.soundShown());
 }
 
 void TestTabPreview::fromTheKeyboard()
