@@ -44,7 +44,7 @@ QStringList optionFor(const QString &key, const QVariant &value)
 {
     using CommandLineOptions::Action;
     for (const CommandLineOptions::Option &o : CommandLineOptions::table()) {
-        if (o.key != key)
+        if (!o.setting || settingName(*o.setting) != key)
             continue;
         if (o.action == Action::TurnOn && value.toBool())
             return {"--" + o.longName()};

@@ -198,12 +198,9 @@ struct Override
 std::optional<CommandOutcome> collectOverrides(const QCommandLineParser &parser, QList<Override> *overrides)
 {
     for (const Option &option : CommandLineOptions::table()) {
-        if (option.key.isEmpty() || !parser.isSet(option.longName()))
+        if (!option.setting || !parser.isSet(option.longName()))
             continue;
-        const SettingsModel::Setting *setting = SettingsModel::find(option.key);
-        Q_ASSERT_X(setting, "CommandLine", qPrintable(option.key));
-        if (!setting)
-            continue;
+        const SettingsModel::Setting *setting = &SettingsModel::setting(*option.setting);
         QVariant value;
         switch (option.action) {
         case Action::TurnOn:

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "settings/SettingKey.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Every option of the command line in one table. The parser, the help text and the man page are
-// made from it, and the settings overrides name their setting by its key in SettingsModel's table,
+// made from it, and the settings overrides name their setting by its SettingKey,
 // so a new setting is one more row here.
 namespace CommandLineOptions {
 
@@ -25,8 +29,8 @@ struct Option
 {
     QStringList names; // without dashes; one letter for a short name
     Action action;
-    QString key;           // SetValue/TurnOn/TurnOff: the setting's key in SettingsModel's table
-    const char *valueName; // null for a switch; translated in context "CommandLine"
+    std::optional<SettingKey> setting; // SetValue/TurnOn/TurnOff: the setting it gives a value
+    const char *valueName;             // null for a switch; translated in context "CommandLine"
     const char *description;
     QStringList (*choices)() = nullptr; // a list setting: the value for each index of its list
 

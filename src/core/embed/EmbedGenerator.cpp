@@ -1,5 +1,7 @@
 #include "embed/EmbedGenerator.h"
 
+#include "settings/SettingKey.h"
+
 #include "embed/EmbedTemplate.h"
 #include "embed/FieldRules.h"
 #include "embed/SoundCatalog.h"
@@ -212,7 +214,7 @@ QString failureKey(EmbedFailure failure)
     case EmbedFailure::ActivationDelay: return FieldRules::settingKey(FieldRules::Field::ActivationDelay);
     case EmbedFailure::PulseDelay: return FieldRules::settingKey(FieldRules::Field::PulseDelay);
     case EmbedFailure::SoundDelay: return FieldRules::settingKey(FieldRules::Field::SoundDelay);
-    case EmbedFailure::Message: return QStringLiteral("MessageEdit");
+    case EmbedFailure::Message: return settingName(SettingKey::Message);
     case EmbedFailure::None: break;
     }
     return {};

@@ -1,5 +1,7 @@
 #include "embed/FieldRules.h"
 
+#include "settings/SettingKey.h"
+
 #include "text/TextRules.h"
 #include "text/WholeNumber.h"
 
@@ -83,11 +85,11 @@ namespace FieldRules {
 QString settingKey(Field field)
 {
     switch (field) {
-    case Field::ActivationDelay: return QStringLiteral("ActivationDelayEdit");
-    case Field::PulseDelay: return QStringLiteral("PulseDelayEdit");
-    case Field::SoundDelay: return QStringLiteral("SoundDelayEdit");
-    case Field::RedirectUrl: return QStringLiteral("RedirectEdit");
-    case Field::CustomSound: return QStringLiteral("CustomSoundEdit");
+    case Field::ActivationDelay: return settingName(SettingKey::ActivationDelay);
+    case Field::PulseDelay: return settingName(SettingKey::PulseDelay);
+    case Field::SoundDelay: return settingName(SettingKey::SoundDelay);
+    case Field::RedirectUrl: return settingName(SettingKey::RedirectUrl);
+    case Field::CustomSound: return settingName(SettingKey::CustomSound);
     }
     return {};
 }

@@ -7,32 +7,33 @@ namespace {
 QList<SettingsModel::Setting> makeTable()
 {
     using S = EmbedSettings;
+    using K = SettingKey;
     const int volumes = int(EmbedGenerator::volumeItems().size());
     const int sounds = SoundCatalog::count();
     const int repeats = int(EmbedGenerator::repeatItems().size());
     const int stopAfter = int(EmbedGenerator::stopAfterItems().size());
     return {
-        {QStringLiteral("ActivationDelayEdit"), &S::activationDelay, QStringLiteral("3")},
-        {QStringLiteral("OnceCBX"), &S::once, false},
-        {QStringLiteral("PulsateCBX"), &S::pulsate, true},
-        {QStringLiteral("PulseDelayEdit"), &S::pulseDelay, QStringLiteral("1")},
-        {QStringLiteral("MessageEdit"), &S::message, QString()},
-        {QStringLiteral("RedirectEdit"), &S::redirectUrl, QString()},
-        {QStringLiteral("EnableSoundCBX"), &S::enableSound, true},
-        {QStringLiteral("VolumeCB"), &S::volumeIndex, 8, volumes}, // 80%
-        {QStringLiteral("SoundCB"), &S::soundIndex, 0, sounds},
-        {QStringLiteral("RepeatCB"), &S::repeatIndex, 3, repeats}, // 3 times
-        {QStringLiteral("SoundDelayEdit"), &S::soundDelay, QStringLiteral("30")},
-        {QStringLiteral("CustomSoundEdit"), &S::customSound, QString()},
+        {K::ActivationDelay, QStringLiteral("ActivationDelayEdit"), &S::activationDelay, QStringLiteral("3")},
+        {K::Once, QStringLiteral("OnceCBX"), &S::once, false},
+        {K::Pulsate, QStringLiteral("PulsateCBX"), &S::pulsate, true},
+        {K::PulseDelay, QStringLiteral("PulseDelayEdit"), &S::pulseDelay, QStringLiteral("1")},
+        {K::Message, QStringLiteral("MessageEdit"), &S::message, QString()},
+        {K::RedirectUrl, QStringLiteral("RedirectEdit"), &S::redirectUrl, QString()},
+        {K::EnableSound, QStringLiteral("EnableSoundCBX"), &S::enableSound, true},
+        {K::Volume, QStringLiteral("VolumeCB"), &S::volumeIndex, 8, volumes}, // 80%
+        {K::Sound, QStringLiteral("SoundCB"), &S::soundIndex, 0, sounds},
+        {K::Repeat, QStringLiteral("RepeatCB"), &S::repeatIndex, 3, repeats}, // 3 times
+        {K::SoundDelay, QStringLiteral("SoundDelayEdit"), &S::soundDelay, QStringLiteral("30")},
+        {K::CustomSound, QStringLiteral("CustomSoundEdit"), &S::customSound, QString()},
         // The visitor options: all off, so the code stays the classic script until one is chosen.
-        {QStringLiteral("ReducedMotionCBX"), &S::reducedMotion, false},
-        {QStringLiteral("StopAfterCBX"), &S::stopAfter, false},
-        {QStringLiteral("StopAfterCB"), &S::stopAfterIndex, 3, stopAfter}, // 5 minutes
-        {QStringLiteral("AlertedRedirectCBX"), &S::redirectOnlyAlerted, false},
-        {QStringLiteral("RotateCBX"), &S::rotate, false},
-        {QStringLiteral("RotateMessagesList"), &S::rotateMessages, QStringList()},
-        {QStringLiteral("FaviconBadgeCBX"), &S::faviconBadge, false},
-        {QStringLiteral("ClockTimingCBX"), &S::clockTiming, false},
+        {K::ReducedMotion, QStringLiteral("ReducedMotionCBX"), &S::reducedMotion, false},
+        {K::StopAfter, QStringLiteral("StopAfterCBX"), &S::stopAfter, false},
+        {K::StopAfterTime, QStringLiteral("StopAfterCB"), &S::stopAfterIndex, 3, stopAfter}, // 5 minutes
+        {K::RedirectOnlyAlerted, QStringLiteral("AlertedRedirectCBX"), &S::redirectOnlyAlerted, false},
+        {K::Rotate, QStringLiteral("RotateCBX"), &S::rotate, false},
+        {K::RotateMessages, QStringLiteral("RotateMessagesList"), &S::rotateMessages, QStringList()},
+        {K::FaviconBadge, QStringLiteral("FaviconBadgeCBX"), &S::faviconBadge, false},
+        {K::ClockTiming, QStringLiteral("ClockTimingCBX"), &S::clockTiming, false},
     };
 }
 
@@ -64,8 +65,19 @@ void SettingsModel::Setting::setIn(EmbedSettings &settings, const QVariant &valu
 
 const QList<SettingsModel::Setting> &SettingsModel::table()
 {
-    static const QList<Setting> settings = makeTable();
+    static const QList<Setting> settings = [] {
+        const QList<Setting> rows = makeTable();
+        // Row i is the setting SettingKey(i): setting() finds a row by its place.
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            Q_ASSERT_X(int(rows.at(i).id) == i, "SettingsModel::table", qPrintable(rows.at(i).key));
+        return rows;
+    }();
     return settings;
+}
+
+const SettingsModel::Setting &SettingsModel::setting(SettingKey key)
+{
+    return table().at(qsizetype(key));
 }
 
 const SettingsModel::Setting *SettingsModel::find(const QString &key)
@@ -77,6 +89,11 @@ const SettingsModel::Setting *SettingsModel::find(const QString &key)
     return nullptr;
 }
 
+QString settingName(SettingKey key)
+{
+    return SettingsModel::setting(key).key;
+}
+
 SettingsModel::SettingsModel(QObject *parent)
     : QObject(parent)
 {
@@ -84,22 +101,19 @@ SettingsModel::SettingsModel(QObject *parent)
         s.setIn(m_values, s.defaultValue);
 }
 
-QVariant SettingsModel::value(const QString &key) const
+QVariant SettingsModel::value(SettingKey key) const
 {
-    const Setting *s = find(key);
-    Q_ASSERT_X(s, "SettingsModel::value", qPrintable(key));
-    return s ? s->valueIn(m_values) : QVariant();
+    return setting(key).valueIn(m_values);
 }
 
-bool SettingsModel::setValue(const QString &key, const QVariant &value)
+bool SettingsModel::setValue(SettingKey key, const QVariant &value)
 {
-    const Setting *s = find(key);
-    Q_ASSERT_X(s, "SettingsModel::setValue", qPrintable(key));
-    if (!s || !s->accepts(value))
+    const Setting &s = setting(key);
+    if (!s.accepts(value))
         return false;
-    const QVariant before = s->valueIn(m_values);
-    s->setIn(m_values, value);
-    if (s->valueIn(m_values) != before)
+    const QVariant before = s.valueIn(m_values);
+    s.setIn(m_values, value);
+    if (s.valueIn(m_values) != before)
         emit changed(key);
     return true;
 }
@@ -107,11 +121,11 @@ bool SettingsModel::setValue(const QString &key, const QVariant &value)
 void SettingsModel::assign(const EmbedSettings &settings)
 {
     for (const Setting &s : table())
-        setValue(s.key, s.valueIn(settings));
+        setValue(s.id, s.valueIn(settings));
 }
 
 void SettingsModel::restoreDefaults()
 {
     for (const Setting &s : table())
-        setValue(s.key, s.defaultValue);
+        setValue(s.id, s.defaultValue);
 }

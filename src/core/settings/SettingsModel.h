@@ -1,6 +1,7 @@
 #pragma once
 
 #include "embed/EmbedGenerator.h"
+#include "settings/SettingKey.h"
 
 #include <QList>
 #include <QObject>
@@ -9,8 +10,9 @@
 
 #include <variant>
 
-// The settings of both settings pages, kept by key. One table lists them all: loading, saving,
-// "Defaults" and generation go through it, so a new setting is one row here plus its control.
+// The settings of the three settings pages, kept by SettingKey. One table lists them all: loading,
+// saving, "Defaults", binding and generation go through it, so a new setting is one key, one row here
+// and its control. Code reads values typed, through toEmbedSettings().
 class SettingsModel : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,7 @@ public:
 
     struct Setting
     {
+        SettingKey id;
         QString key; // the key in the settings file, and the object name of the control bound to it
         Field field;
         QVariant defaultValue;
@@ -35,22 +38,24 @@ public:
         void setIn(EmbedSettings &settings, const QVariant &value) const;
     };
 
-    // Every setting, in the order the settings file has always listed them.
+    // Every setting, in the order the settings file has always listed them: row i is SettingKey(i).
     static const QList<Setting> &table();
+    static const Setting &setting(SettingKey key);
+    // The row whose file key is `key`, matched exactly; null for a name no setting has.
     static const Setting *find(const QString &key);
 
     explicit SettingsModel(QObject *parent = nullptr);
 
-    QVariant value(const QString &key) const;
+    QVariant value(SettingKey key) const;
     // Emits changed(key) when the value differs; a list index outside its list is refused.
-    bool setValue(const QString &key, const QVariant &value);
+    bool setValue(SettingKey key, const QVariant &value);
     // Takes every value from `settings` (a file just read).
     void assign(const EmbedSettings &settings);
     void restoreDefaults();
     EmbedSettings toEmbedSettings() const { return m_values; }
 
 signals:
-    void changed(const QString &key);
+    void changed(SettingKey key);
 
 private:
     EmbedSettings m_values;

@@ -34,7 +34,7 @@ MainSettingsPage::MainSettingsPage(SettingsModel &settings, Desktop &desktop, QW
     const auto gap = [&] { grid->setRowMinimumHeight(r++, 8); };
 
     QLabel *h = heading(tr("&Activation delay:"), this);
-    m_activationDelayEdit = lineEdit(QStringLiteral("ActivationDelayEdit"), h, this);
+    m_activationDelayEdit = lineEdit(settingName(SettingKey::ActivationDelay), h, this);
     m_activationDelayEdit->setFixedWidth(50);
     auto *delayRow = new QHBoxLayout;
     delayRow->addWidget(m_activationDelayEdit);
@@ -49,7 +49,7 @@ MainSettingsPage::MainSettingsPage(SettingsModel &settings, Desktop &desktop, QW
 
     h = heading(tr("Activate &only once:"), this);
     const QString onceText = tr("Activate only once");
-    m_onceCheck = named(new QCheckBox(onceText, this), QStringLiteral("OnceCBX"), onceText);
+    m_onceCheck = named(new QCheckBox(onceText, this), settingName(SettingKey::Once), onceText);
     m_onceCheck->setFont(appFont(11));
     h->setBuddy(m_onceCheck);
     grid->addWidget(h, r, 0);
@@ -60,7 +60,7 @@ MainSettingsPage::MainSettingsPage(SettingsModel &settings, Desktop &desktop, QW
 
     h = heading(tr("Pul&sate the page title:"), this);
     const QString pulsateText = tr("Pulsate page title");
-    m_pulsateCheck = named(new QCheckBox(pulsateText, this), QStringLiteral("PulsateCBX"), pulsateText);
+    m_pulsateCheck = named(new QCheckBox(pulsateText, this), settingName(SettingKey::Pulsate), pulsateText);
     m_pulsateCheck->setFont(appFont(11));
     h->setBuddy(m_pulsateCheck);
     grid->addWidget(h, r, 0);
@@ -71,7 +71,7 @@ MainSettingsPage::MainSettingsPage(SettingsModel &settings, Desktop &desktop, QW
     gap();
 
     h = heading(tr("Pulsat&ing delay:"), this);
-    m_pulseDelayEdit = lineEdit(QStringLiteral("PulseDelayEdit"), h, this);
+    m_pulseDelayEdit = lineEdit(settingName(SettingKey::PulseDelay), h, this);
     m_pulseDelayEdit->setFixedWidth(50);
     auto *pulseRow = new QHBoxLayout;
     pulseRow->addWidget(m_pulseDelayEdit);
@@ -89,7 +89,7 @@ MainSettingsPage::MainSettingsPage(SettingsModel &settings, Desktop &desktop, QW
     grid->addWidget(h, r++, 0, 1, 2);
     grid->addWidget(explanation(tr("Message displayed in the page title (only 30 characters are visible)"), this), r++,
                     0, 1, 2);
-    m_messageEdit = lineEdit(QStringLiteral("MessageEdit"), h, this);
+    m_messageEdit = lineEdit(settingName(SettingKey::Message), h, this);
     m_messageEdit->setMinimumWidth(300);
     m_titlesButton = button(tr("&Titles"), QStringLiteral("TitlesBtn"), this);
     auto *messageRow = new QHBoxLayout;
@@ -104,7 +104,7 @@ MainSettingsPage::MainSettingsPage(SettingsModel &settings, Desktop &desktop, QW
                                    "users to price page or order page."),
                                 this),
                     r++, 0, 1, 2);
-    m_redirectEdit = lineEdit(QStringLiteral("RedirectEdit"), h, this);
+    m_redirectEdit = lineEdit(settingName(SettingKey::RedirectUrl), h, this);
     m_testRedirectButton = button(tr("T&est"), QStringLiteral("TestRedirectBtn"), this);
     auto *redirectRow = new QHBoxLayout;
     redirectRow->addWidget(m_redirectEdit, 1);
@@ -126,7 +126,7 @@ QList<QWidget *> MainSettingsPage::focusChain() const
 
 void MainSettingsPage::onTestRedirectClicked()
 {
-    const QString link = Trim(m_settings.value(QStringLiteral("RedirectEdit")).toString());
+    const QString link = Trim(m_settings.toEmbedSettings().redirectUrl);
     if (link.isEmpty()) {
         m_desktop.warning(EmbedOutput::emptyRedirectWarning());
         revealField(m_redirectEdit);

@@ -325,7 +325,7 @@ void MainWindow::addRotationMessage(const QString &message)
 void MainWindow::setMessage(const QString &message)
 {
     completeCodeGenerator();
-    m_settings->setValue(QStringLiteral("MessageEdit"), message);
+    m_settings->setValue(SettingKey::Message, message);
 }
 
 void MainWindow::onDefaultsClicked()

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "settings/SettingKey.h"
+
+#include <QList>
+
 class QWidget;
 class SettingsModel;
 
@@ -7,5 +11,6 @@ class SettingsModel;
 // setting: a line edit to a text, a check box to a flag, a list to an index. The control starts
 // with the model's value; edits go to the model, and the model's changes come back to the control
 // with its signals blocked, so nothing loops and a list changed by the model (loading, "Defaults")
-// does not look like the user's pick.
-void bindSettingControls(QWidget &page, SettingsModel &model);
+// does not look like the user's pick. Returns the settings it bound; a control of the wrong kind for
+// its setting is a programming error and stops a debug build.
+QList<SettingKey> bindSettingControls(QWidget &page, SettingsModel &model);

@@ -39,7 +39,7 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
 
     QLabel *h = heading(tr("Enable not&ification sound:"), this);
     const QString enableText = tr("Enable notification sound");
-    m_enableSoundCheck = named(new QCheckBox(enableText, this), QStringLiteral("EnableSoundCBX"), enableText);
+    m_enableSoundCheck = named(new QCheckBox(enableText, this), settingName(SettingKey::EnableSound), enableText);
     m_enableSoundCheck->setFont(appFont(11));
     h->setBuddy(m_enableSoundCheck);
     grid->addWidget(h, r++, 0, 1, 2);
@@ -50,7 +50,7 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
     gap();
 
     h = heading(tr("Notification sound &volume:"), this);
-    m_volumeList = named(new QComboBox(this), QStringLiteral("VolumeCB"), nameOf(h));
+    m_volumeList = named(new QComboBox(this), settingName(SettingKey::Volume), nameOf(h));
     m_volumeList->setFont(appFont(11));
     m_volumeList->addItems(EmbedGenerator::volumeItems());
     h->setBuddy(m_volumeList);
@@ -68,7 +68,7 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
     auto *details = new QGridLayout;
     details->setHorizontalSpacing(3);
     QLabel *playCaption = caption(tr("Pl&ay"), this);
-    m_soundList = named(new QComboBox(this), QStringLiteral("SoundCB"), nameOf(playCaption));
+    m_soundList = named(new QComboBox(this), settingName(SettingKey::Sound), nameOf(playCaption));
     m_soundList->setFont(appFont(11));
     m_soundList->addItems(SoundCatalog::entryNames());
     m_soundList->setMaxVisibleItems(10);
@@ -77,12 +77,12 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
     m_soundList->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
     playCaption->setBuddy(m_soundList);
     QLabel *repeatCaption = caption(tr("and repea&t"), this);
-    m_repeatList = named(new QComboBox(this), QStringLiteral("RepeatCB"), nameOf(repeatCaption));
+    m_repeatList = named(new QComboBox(this), settingName(SettingKey::Repeat), nameOf(repeatCaption));
     m_repeatList->setFont(appFont(11));
     m_repeatList->addItems(EmbedGenerator::repeatItems());
     repeatCaption->setBuddy(m_repeatList);
     QLabel *everyCaption = caption(tr("delayed &every"), this);
-    m_soundDelayEdit = named(new QLineEdit(this), QStringLiteral("SoundDelayEdit"), nameOf(everyCaption));
+    m_soundDelayEdit = named(new QLineEdit(this), settingName(SettingKey::SoundDelay), nameOf(everyCaption));
     m_soundDelayEdit->setFont(appFont(11));
     m_soundDelayEdit->setFixedWidth(35);
     everyCaption->setBuddy(m_soundDelayEdit);
@@ -109,7 +109,7 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
                                     .arg(SoundRules::exampleCustomSoundUrl()),
                                 this),
                     r++, 0, 1, 2);
-    m_customSoundEdit = lineEdit(QStringLiteral("CustomSoundEdit"), h, this);
+    m_customSoundEdit = lineEdit(settingName(SettingKey::CustomSound), h, this);
     m_playCustomSoundButton = button(tr("Pla&y Sound"), QStringLiteral("PlayCustomSoundBtn"), this);
     auto *customRow = new QHBoxLayout;
     customRow->addWidget(m_customSoundEdit, 1);
@@ -128,12 +128,12 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
     bindSettingControls(*this, m_settings);
     connect(m_soundList, &QComboBox::currentIndexChanged, this, &SoundSettingsPage::onSoundPicked);
     connect(m_playButton, &QPushButton::clicked, this,
-            [this] { preview(SoundCatalog::fileUrl(m_settings.value(QStringLiteral("SoundCB")).toInt())); });
+            [this] { preview(SoundCatalog::fileUrl(m_settings.toEmbedSettings().soundIndex)); });
     connect(m_playCustomSoundButton, &QPushButton::clicked, this, &SoundSettingsPage::onPlayCustomSoundClicked);
     connect(m_freeSoundsButton, &QPushButton::clicked, this,
             [this] { m_desktop.openExternally(SoundCatalog::freeSoundsPageUrl()); });
-    connect(&m_settings, &SettingsModel::changed, this, [this](const QString &key) {
-        if (key == QLatin1String("EnableSoundCBX"))
+    connect(&m_settings, &SettingsModel::changed, this, [this](SettingKey key) {
+        if (key == SettingKey::EnableSound)
             updateSoundControls();
     });
     updateSoundControls();
@@ -142,7 +142,7 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
 void SoundSettingsPage::updateSoundControls()
 {
     // While sound is off its details do not apply; the free sounds page stays one click away.
-    const bool on = m_settings.value(QStringLiteral("EnableSoundCBX")).toBool();
+    const bool on = m_settings.toEmbedSettings().enableSound;
     for (QWidget *w : QList<QWidget *>{m_volumeList, m_soundList, m_repeatList, m_soundDelayEdit, m_playButton,
                                        m_customSoundEdit, m_playCustomSoundButton})
         w->setEnabled(on);
@@ -151,7 +151,7 @@ void SoundSettingsPage::updateSoundControls()
 void SoundSettingsPage::preview(const QString &address)
 {
     // The list holds 0%, 10%, ... 100%; the preview sounds as loud as the page will.
-    m_player.play(address, float(m_settings.value(QStringLiteral("VolumeCB")).toInt()) / 10.0f);
+    m_player.play(address, float(m_settings.toEmbedSettings().volumeIndex) / 10.0f);
 }
 
 QList<QWidget *> SoundSettingsPage::focusChain() const
@@ -169,7 +169,7 @@ void SoundSettingsPage::onSoundPicked(int index)
 
 void SoundSettingsPage::onPlayCustomSoundClicked()
 {
-    const QString link = SoundRules::playableCustomLink(m_settings.value(QStringLiteral("CustomSoundEdit")).toString());
+    const QString link = SoundRules::playableCustomLink(m_settings.toEmbedSettings().customSound);
     if (link.isEmpty()) {
         m_desktop.warning(SoundRules::customSoundWarning());
         revealField(m_customSoundEdit);

@@ -21,12 +21,6 @@
 
 using namespace PageParts;
 
-namespace {
-
-const QString kRotateKey = QStringLiteral("RotateMessagesList");
-
-} // namespace
-
 VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop, QWidget *parent)
     : QWidget(parent)
     , m_settings(settings)
@@ -49,13 +43,13 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
         grid->setRowMinimumHeight(r++, 8);
     };
 
-    m_reducedMotionCheck = check(tr("Respect reduced &motion"), QStringLiteral("ReducedMotionCBX"));
+    m_reducedMotionCheck = check(tr("Respect reduced &motion"), settingName(SettingKey::ReducedMotion));
     grid->addWidget(m_reducedMotionCheck, r++, 0, 1, 2);
     help(tr("When the visitor's system asks for less motion, the title changes once to the message and does not "
             "pulse."));
 
-    m_stopAfterCheck = check(tr("S&top after"), QStringLiteral("StopAfterCBX"));
-    m_stopAfterList = named(new QComboBox(this), QStringLiteral("StopAfterCB"), tr("Stop after"));
+    m_stopAfterCheck = check(tr("S&top after"), settingName(SettingKey::StopAfter));
+    m_stopAfterList = named(new QComboBox(this), settingName(SettingKey::StopAfterTime), tr("Stop after"));
     m_stopAfterList->setFont(appFont(11));
     m_stopAfterList->addItems(EmbedGenerator::stopAfterItems());
     grid->addWidget(m_stopAfterCheck, r, 0);
@@ -63,15 +57,15 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
     help(tr("Pulsing and sound stop after this long hidden; the title then rests on the message."));
 
     m_alertedRedirectCheck =
-        check(tr("Redirect only visitors who were &alerted"), QStringLiteral("AlertedRedirectCBX"));
+        check(tr("Redirect only visitors who were &alerted"), settingName(SettingKey::RedirectOnlyAlerted));
     grid->addWidget(m_alertedRedirectCheck, r++, 0, 1, 2);
     help(tr("Redirect on return only if the alert started while the tab was hidden, and never after Back."));
 
-    m_rotateCheck = check(tr("R&otate messages"), QStringLiteral("RotateCBX"));
+    m_rotateCheck = check(tr("R&otate messages"), settingName(SettingKey::Rotate));
     grid->addWidget(m_rotateCheck, r++, 0, 1, 2);
     grid->addWidget(explanation(tr("The title shows the page title message, then each of these in turn."), this),
                     r++, 0, 1, 2);
-    m_rotateList = named(new QListWidget(this), kRotateKey, tr("Rotating messages"));
+    m_rotateList = named(new QListWidget(this), settingName(SettingKey::RotateMessages), tr("Rotating messages"));
     m_rotateList->setFont(appFont(11));
     m_rotateList->setFixedHeight(90);
     grid->addWidget(m_rotateList, r++, 0, 1, 2);
@@ -84,11 +78,11 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
     grid->addLayout(listButtons, r++, 0, 1, 2);
     grid->setRowMinimumHeight(r++, 8);
 
-    m_badgeCheck = check(tr("Fav&icon badge"), QStringLiteral("FaviconBadgeCBX"));
+    m_badgeCheck = check(tr("Fav&icon badge"), settingName(SettingKey::FaviconBadge));
     grid->addWidget(m_badgeCheck, r++, 0, 1, 2);
     help(tr("While the alert runs, the page's icon shows a small red dot."));
 
-    m_clockCheck = check(tr("Timing that survi&ves throttling"), QStringLiteral("ClockTimingCBX"));
+    m_clockCheck = check(tr("Timing that survi&ves throttling"), settingName(SettingKey::ClockTiming));
     grid->addWidget(m_clockCheck, r++, 0, 1, 2);
     help(tr("The pulse follows the clock, so a tab the browser slowed down shows the right title when it wakes."));
     grid->setRowStretch(r, 1);
@@ -121,7 +115,7 @@ void VisitorOptionsPage::addRotationMessage(const QString &message)
     const QString text = Trim(message);
     if (text.isEmpty())
         return;
-    QStringList messages = m_settings.value(kRotateKey).toStringList();
+    QStringList messages = m_settings.toEmbedSettings().rotateMessages;
     if (messages.contains(text)) {
         m_desktop.warning(tr("\"%1\" is already one of the rotating messages.").arg(text));
         return;
@@ -132,18 +126,18 @@ void VisitorOptionsPage::addRotationMessage(const QString &message)
                              "2047 characters of them. Remove one first."));
         return;
     }
-    m_settings.setValue(kRotateKey, messages);
+    m_settings.setValue(SettingKey::RotateMessages, messages);
     m_rotateList->setCurrentRow(m_rotateList->count() - 1);
 }
 
 void VisitorOptionsPage::removeSelectedMessage()
 {
     const int row = m_rotateList->currentRow();
-    QStringList messages = m_settings.value(kRotateKey).toStringList();
+    QStringList messages = m_settings.toEmbedSettings().rotateMessages;
     if (row < 0 || row >= messages.size())
         return;
     messages.removeAt(row);
-    m_settings.setValue(kRotateKey, messages);
+    m_settings.setValue(SettingKey::RotateMessages, messages);
     m_rotateList->setCurrentRow(std::min(row, int(messages.size()) - 1));
     m_rotateList->setFocus();
 }

@@ -182,7 +182,7 @@ void TestCommandLine::everySettingHasItsOptions()
         QList<Action> actions;
         const CommandLineOptions::Option *valueOption = nullptr;
         for (const CommandLineOptions::Option &option : CommandLineOptions::table()) {
-            if (option.key != setting.key)
+            if (option.setting != setting.id)
                 continue;
             actions << option.action;
             if (option.action == Action::SetValue)
@@ -206,7 +206,6 @@ void TestCommandLine::everySettingHasItsOptions()
     }
     QStringList names;
     for (const CommandLineOptions::Option &option : CommandLineOptions::table()) {
-        QVERIFY2(option.key.isEmpty() || SettingsModel::find(option.key), qPrintable(option.key));
         names << option.names;
     }
     QCOMPARE(names.removeDuplicates(), qsizetype(0));

@@ -61,6 +61,19 @@ void addRowColumns()
 
 } // namespace
 
+namespace {
+
+// The setting a file key names; the table must know it.
+SettingKey keyOf(const QString &name)
+{
+    const SettingsModel::Setting *s = SettingsModel::find(name);
+    if (!s)
+        qFatal("no setting named %s", qPrintable(name));
+    return s->id;
+}
+
+} // namespace
+
 class TestSettingsModel : public QObject
 {
     Q_OBJECT
@@ -112,7 +125,7 @@ void TestSettingsModel::defaults()
     QCOMPARE(setting->listSize, listSize);
     QCOMPARE(setting->kind() == SettingsModel::Kind::ListIndex, listSize > 0);
     // A fresh model, an empty file and the generator's own defaults agree.
-    QCOMPARE(SettingsModel().value(key), defaultValue);
+    QCOMPARE(SettingsModel().value(keyOf(key)), defaultValue);
     QCOMPARE(setting->valueIn(EmbedSettings()), defaultValue);
     writeBytes(m_path, "[SETTINGS]\n");
     QCOMPARE(setting->valueIn(SettingsStore::load(m_path, QStringLiteral("/install/")).settings), defaultValue);
@@ -126,11 +139,11 @@ void TestSettingsModel::roundTrip()
     QFETCH(QByteArray, written);
     SettingsModel model;
     QSignalSpy changed(&model, &SettingsModel::changed);
-    QVERIFY(model.setValue(key, other));
-    QVERIFY(model.setValue(key, other)); // the same value again is no change
+    QVERIFY(model.setValue(keyOf(key), other));
+    QVERIFY(model.setValue(keyOf(key), other)); // the same value again is no change
     QCOMPARE(changed.size(), 1);
-    QCOMPARE(changed.first().first().toString(), key);
-    QCOMPARE(model.value(key), other);
+    QCOMPARE(settingName(changed.first().first().value<SettingKey>()), key);
+    QCOMPARE(model.value(keyOf(key)), other);
     // Generation sees it.
     QCOMPARE(SettingsModel::find(key)->valueIn(model.toEmbedSettings()), other);
 
@@ -142,11 +155,11 @@ void TestSettingsModel::roundTrip()
     again.assign(SettingsStore::load(m_path, QStringLiteral("/install/")).settings);
     // Text values come back trimmed, everything else as written; only this key moved off its default.
     const QVariant expected = other.typeId() == QMetaType::QString ? QVariant(other.toString().trimmed()) : other;
-    QCOMPARE(again.value(key), expected);
+    QCOMPARE(again.value(keyOf(key)), expected);
     QCOMPARE(againChanged.size(), expected == defaultValue ? 0 : 1);
     for (const SettingsModel::Setting &s : SettingsModel::table()) {
         if (s.key != key)
-            QCOMPARE(again.value(s.key), s.defaultValue);
+            QCOMPARE(again.value(s.id), s.defaultValue);
     }
 }
 
@@ -175,10 +188,10 @@ void TestSettingsModel::outOfRangeIndex()
     QCOMPARE(SettingsModel::find(key)->valueIn(loaded.settings), QVariant(defaultValue));
     // The model refuses it too, and keeps what it had.
     SettingsModel model;
-    QVERIFY(model.setValue(key, 1));
+    QVERIFY(model.setValue(keyOf(key), 1));
     QSignalSpy changed(&model, &SettingsModel::changed);
-    QVERIFY(!model.setValue(key, index));
-    QCOMPARE(model.value(key), QVariant(1));
+    QVERIFY(!model.setValue(keyOf(key), index));
+    QCOMPARE(model.value(keyOf(key)), QVariant(1));
     QCOMPARE(changed.size(), 0);
 }
 
@@ -186,16 +199,16 @@ void TestSettingsModel::restoreDefaults()
 {
     SettingsModel model;
     for (const Row &r : rows())
-        QVERIFY(model.setValue(QString::fromLatin1(r.key), r.other));
+        QVERIFY(model.setValue(keyOf(QString::fromLatin1(r.key)), r.other));
     QSignalSpy changed(&model, &SettingsModel::changed);
     model.restoreDefaults();
     QStringList keys;
     for (const QList<QVariant> &args : changed)
-        keys << args.first().toString();
+        keys << settingName(args.first().value<SettingKey>());
     QStringList expected;
     for (const Row &r : rows()) {
         expected << QString::fromLatin1(r.key);
-        QCOMPARE(model.value(QString::fromLatin1(r.key)), r.defaultValue);
+        QCOMPARE(model.value(keyOf(QString::fromLatin1(r.key))), r.defaultValue);
     }
     QCOMPARE(keys, expected);
 }

@@ -7,6 +7,8 @@
 #include "widgets/WindowPlacement.h"
 #include "sounds/SoundBackend.h"
 #include "settings/IniFile.h"
+#include "settings/SettingsModel.h"
+#include "settings/SettingsStore.h"
 #include "text/TextRules.h"
 #include "embed/EmbedGenerator.h"
 #include "embed/SoundCatalog.h"
@@ -25,6 +27,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -98,6 +101,7 @@ private slots:
     void fileMenuOnAnyMouseButton();
     void statusNoteClearsWithItsTimer();
     void showFormCenter();
+    void everySettingIsBoundToOneControl();
     void settingsRoundTrip();
     void startsFromAnotherCurrentFolder();
     void defaultsRestoreAndSave();
@@ -501,6 +505,52 @@ void TestMainWindow::showFormCenter()
     child.move(5, 5);
     centerOver(&child, &f);
     QCOMPARE(child.pos(), QPoint(5, 5));
+}
+
+void TestMainWindow::everySettingIsBoundToOneControl()
+{
+    // Each row of the settings table has exactly one control of its kind, named by the row's key, and
+    // what the control takes reaches the settings file.
+    MainWindow &f = *m_form;
+    f.show();
+    EmbedSettings expected;
+    for (const SettingsModel::Setting &s : SettingsModel::table()) {
+        const QList<QWidget *> controls = f.findChildren<QWidget *>(s.key);
+        QVERIFY2(controls.size() == 1, qPrintable(s.key));
+        QWidget *control = controls.first();
+        switch (s.kind()) {
+        case SettingsModel::Kind::Text: {
+            auto *edit = qobject_cast<QLineEdit *>(control);
+            QVERIFY2(edit, qPrintable(s.key));
+            edit->setText("4" + s.key);
+            s.setIn(expected, "4" + s.key);
+            break;
+        }
+        case SettingsModel::Kind::Flag: {
+            auto *box = qobject_cast<QCheckBox *>(control);
+            QVERIFY2(box, qPrintable(s.key));
+            box->setChecked(!s.defaultValue.toBool());
+            s.setIn(expected, !s.defaultValue.toBool());
+            break;
+        }
+        case SettingsModel::Kind::ListIndex: {
+            auto *list = qobject_cast<QComboBox *>(control);
+            QVERIFY2(list && list->count() == s.listSize, qPrintable(s.key));
+            const int other = s.defaultValue.toInt() == 1 ? 2 : 1;
+            list->setCurrentIndex(other);
+            s.setIn(expected, other);
+            break;
+        }
+        case SettingsModel::Kind::TextList:
+            // Shown here, changed through the page's own buttons.
+            QVERIFY2(qobject_cast<QListWidget *>(control), qPrintable(s.key));
+            break;
+        }
+    }
+    QVERIFY(f.close());
+    const EmbedSettings saved = SettingsStore::load(m_context.paths.settingsFile, m_context.paths.programDir).settings;
+    for (const SettingsModel::Setting &s : SettingsModel::table())
+        QVERIFY2(s.valueIn(saved) == s.valueIn(expected), qPrintable(s.key));
 }
 
 void TestMainWindow::settingsRoundTrip()

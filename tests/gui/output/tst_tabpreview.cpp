@@ -129,9 +129,9 @@ void TestTabPreview::followsTheSettings()
     QVERIFY(preview.caption().contains(QStringLiteral("You must enter a page title message")));
     QCOMPARE(preview.tabTitle(), QStringLiteral("My page"));
 
-    settings.setValue(QStringLiteral("MessageEdit"), QStringLiteral("Come back!"));
-    settings.setValue(QStringLiteral("ActivationDelayEdit"), QStringLiteral("1"));
-    settings.setValue(QStringLiteral("PulsateCBX"), false);
+    settings.setValue(SettingKey::Message, QStringLiteral("Come back!"));
+    settings.setValue(SettingKey::ActivationDelay, QStringLiteral("1"));
+    settings.setValue(SettingKey::Pulsate, false);
     QVERIFY(play->isEnabled());
     play->click();
     QVERIFY(preview.tabHidden());
@@ -139,12 +139,12 @@ void TestTabPreview::followsTheSettings()
     preview.advanceBy(1000);
     QCOMPARE(preview.tabTitle(), QStringLiteral("Come back!"));
     // A new message shows without "Generate Code": the alert starts again with it.
-    settings.setValue(QStringLiteral("MessageEdit"), QStringLiteral("Still there?"));
+    settings.setValue(SettingKey::Message, QStringLiteral("Still there?"));
     QCOMPARE(preview.tabTitle(), QStringLiteral("My page"));
     preview.advanceBy(1000);
     QCOMPARE(preview.tabTitle(), QStringLiteral("Still there?"));
     // A setting that stops generation stops the preview too.
-    settings.setValue(QStringLiteral("ActivationDelayEdit"), QStringLiteral("soon"));
+    settings.setValue(SettingKey::ActivationDelay, QStringLiteral("soon"));
     QVERIFY(!preview.tabHidden());
     QVERIFY(!play->isEnabled());
     QVERIFY(preview.caption().contains(QStringLiteral("activation delay")));
@@ -153,10 +153,10 @@ void TestTabPreview::followsTheSettings()
 void TestTabPreview::returnSaysWhereTheVisitorGoes()
 {
     SettingsModel settings;
-    settings.setValue(QStringLiteral("MessageEdit"), QStringLiteral("Come back!"));
-    settings.setValue(QStringLiteral("RedirectEdit"), QStringLiteral("https://shop.example/cart"));
-    settings.setValue(QStringLiteral("AlertedRedirectCBX"), true);
-    settings.setValue(QStringLiteral("ActivationDelayEdit"), QStringLiteral("2"));
+    settings.setValue(SettingKey::Message, QStringLiteral("Come back!"));
+    settings.setValue(SettingKey::RedirectUrl, QStringLiteral("https://shop.example/cart"));
+    settings.setValue(SettingKey::RedirectOnlyAlerted, true);
+    settings.setValue(SettingKey::ActivationDelay, QStringLiteral("2"));
     TabPreview preview(settings);
     preview.setLive(false);
     // Back before the alert: with "Redirect only visitors who were alerted", no redirect.
@@ -174,10 +174,10 @@ void TestTabPreview::returnSaysWhereTheVisitorGoes()
 void TestTabPreview::badgeAndSound()
 {
     SettingsModel settings;
-    settings.setValue(QStringLiteral("MessageEdit"), QStringLiteral("Come back!"));
-    settings.setValue(QStringLiteral("ActivationDelayEdit"), QStringLiteral("0"));
-    settings.setValue(QStringLiteral("SoundDelayEdit"), QStringLiteral("2"));
-    settings.setValue(QStringLiteral("FaviconBadgeCBX"), true);
+    settings.setValue(SettingKey::Message, QStringLiteral("Come back!"));
+    settings.setValue(SettingKey::ActivationDelay, QStringLiteral("0"));
+    settings.setValue(SettingKey::SoundDelay, QStringLiteral("2"));
+    settings.setValue(SettingKey::FaviconBadge, true);
     TabPreview preview(settings);
     preview.setLive(false);
     preview.play();
@@ -200,11 +200,11 @@ void TestTabPreview::zeroDelaysAlternateInConstantMemory()
     // often as a browser lets them, about once a second: the strip alternates, and playing for an
     // hour keeps nothing but what it shows.
     SettingsModel settings;
-    settings.setValue(QStringLiteral("MessageEdit"), QStringLiteral("Come back!"));
-    settings.setValue(QStringLiteral("ActivationDelayEdit"), QStringLiteral("0"));
-    settings.setValue(QStringLiteral("PulseDelayEdit"), QStringLiteral("0"));
-    settings.setValue(QStringLiteral("SoundDelayEdit"), QStringLiteral("0"));
-    settings.setValue(QStringLiteral("RepeatCB"), 0); // for ever
+    settings.setValue(SettingKey::Message, QStringLiteral("Come back!"));
+    settings.setValue(SettingKey::ActivationDelay, QStringLiteral("0"));
+    settings.setValue(SettingKey::PulseDelay, QStringLiteral("0"));
+    settings.setValue(SettingKey::SoundDelay, QStringLiteral("0"));
+    settings.setValue(SettingKey::Repeat, 0); // for ever
     TabPreview preview(settings);
     preview.setLive(false);
     preview.play();
@@ -221,7 +221,7 @@ void TestTabPreview::zeroDelaysAlternateInConstantMemory()
 void TestTabPreview::fromTheKeyboard()
 {
     SettingsModel settings;
-    settings.setValue(QStringLiteral("MessageEdit"), QStringLiteral("Come back!"));
+    settings.setValue(SettingKey::Message, QStringLiteral("Come back!"));
     QWidget window;
     auto *preview = new TabPreview(settings, &window);
     preview->setLive(false);
