@@ -335,14 +335,16 @@ QByteArray IniFile::withValues(const QByteArray &bytes, const QString &section,
     return Snapshot::parse(bytes).withValues(section, values);
 }
 
-bool IniFile::writeStrings(const QString &section, const QList<QPair<QString, QString>> &values, QString *error) const
+bool IniFile::writeStrings(const QString &section, const QList<QPair<QString, QString>> &values, QString *error,
+                           const BeforeReplace &beforeReplace) const
 {
     QByteArray bytes;
     QString reason;
     const ReadStatus status = readWholeFile(m_path, &bytes, kMaxIniBytes, &reason);
     // Writing over a file that could not be read would lose everything in it.
     if (status == ReadStatus::Ok || status == ReadStatus::NotFound) {
-        if (writeFileAtomically(m_path, Snapshot::parse(std::move(bytes)).withValues(section, values), &reason))
+        if (writeFileAtomically(m_path, Snapshot::parse(std::move(bytes)).withValues(section, values), &reason,
+                                beforeReplace))
             return true;
     }
     if (error)

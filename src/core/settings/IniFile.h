@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/SafeFile.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -82,7 +84,8 @@ public:
 
     // Writes all pairs in one atomic replacement of the file. Booleans are passed as "1"/"0".
     // Fails without writing when the file exists but cannot be read.
-    bool writeStrings(const QString &section, const QList<QPair<QString, QString>> &values, QString *error) const;
+    bool writeStrings(const QString &section, const QList<QPair<QString, QString>> &values, QString *error,
+                      const BeforeReplace &beforeReplace = {}) const;
     bool writeString(const QString &section, const QString &key, const QString &value, QString *error) const;
 
     // The text forms of the whole file's operations, for tests and tools.

@@ -46,6 +46,7 @@ private slots:
     void settingsDefaultsAndRanges();
     void lastWorkingFolder();
     void snapshotIsOneReading();
+    void failedWriteKeepsFileAndSaysWhy_data();
     void failedWriteKeepsFileAndSaysWhy();
     void unreadableFileIsNeverWritten_data();
     void unreadableFileIsNeverWritten();
@@ -317,13 +318,46 @@ void TestIniFile::snapshotIsOneReading()
     QCOMPARE(second.readInteger(QStringLiteral("SETTINGS"), QStringLiteral("VolumeCB"), 8), 8);
 }
 
+void TestIniFile::failedWriteKeepsFileAndSaysWhy_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("missing folder") << "missing folder";
+    // The last step of the save fails: the file was moved away and a folder put in its place after
+    // the new bytes were written. The save says so, and the moved file and the folder stay as they were.
+    QTest::newRow("replaced by a folder before the rename") << "folder before rename";
+}
+
 void TestIniFile::failedWriteKeepsFileAndSaysWhy()
 {
-    const QString path = m_dir.filePath(QStringLiteral("no-such-folder/quorble.ini"));
+    QFETCH(QString, fault);
+    QString path = m_path;
+    const QString moved = m_path + QStringLiteral(".moved");
+    const QByteArray old = "; mine\n[SETTINGS]\nA=0\n";
+    BeforeReplace beforeReplace;
+    if (fault == "missing folder") {
+        path = m_dir.filePath(QStringLiteral("no-such-folder/quorble.ini"));
+    } else {
+        QFile::remove(moved);
+        writeBytes(path, old);
+        beforeReplace = [&] {
+            QVERIFY(QFile::rename(path, moved));
+            QVERIFY(QDir().mkdir(path));
+            writeBytes(path + QStringLiteral("/inside.txt"), "inside");
+        };
+    }
     QString error;
-    QVERIFY(!IniFile(path).writeString(QStringLiteral("SETTINGS"), QStringLiteral("A"), QStringLiteral("1"), &error));
+    QVERIFY(!IniFile(path).writeStrings(QStringLiteral("SETTINGS"), {{QStringLiteral("A"), QStringLiteral("1")}},
+                                        &error, beforeReplace));
     QVERIFY2(error.contains(path), qPrintable(error));
     QVERIFY2(error.startsWith(QStringLiteral("Unable to write to ")), qPrintable(error));
+    if (fault == "folder before rename") {
+        QCOMPARE(readBytes(moved), old);
+        QCOMPARE(readBytes(path + QStringLiteral("/inside.txt")), QByteArray("inside"));
+        // Nothing half-written is left beside them.
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("quorble.ini.moved")});
+        QVERIFY(QFile::remove(moved));
+    }
 }
 
 void TestIniFile::unreadableFileIsNeverWritten_data()
