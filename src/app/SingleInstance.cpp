@@ -232,6 +232,11 @@ void SingleInstance::keepListening()
         S_ISSOCK(st.st_mode))
         return;
     m_server->close();
+    // The folder may have gone too (a cleaner of the temporary folder): made again, and checked.
+    QString problem;
+    socketFolder(&problem);
+    if (!problem.isEmpty())
+        return;
     QLocalServer::removeServer(serverName());
     m_server->listen(serverName()); // tried again on the next round when it fails
 }

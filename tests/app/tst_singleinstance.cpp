@@ -9,7 +9,6 @@
 #include <QLocalServer>
 #include <QLockFile>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +49,32 @@ bool putInTheWay(const QString &kind, const QString &path)
     }
     return false;
 }
+
+// Points the temporary folder at `tmp` and hides $XDG_RUNTIME_DIR while it lives, so the socket's
+// folder is the test's own.
+class PrivateTempFolder
+{
+public:
+    explicit PrivateTempFolder(const QString &tmp)
+        : m_tmp(qgetenv("TMPDIR"))
+        , m_runtime(qgetenv("XDG_RUNTIME_DIR"))
+    {
+        QDir().mkpath(tmp);
+        qputenv("TMPDIR", QFile::encodeName(tmp));
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+    ~PrivateTempFolder()
+    {
+        m_tmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", m_tmp);
+        m_runtime.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", m_runtime);
+    }
+    PrivateTempFolder(const PrivateTempFolder &) = delete;
+    PrivateTempFolder &operator=(const PrivateTempFolder &) = delete;
+
+private:
+    QByteArray m_tmp;
+    QByteArray m_runtime;
+};
 
 bool isSocket(const QString &path)
 {
@@ -289,16 +314,8 @@ void TestSingleInstance::socketFolder()
 {
     QFETCH(QString, setup);
     QFETCH(bool, usable);
-    const QByteArray oldTmp = qgetenv("TMPDIR");
-    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
-    const auto restore = qScopeGuard([&] {
-        oldTmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", oldTmp);
-        oldRuntime.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", oldRuntime);
-    });
     const QString tmp = m_dir->filePath(QStringLiteral("tmp"));
-    QVERIFY(QDir().mkdir(tmp));
-    qputenv("TMPDIR", QFile::encodeName(tmp));
-    qunsetenv("XDG_RUNTIME_DIR");
+    const PrivateTempFolder privateTemp(tmp);
     QString folder = tmp + QStringLiteral("/quorble-%1").arg(::getuid());
     QByteArray native = QFile::encodeName(folder);
     if (setup == "runtime") {
@@ -355,12 +372,14 @@ void TestSingleInstance::serverStaysReachable_data()
     QTest::addColumn<QString>("harm");
     QTest::newRow("connections that send nothing, three times the cap") << "idle";
     QTest::newRow("socket file deleted") << "deleted";
+    QTest::newRow("socket folder deleted") << "folder deleted";
     QTest::newRow("server stopped listening") << "closed";
 }
 
 void TestSingleInstance::serverStaysReachable()
 {
     QFETCH(QString, harm);
+    const PrivateTempFolder privateTemp(m_dir->filePath(QStringLiteral("tmp")));
     SingleInstance first(m_dir->path());
     QCOMPARE(first.claim(), SingleInstance::Claim::First);
     QVERIFY(isSocket(first.serverName()));
@@ -374,6 +393,8 @@ void TestSingleInstance::serverStaysReachable()
                                 [](const auto &s) { return s->state() == QLocalSocket::ConnectedState; }));
     } else if (harm == "deleted") {
         QVERIFY(QFile::remove(first.serverName()));
+    } else if (harm == "folder deleted") {
+        QVERIFY(QDir(QFileInfo(first.serverName()).path()).removeRecursively());
     } else {
         QLocalServer *server = first.findChild<QLocalServer *>();
         QVERIFY(server);
