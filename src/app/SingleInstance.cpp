@@ -119,6 +119,12 @@ SingleInstance::Lock SingleInstance::takeLock()
                 ::close(fd); // the file we locked is no longer the lock file
                 continue;
             }
+            if (st.st_nlink != 1) {
+                // Another name for the same bytes: rewriting it would change that file too.
+                ::unlink(path.constData());
+                ::close(fd);
+                continue;
+            }
             // Ours: whatever a crashed copy left in it (of any size) is never read, only replaced.
             const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
             if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.constData(), size_t(pid.size()), 0) != pid.size())

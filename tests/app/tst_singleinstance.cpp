@@ -43,6 +43,10 @@ bool putInTheWay(const QString &kind, const QString &path)
         QFile file(path + QStringLiteral("/keep.txt"));
         return file.open(QIODevice::WriteOnly) && file.write("keep") == 4;
     }
+    if (kind == "hard link to another file") {
+        QFile other(path + QStringLiteral(".other"));
+        return other.open(QIODevice::WriteOnly) && other.write("other") == 5 && other.link(path);
+    }
     if (kind == "200 MB file") {
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.resize(200'000'000);
@@ -267,6 +271,7 @@ void TestSingleInstance::lockInTheWay_data()
     QTest::newRow("link to itself") << "link to itself" << true;
     QTest::newRow("empty folder") << "empty folder" << true;
     QTest::newRow("200 MB file") << "200 MB file" << true;
+    QTest::newRow("hard link to another file") << "hard link to another file" << true;
     QTest::newRow("folder with a file") << "folder with a file" << false;
 }
 
@@ -291,6 +296,9 @@ void TestSingleInstance::lockInTheWay()
             QCOMPARE(readBytes(lock + QStringLiteral("/keep.txt")), QByteArray("keep"));
         }
     }
+    // The other name for a linked file keeps its bytes.
+    if (kind == "hard link to another file")
+        QCOMPARE(readBytes(lock + QStringLiteral(".other")), QByteArray("other"));
     // The lock goes with its owner.
     if (takenOver)
         QVERIFY(!QFileInfo::exists(lock) && !QFileInfo(lock).isSymLink());
