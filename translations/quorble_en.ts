@@ -668,7 +668,7 @@
 <context>
     <name>HeaderBar</name>
     <message>
-        <location filename="../src/gui/mainwindow/HeaderBar.cpp" line="+28"/>
+        <location filename="../src/gui/mainwindow/HeaderBar.cpp" line="+29"/>
         <source>Close the software</source>
         <translation type="unfinished"></translation>
     </message>
@@ -696,7 +696,7 @@
 <context>
     <name>IniFile</name>
     <message>
-        <location filename="../src/core/settings/IniFile.cpp" line="+236"/>
+        <location filename="../src/core/settings/IniFile.cpp" line="+351"/>
         <source>Unable to write to %1
 
 %2</source>
@@ -803,7 +803,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+85"/>
+        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+86"/>
         <source>Quorble - v%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -818,7 +818,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+106"/>
         <source>Step 1 - Main Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -838,7 +838,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+61"/>
         <source>Do you want to save your data? Click &quot;YES&quot; and use the Save button to save the data, or click &quot;NO&quot; to close the software.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -866,7 +866,7 @@
 <context>
     <name>OutputPane</name>
     <message>
-        <location filename="../src/gui/mainwindow/OutputPane.cpp" line="+30"/>
+        <location filename="../src/gui/mainwindow/OutputPane.cpp" line="+31"/>
         <source>Em&amp;bed code:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1155,12 +1155,12 @@
 <context>
     <name>SafeFile</name>
     <message>
-        <location filename="../src/core/files/SafeFile.cpp" line="+20"/>
+        <location filename="../src/core/files/SafeFile.cpp" line="+21"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>It is a folder.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1194,12 +1194,12 @@
 <context>
     <name>SavedMessagesDialog</name>
     <message>
-        <location filename="../src/gui/messages/SavedMessagesDialog.cpp" line="+86"/>
+        <location filename="../src/gui/messages/SavedMessagesDialog.cpp" line="+105"/>
         <source>Saved Messages</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>&amp;Title Message:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1225,12 +1225,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+357"/>
+        <location line="+361"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-313"/>
+        <location line="-317"/>
         <source>Copy selected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1276,7 +1276,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>
 
 The file was moved to &quot;%1&quot;; the list starts from the default messages.</source>
@@ -1290,7 +1290,7 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+33"/>
         <source>Total: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1358,7 +1358,17 @@ The list starts from the default messages.</source>
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../src/app/SingleInstance.cpp" line="+87"/>
+        <location filename="../src/app/SingleInstance.cpp" line="+47"/>
+        <source>The folder %1 is not a private folder of this user, so Quorble does not use it for its socket. A second start of Quorble cannot reach this one until the folder is removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>Quorble cannot lock its files: %1 is in the way of its lock file and cannot be replaced. Remove it, then start Quorble again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Quorble is already running with the files in %1, but it does not answer. Close it, then start Quorble again.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1,9 +1,10 @@
 #include "AppWindows.h"
 #include "cli/CommandLine.h"
-#include "SingleInstance.h"
 #include "desktop/WidgetDesktop.h"
 #include "mainwindow/MainWindow.h"
 #include "program/ProgramContext.h"
+#include "QuitSignals.h"
+#include "SingleInstance.h"
 #include "widgets/BundledIcon.h"
 #include "widgets/DarkStyle.h"
 
@@ -152,6 +153,13 @@ int runWindow(int argc, char *argv[])
     AppWindows windows(context, desktop, MainWindow::Build::CodeGeneratorAfterFirstPaint);
 #endif
     instance.bringForwardOnRequest(&windows.mainWindow());
+    // SIGTERM and SIGINT close the window as its close button does, without a question: the event
+    // loops are told to end first, so no box opened on the way (a failed save) can hold the program.
+    QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, &app, [&windows] {
+        QCoreApplication::quit();
+        windows.mainWindow().quitWithoutAsking();
+    });
     windows.mainWindow().show();
     return app.exec();
 }

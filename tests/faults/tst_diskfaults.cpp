@@ -3,11 +3,11 @@
 #include "FakeDesktop.h"
 #include "FileSizeLimit.h"
 #include "FindChild.h"
-#include "TestFiles.h"
-#include "ScratchMount.h"
-#include "program/ProgramContext.h"
-#include "messages/SavedMessagesDialog.h"
 #include "mainwindow/MainWindow.h"
+#include "messages/SavedMessagesDialog.h"
+#include "program/ProgramContext.h"
+#include "ScratchMount.h"
+#include "TestFiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,13 +20,16 @@
 #include <functional>
 #include <memory>
 
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
 
 // Two faults need root (a tmpfs mounted read-only or filled up); the other two fail the same writes
-// for any user: a folder without write permission (root ignores it) and a file size limit.
-enum class Fault { ReadOnlyMount, FullMount, NoWritePermission, FileSizeLimit };
+// for any user: a folder without write permission (root ignores it) and a file size limit. The last
+// one fails only the final rename of the save, after every byte was written: the target is a mount
+// point (bound onto itself), which cannot be replaced; that needs root too.
+enum class Fault { ReadOnlyMount, FullMount, NoWritePermission, FileSizeLimit, TargetBusy };
 
 struct Forms
 {
@@ -73,6 +76,8 @@ private:
     std::unique_ptr<FileSizeLimit> m_sizeLimit;
     std::unique_ptr<FakeDesktop> m_desktop;
     std::unique_ptr<AppWindows> m_windows;
+    QString m_target; // the file the command writes
+    bool m_targetBound = false;
 };
 
 void TestDiskFaults::init()
@@ -84,6 +89,9 @@ void TestDiskFaults::init()
 void TestDiskFaults::cleanup()
 {
     m_sizeLimit.reset();
+    if (m_targetBound)
+        ::umount2(QFile::encodeName(m_target).constData(), MNT_DETACH);
+    m_targetBound = false;
     QFile::setPermissions(m_mount->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_windows.reset();
     m_desktop.reset();
@@ -130,7 +138,8 @@ void TestDiskFaults::savesSurvive_data()
     const QList<QPair<Fault, const char *>> faults = {{Fault::ReadOnlyMount, "read-only"},
                                                       {Fault::FullMount, "full disk"},
                                                       {Fault::NoWritePermission, "no write permission"},
-                                                      {Fault::FileSizeLimit, "file size limit"}};
+                                                      {Fault::FileSizeLimit, "file size limit"},
+                                                      {Fault::TargetBusy, "final rename fails"}};
     for (const auto &[fault, name] : faults) {
         QTest::addRow("%s: Generate Code", name) << fault << generate << "quorble.ini";
         QTest::addRow("%s: Defaults", name) << fault << defaults << "quorble.ini";
@@ -151,11 +160,15 @@ void TestDiskFaults::savesSurvive()
         QSKIP("needs root to mount a small tmpfs; the rows without permission and with a size limit run for anyone");
     if (fault == Fault::NoWritePermission && ::geteuid() == 0)
         QSKIP("root writes into any folder; the read-only mount row stands in");
+    if (fault == Fault::TargetBusy && ::geteuid() != 0)
+        QSKIP("needs root to bind a file onto itself; tst_inifile fails the rename through its seam for anyone");
     const QString folder = m_mount->path();
+    m_target = QDir(folder).filePath(target);
 
     // A working install: settings, saved list, preview page and both text files exist.
     // The maker's address is a port that refuses: nothing leaves the machine.
-    const ProgramContext context = ProgramContext::forExecutableDir(folder, QStringLiteral("https://127.0.0.1:%1").arg(closedLocalPort()));
+    const ProgramContext context =
+        ProgramContext::forExecutableDir(folder, QStringLiteral("https://127.0.0.1:%1").arg(closedLocalPort()));
     QCOMPARE(context.paths.programDir, folder + QLatin1Char('/'));
     m_windows = std::make_unique<AppWindows>(context, *m_desktop);
     MainWindow *const main = &m_windows->mainWindow();
@@ -229,6 +242,16 @@ void TestDiskFaults::setFault(Fault fault, bool on)
             m_sizeLimit.reset();
         }
         break;
+    case Fault::TargetBusy: {
+        const QByteArray native = QFile::encodeName(m_target);
+        if (on)
+            QVERIFY2(::mount(native.constData(), native.constData(), nullptr, MS_BIND, nullptr) == 0,
+                     qPrintable(m_target));
+        else
+            QCOMPARE(::umount2(native.constData(), 0), 0);
+        m_targetBound = on;
+        break;
+    }
     }
 }
 

@@ -12,7 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error,
+                         const BeforeReplace &beforeReplace)
 {
     QSaveFile file(path);
     const auto fail = [&](const QString &reason) {
@@ -28,6 +29,8 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
         return fail(file.errorString());
     if (file.write(bytes) != bytes.size() || !file.flush())
         return fail(file.errorString());
+    if (beforeReplace)
+        beforeReplace();
     if (!file.commit())
         return fail(file.errorString());
     return true;

@@ -3,10 +3,17 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+// Called after the bytes are written and before the rename that puts them in place: the moment
+// another process could take the file's place. Tests use it to make that rename fail.
+using BeforeReplace = std::function<void()>;
+
 // Replaces a file atomically: the bytes go to a temporary file next to it, which is renamed over the
 // old one only when everything was written. A crash or a full disk leaves the old file as it was.
 // On failure returns false and, when `error` is given, a text naming the file and the reason.
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr,
+                         const BeforeReplace &beforeReplace = {});
 
 enum class ReadStatus { Ok, NotFound, TooBig, Failed };
 

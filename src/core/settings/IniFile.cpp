@@ -1,10 +1,11 @@
 #include "settings/IniFile.h"
 
 #include "files/SafeFile.h"
-#include "text/WholeNumber.h"
 #include "text/TextRules.h"
+#include "text/WholeNumber.h"
 
 #include <QCoreApplication>
+#include <QMap>
 #include <QStringDecoder>
 
 namespace {
@@ -43,59 +44,26 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// One line of the file: its bytes and line end as read, and its text for matching names. A line
-// that was written or added has no bytes; it is written as its text in UTF-8.
-struct Line
+// The line a write puts down for a key: a line break cannot live inside an INI value; it would start
+// a line of its own.
+QString keyLine(const QString &key, const QString &value)
 {
-    QString text;
-    QByteArray raw;
-    QByteArray eol;
-    bool edited = false;
-};
-
-QList<Line> splitLines(const QByteArray &bytes)
-{
-    QList<Line> lines;
-    qsizetype pos = 0;
-    while (pos < bytes.size()) {
-        qsizetype end = pos;
-        while (end < bytes.size() && bytes.at(end) != '\n' && bytes.at(end) != '\r')
-            ++end;
-        Line line;
-        line.raw = bytes.mid(pos, end - pos);
-        if (end < bytes.size())
-            line.eol = bytes.mid(end, bytes.at(end) == '\r' && end + 1 < bytes.size() && bytes.at(end + 1) == '\n' ? 2 : 1);
-        QByteArray forText = line.raw;
-        if (lines.isEmpty() && forText.startsWith("\xEF\xBB\xBF"))
-            forText.remove(0, 3);
-        line.text = QStringDecoder(QStringDecoder::Utf8).decode(forText);
-        lines.append(line);
-        pos = end + line.eol.size();
-    }
-    return lines;
-}
-
-Line newLine(const QString &text)
-{
-    Line line;
-    line.text = text;
-    line.edited = true;
-    return line;
-}
-
-// Sets `key` in `section` to `value`: in place when the key is there, else after the section's last
-// line that is not blank, else in a new section at the end.
-void setValue(QList<Line> &lines, const QString &section, const QString &key, const QString &value)
-{
-    // A line break cannot live inside an INI value; it would start a line of its own.
     QString flat = value;
     flat.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const QString text = key + QLatin1Char('=') + flat;
+    return key + QLatin1Char('=') + flat;
+}
+
+// The text form of a write: sets `key` in `section` to `value`, in place when the key is in the
+// section's first block, else after that block's last line that is not blank, else in a new section
+// at the end.
+void setValue(QStringList &lines, const QString &section, const QString &key, const QString &value)
+{
+    const QString text = keyLine(key, value);
     qsizetype sectionStart = -1;
     qsizetype lastInSection = -1;
     bool inSection = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (const auto name = sectionName(lines.at(i).text)) {
+        if (const auto name = sectionName(lines.at(i))) {
             if (inSection)
                 break; // our section ended without the key
             inSection = sameName(*name, section);
@@ -108,38 +76,213 @@ void setValue(QList<Line> &lines, const QString &section, const QString &key, co
         if (!inSection)
             continue;
         QString k;
-        if (splitKeyLine(lines.at(i).text, &k, nullptr) && sameName(k, key)) {
-            if (lines.at(i).text != text) {
-                lines[i].text = text;
-                lines[i].edited = true;
-            }
+        if (splitKeyLine(lines.at(i), &k, nullptr) && sameName(k, key)) {
+            lines[i] = text;
             return;
         }
-        if (!Trim(lines.at(i).text).isEmpty())
+        if (!Trim(lines.at(i)).isEmpty())
             lastInSection = i;
     }
     if (sectionStart < 0)
-        lines << newLine(QLatin1Char('[') + section + QLatin1Char(']')) << newLine(text);
+        lines << QLatin1Char('[') + section + QLatin1Char(']') << text;
     else
-        lines.insert(lastInSection + 1, newLine(text));
+        lines.insert(lastInSection + 1, text);
+}
+
+const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// A line's text for matching names. A decoder of its own for each line, so a byte-order mark at the
+// start of any line is dropped, as it always was.
+QString decodeLine(QByteArrayView bytes)
+{
+    return QStringDecoder(QStringDecoder::Utf8).decode(bytes);
+}
+
+// Whether a line's text would trim to nothing, told from its bytes: a byte at or below the blank
+// decodes to itself, and every other byte to a character above it.
+bool isBlankLine(QByteArrayView bytes)
+{
+    if (bytes.startsWith(kByteOrderMark))
+        bytes = bytes.sliced(kByteOrderMark.size());
+    for (const char c : bytes) {
+        if (uchar(c) > 32)
+            return false;
+    }
+    return true;
+}
+
+// What a read gives for a value: without blanks around it and one matching pair of quotes, cut to
+// the longest value.
+QString readableValue(const QString &raw)
+{
+    QString v = Trim(raw);
+    if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) && v.back() == v.front())
+        v = v.mid(1, v.size() - 2);
+    return v.left(IniFile::MaxValueLength);
 }
 
 } // namespace
 
-IniFile::IniFile(QString path)
-    : m_path(std::move(path))
+// ---- Snapshot ----
+
+IniFile::Snapshot IniFile::Snapshot::parse(QByteArray bytes)
 {
+    Snapshot s;
+    s.m_bytes = std::move(bytes);
+    const QByteArray &b = s.m_bytes;
+    const char *data = b.constData();
+    const qsizetype size = b.size();
+    std::optional<QString> section; // case-folded; none before the first section line
+    bool firstBlock = false;
+    qsizetype pos = 0;
+    while (pos < size) {
+        qsizetype end = pos;
+        while (end < size && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        qsizetype next = end;
+        if (end < size)
+            next += data[end] == '\r' && end + 1 < size && data[end + 1] == '\n' ? 2 : 1;
+        const Span span{pos, end - pos};
+        pos = next;
+        const QByteArrayView lineBytes(data + span.start, span.length);
+        if (isBlankLine(lineBytes))
+            continue;
+        const QString text = decodeLine(lineBytes);
+        if (const auto name = sectionName(text)) {
+            section = name->toCaseFolded();
+            firstBlock = !s.m_sectionEnds.contains(*section);
+            if (firstBlock)
+                s.m_sectionEnds.insert(*section, next);
+            continue;
+        }
+        if (!section)
+            continue;
+        if (firstBlock)
+            s.m_sectionEnds[*section] = next;
+        QString key;
+        if (splitKeyLine(text, &key, nullptr)) {
+            // The first line of a key is the one read and written.
+            const Name name{*section, key.toCaseFolded()};
+            if (!s.m_keys.contains(name))
+                s.m_keys.insert(name, KeyLine{span, firstBlock});
+        }
+    }
+    return s;
 }
 
-QStringList IniFile::readLines() const
+QString IniFile::Snapshot::lineText(Span span) const
+{
+    return decodeLine(QByteArrayView(m_bytes.constData() + span.start, span.length));
+}
+
+std::optional<QString> IniFile::Snapshot::rawValue(const QString &section, const QString &key) const
+{
+    const auto found = m_keys.constFind(Name{section.toCaseFolded(), key.toCaseFolded()});
+    if (found == m_keys.cend())
+        return std::nullopt;
+    QString k, v;
+    splitKeyLine(lineText(found->line), &k, &v);
+    return v;
+}
+
+QString IniFile::Snapshot::readString(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    const std::optional<QString> raw = rawValue(section, key);
+    return raw ? readableValue(*raw) : defaultValue;
+}
+
+int IniFile::Snapshot::readInteger(const QString &section, const QString &key, int defaultValue) const
+{
+    return parseWholeNumber(readString(section, key, QString())).value_or(defaultValue);
+}
+
+bool IniFile::Snapshot::readBool(const QString &section, const QString &key, bool defaultValue) const
+{
+    return readInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+QByteArray IniFile::Snapshot::withValues(const QString &section, const QList<QPair<QString, QString>> &values) const
+{
+    // A key found in the section's first block is replaced in place; any other goes after that
+    // block's last line that is not blank, or, with the section, after the end of the file.
+    const QString folded = section.toCaseFolded();
+    const auto sectionEnd = m_sectionEnds.constFind(folded);
+    const qsizetype insertAt = sectionEnd == m_sectionEnds.cend() ? m_bytes.size() : *sectionEnd;
+    QStringList added;
+    if (sectionEnd == m_sectionEnds.cend())
+        added << QLatin1Char('[') + section + QLatin1Char(']');
+    QHash<QString, qsizetype> addedKeys;                // folded key -> its line in `added`
+    QMap<qsizetype, std::pair<Span, QString>> replaced; // start -> the line and its new text
+    for (const auto &[key, value] : values) {
+        const QString text = keyLine(key, value);
+        const QString foldedKey = key.toCaseFolded();
+        if (const auto a = addedKeys.constFind(foldedKey); a != addedKeys.cend()) {
+            added[*a] = text;
+            continue;
+        }
+        const auto found = m_keys.constFind(Name{folded, foldedKey});
+        if (found != m_keys.cend() && found->inFirstBlock) {
+            const auto r = replaced.find(found->line.start);
+            const QString current = r != replaced.end() ? r->second : lineText(found->line);
+            if (current != text)
+                replaced.insert(found->line.start, {found->line, text});
+            continue;
+        }
+        addedKeys.insert(foldedKey, added.size());
+        added << text;
+    }
+
+    // Added lines end as the file's lines do; a last line without a line end keeps having none
+    // unless something now follows it.
+    const QByteArray eol = m_bytes.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
+    QByteArray out;
+    out.reserve(m_bytes.size() + 64);
+    qsizetype copied = 0;
+    const auto copyTo = [&](qsizetype offset) {
+        out.append(m_bytes.constData() + copied, offset - copied);
+        copied = offset;
+    };
+    const auto addLines = [&] {
+        copyTo(insertAt);
+        if (added.isEmpty())
+            return;
+        if (insertAt == m_bytes.size() && !m_bytes.isEmpty() && !m_bytes.endsWith('\n') && !m_bytes.endsWith('\r'))
+            out += eol;
+        for (const QString &line : std::as_const(added))
+            out += line.toUtf8() + eol;
+    };
+    bool addedDone = false;
+    for (auto r = replaced.cbegin(); r != replaced.cend(); ++r) {
+        if (!addedDone && insertAt <= r.key()) {
+            addLines();
+            addedDone = true;
+        }
+        copyTo(r->first.start);
+        out += r->second.toUtf8();
+        copied = r->first.start + r->first.length;
+    }
+    if (!addedDone)
+        addLines();
+    copyTo(m_bytes.size());
+    return out;
+}
+
+// ---- IniFile ----
+
+IniFile::IniFile(QString path)
+    : m_path(std::move(path))
+{}
+
+IniFile::Snapshot IniFile::read(QString *error) const
 {
     QByteArray bytes;
-    if (readWholeFile(m_path, &bytes, kMaxIniBytes) != ReadStatus::Ok)
-        return {};
-    QStringList texts;
-    for (const Line &line : splitLines(bytes))
-        texts << line.text;
-    return texts;
+    QString reason;
+    const ReadStatus status = readWholeFile(m_path, &bytes, kMaxIniBytes, &reason);
+    if (status == ReadStatus::Ok)
+        return Snapshot::parse(std::move(bytes));
+    if (error && status != ReadStatus::NotFound)
+        *error = reason;
+    return {};
 }
 
 bool IniFile::isReadable(QString *error) const
@@ -147,6 +290,21 @@ bool IniFile::isReadable(QString *error) const
     QByteArray bytes;
     const ReadStatus status = readWholeFile(m_path, &bytes, kMaxIniBytes, error);
     return status == ReadStatus::Ok || status == ReadStatus::NotFound;
+}
+
+QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    return read().readString(section, key, defaultValue);
+}
+
+int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
+{
+    return read().readInteger(section, key, defaultValue);
+}
+
+bool IniFile::readBool(const QString &section, const QString &key, bool defaultValue) const
+{
+    return read().readBool(section, key, defaultValue);
 }
 
 std::optional<QString> IniFile::lookup(const QStringList &lines, const QString &section, const QString &key)
@@ -164,72 +322,29 @@ std::optional<QString> IniFile::lookup(const QStringList &lines, const QString &
     return std::nullopt;
 }
 
-QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
-{
-    const std::optional<QString> raw = lookup(readLines(), section, key);
-    if (!raw)
-        return defaultValue;
-    QString v = Trim(*raw);
-    if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) && v.back() == v.front())
-        v = v.mid(1, v.size() - 2);
-    return v.left(MaxValueLength);
-}
-
-int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
-{
-    const QString text = readString(section, key, QString());
-    return parseWholeNumber(text).value_or(defaultValue);
-}
-
-bool IniFile::readBool(const QString &section, const QString &key, bool defaultValue) const
-{
-    return readInteger(section, key, defaultValue ? 1 : 0) != 0;
-}
-
 QStringList IniFile::withValues(QStringList lines, const QString &section, const QList<QPair<QString, QString>> &values)
 {
-    QList<Line> edited;
-    for (const QString &text : std::as_const(lines))
-        edited << Line{text, {}, {}, false};
     for (const auto &[key, value] : values)
-        setValue(edited, section, key, value);
-    lines.clear();
-    for (const Line &line : std::as_const(edited))
-        lines << line.text;
+        setValue(lines, section, key, value);
     return lines;
 }
 
 QByteArray IniFile::withValues(const QByteArray &bytes, const QString &section,
                                const QList<QPair<QString, QString>> &values)
 {
-    QList<Line> lines = splitLines(bytes);
-    for (const auto &[key, value] : values)
-        setValue(lines, section, key, value);
-    // Added lines end as the file's lines do; a last line without a line end keeps having none
-    // unless something now follows it.
-    const QByteArray eol = bytes.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
-    QByteArray out;
-    out.reserve(bytes.size() + 64);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const Line &line = lines.at(i);
-        out += line.edited ? line.text.toUtf8() : line.raw;
-        const bool last = i == lines.size() - 1;
-        if (!line.eol.isEmpty())
-            out += line.eol;
-        else if (!last || line.raw.isNull())
-            out += eol;
-    }
-    return out;
+    return Snapshot::parse(bytes).withValues(section, values);
 }
 
-bool IniFile::writeStrings(const QString &section, const QList<QPair<QString, QString>> &values, QString *error) const
+bool IniFile::writeStrings(const QString &section, const QList<QPair<QString, QString>> &values, QString *error,
+                           const BeforeReplace &beforeReplace) const
 {
     QByteArray bytes;
     QString reason;
     const ReadStatus status = readWholeFile(m_path, &bytes, kMaxIniBytes, &reason);
     // Writing over a file that could not be read would lose everything in it.
     if (status == ReadStatus::Ok || status == ReadStatus::NotFound) {
-        if (writeFileAtomically(m_path, withValues(bytes, section, values), &reason))
+        if (writeFileAtomically(m_path, Snapshot::parse(std::move(bytes)).withValues(section, values), &reason,
+                                beforeReplace))
             return true;
     }
     if (error)

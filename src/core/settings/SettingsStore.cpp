@@ -45,7 +45,7 @@ QString fileText(const SettingsModel::Setting &setting, const QVariant &value)
     return value.toString();
 }
 
-QVariant readSetting(const IniFile &ini, const QString &section, const SettingsModel::Setting &setting)
+QVariant readSetting(const IniFile::Snapshot &ini, const QString &section, const SettingsModel::Setting &setting)
 {
     const QVariant &fallback = setting.defaultValue;
     switch (setting.kind()) {
@@ -80,11 +80,10 @@ QString section()
 Loaded load(const QString &iniPath, const QString &defaultWorkingDir)
 {
     Loaded l;
-    const IniFile ini(iniPath);
+    // One reading for every key: a file replaced meanwhile cannot give half of each. An unreadable
+    // file reads as all defaults below.
+    const IniFile::Snapshot ini = IniFile(iniPath).read(&l.readError);
     const QString s = section();
-    // An unreadable file reads as all defaults below.
-    if (ini.isReadable(&l.readError))
-        l.readError.clear();
     l.workingDir = ini.readString(s, QStringLiteral("WorkingDir"), defaultWorkingDir);
     for (const SettingsModel::Setting &setting : SettingsModel::table())
         setting.setIn(l.settings, readSetting(ini, s, setting));

@@ -1,6 +1,6 @@
-#include "TestFiles.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsStore.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +10,24 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// Files just under the 16 MiB cap made of the shortest lines: each line used to cost a pass over the
+// whole file for every key read, and a few hundred bytes of memory.
+constexpr qsizetype kNearlyCap = 16 * 1024 * 1024 - 1024;
+
+QByteArray emptyLines()
+{
+    return QByteArray(kNearlyCap, '\n');
+}
+
+QByteArray shortKeyLines()
+{
+    return QByteArray("a=b\n").repeated(kNearlyCap / 4);
+}
+
+} // namespace
 
 class TestIniFile : public QObject
 {
@@ -27,6 +45,8 @@ private slots:
     void settingsDefaultsAndRanges_data();
     void settingsDefaultsAndRanges();
     void lastWorkingFolder();
+    void snapshotIsOneReading();
+    void failedWriteKeepsFileAndSaysWhy_data();
     void failedWriteKeepsFileAndSaysWhy();
     void unreadableFileIsNeverWritten_data();
     void unreadableFileIsNeverWritten();
@@ -50,27 +70,48 @@ void TestIniFile::readString_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
     const QString dflt = QStringLiteral("<default>");
-    QTest::newRow("plain") << QByteArray("[SETTINGS]\nMessageEdit=Hello\n") << "MessageEdit" << "Hello";
-    QTest::newRow("names ignore case") << QByteArray("[settings]\nmessageedit=Hi\n") << "MessageEdit" << "Hi";
+    QTest::newRow("plain") << QByteArray("[SETTINGS]\nMessageEdit=Hello\n") << "MessageEdit"
+                           << "Hello";
+    QTest::newRow("names ignore case") << QByteArray("[settings]\nmessageedit=Hi\n") << "MessageEdit"
+                                       << "Hi";
     QTest::newRow("blanks trimmed") << QByteArray("[SETTINGS]\nMessageEdit =   Hi there  \n") << "MessageEdit"
                                     << "Hi there";
-    QTest::newRow("single quotes dropped") << QByteArray("[SETTINGS]\nMessageEdit='Hi'\n") << "MessageEdit" << "Hi";
-    QTest::newRow("double quotes dropped") << QByteArray("[SETTINGS]\nMessageEdit=\"Hi\"\n") << "MessageEdit" << "Hi";
-    QTest::newRow("only one pair") << QByteArray("[SETTINGS]\nMessageEdit=''Hi''\n") << "MessageEdit" << "'Hi'";
+    QTest::newRow("single quotes dropped") << QByteArray("[SETTINGS]\nMessageEdit='Hi'\n") << "MessageEdit"
+                                           << "Hi";
+    QTest::newRow("double quotes dropped") << QByteArray("[SETTINGS]\nMessageEdit=\"Hi\"\n") << "MessageEdit"
+                                           << "Hi";
+    QTest::newRow("only one pair") << QByteArray("[SETTINGS]\nMessageEdit=''Hi''\n") << "MessageEdit"
+                                   << "'Hi'";
     QTest::newRow("unmatched quotes kept") << QByteArray("[SETTINGS]\nMessageEdit='Hi\"\n") << "MessageEdit"
                                            << "'Hi\"";
-    QTest::newRow("lone quote kept") << QByteArray("[SETTINGS]\nMessageEdit='\n") << "MessageEdit" << "'";
+    QTest::newRow("lone quote kept") << QByteArray("[SETTINGS]\nMessageEdit='\n") << "MessageEdit"
+                                     << "'";
     QTest::newRow("equals inside value") << QByteArray("[SETTINGS]\nRedirectEdit=https://a.b/?x=1&y=2\n")
-                                         << "RedirectEdit" << "https://a.b/?x=1&y=2";
+                                         << "RedirectEdit"
+                                         << "https://a.b/?x=1&y=2";
     QTest::newRow("missing key") << QByteArray("[SETTINGS]\nOther=1\n") << "MessageEdit" << dflt;
     QTest::newRow("other section") << QByteArray("[OTHER]\nMessageEdit=x\n") << "MessageEdit" << dflt;
-    QTest::newRow("CR LF file") << QByteArray("[SETTINGS]\r\nMessageEdit=Hi\r\n") << "MessageEdit" << "Hi";
-    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF[SETTINGS]\nMessageEdit=Gr\xC3\xBC\xC3\x9F" "e\n")
+    QTest::newRow("CR LF file") << QByteArray("[SETTINGS]\r\nMessageEdit=Hi\r\n") << "MessageEdit"
+                                << "Hi";
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF[SETTINGS]\nMessageEdit=Gr\xC3\xBC\xC3\x9F"
+                                                   "e\n")
                                      << "MessageEdit" << QStringLiteral("Gr\u00fc\u00dfe");
     QTest::newRow("cut at 2047") << QByteArray("[SETTINGS]\nRedirectEdit=" + QByteArray(3000, 'a') + "\n")
                                  << "RedirectEdit" << QString(2047, QLatin1Char('a'));
     QTest::newRow("empty file") << QByteArray() << "MessageEdit" << dflt;
     QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe[\x01]=\n", 9) << "MessageEdit" << dflt;
+    QTest::newRow("section again later")
+        << QByteArray("[SETTINGS]\nX=1\n[OTHER]\nMessageEdit=no\n[settings]\nMessageEdit=late\n") << "MessageEdit"
+        << "late";
+    QTest::newRow("first of two lines wins")
+        << QByteArray("[SETTINGS]\nMessageEdit=one\nmessageedit=two\n") << "MessageEdit"
+        << "one";
+    QTest::newRow("nearly 16 MiB of empty lines first") << emptyLines() + "[SETTINGS]\nMessageEdit=Hi\n"
+                                                        << "MessageEdit"
+                                                        << "Hi";
+    QTest::newRow("nearly 16 MiB of short key lines first") << "[SETTINGS]\n" + shortKeyLines() + "MessageEdit=Hi\n"
+                                                            << "MessageEdit"
+                                                            << "Hi";
 }
 
 void TestIniFile::readString()
@@ -121,25 +162,25 @@ void TestIniFile::writeKeepsForeignLines_data()
     QTest::newRow("replaced in place, any case")
         << QByteArray("; my notes\n[Settings]\nb=old\nX=keep\n\n[Other]\nA=9\n")
         << QByteArray("; my notes\n[Settings]\nB=two\nX=keep\nA=1\n\n[Other]\nA=9\n");
-    QTest::newRow("appended to its section")
-        << QByteArray("[SETTINGS]\nX=1\n\n[OTHER]\nY=2\n") << QByteArray("[SETTINGS]\nX=1\nA=1\nB=two\n\n[OTHER]\nY=2\n");
-    QTest::newRow("section added") << QByteArray("[OTHER]\nY=2\n") << QByteArray("[OTHER]\nY=2\n[SETTINGS]\nA=1\nB=two\n");
+    QTest::newRow("appended to its section") << QByteArray("[SETTINGS]\nX=1\n\n[OTHER]\nY=2\n")
+                                             << QByteArray("[SETTINGS]\nX=1\nA=1\nB=two\n\n[OTHER]\nY=2\n");
+    QTest::newRow("section added") << QByteArray("[OTHER]\nY=2\n")
+                                   << QByteArray("[OTHER]\nY=2\n[SETTINGS]\nA=1\nB=two\n");
     QTest::newRow("CR LF kept") << QByteArray("[SETTINGS]\r\nA=0\r\n") << QByteArray("[SETTINGS]\r\nA=1\r\nB=two\r\n");
     // Lines the write does not change come back byte for byte, whatever their encoding or line end.
-    QTest::newRow("Windows-1252 comment kept")
-        << QByteArray("; caf\xe9 \x93notes\x94\n[SETTINGS]\nA=0\n")
-        << QByteArray("; caf\xe9 \x93notes\x94\n[SETTINGS]\nA=1\nB=two\n");
+    QTest::newRow("Windows-1252 comment kept") << QByteArray("; caf\xe9 \x93notes\x94\n[SETTINGS]\nA=0\n")
+                                               << QByteArray("; caf\xe9 \x93notes\x94\n[SETTINGS]\nA=1\nB=two\n");
     QTest::newRow("odd bytes in another section kept")
         << QByteArray("[SETTINGS]\nA=0\n[Other]\nName=\xff\xfe\x00x\n")
         << QByteArray("[SETTINGS]\nA=1\nB=two\n[Other]\nName=\xff\xfe\x00x\n");
-    QTest::newRow("Windows-1252 value of another key kept")
-        << QByteArray("[SETTINGS]\nNote=Gr\xfc\xdf\nB=two\n") << QByteArray("[SETTINGS]\nNote=Gr\xfc\xdf\nB=two\nA=1\n");
-    QTest::newRow("byte-order mark kept") << QByteArray("\xEF\xBB\xBF[SETTINGS]\nA=0\n")
-                                          << QByteArray("\xEF\xBB\xBF[SETTINGS]\nA=1\nB=two\n");
+    QTest::newRow("Windows-1252 value of another key kept") << QByteArray("[SETTINGS]\nNote=Gr\xfc\xdf\nB=two\n")
+                                                            << QByteArray("[SETTINGS]\nNote=Gr\xfc\xdf\nB=two\nA=1\n");
+    QTest::newRow("byte-order mark kept")
+        << QByteArray("\xEF\xBB\xBF[SETTINGS]\nA=0\n") << QByteArray("\xEF\xBB\xBF[SETTINGS]\nA=1\nB=two\n");
     QTest::newRow("mixed line ends kept") << QByteArray("; a\n; b\r\n[SETTINGS]\r\nA=0\nX=1\r\n")
                                           << QByteArray("; a\n; b\r\n[SETTINGS]\r\nA=1\nX=1\r\nB=two\r\n");
-    QTest::newRow("lone CR line ends kept") << QByteArray("[SETTINGS]\rA=0\rX=1\r")
-                                            << QByteArray("[SETTINGS]\rA=1\rX=1\rB=two\n");
+    QTest::newRow("lone CR line ends kept")
+        << QByteArray("[SETTINGS]\rA=0\rX=1\r") << QByteArray("[SETTINGS]\rA=1\rX=1\rB=two\n");
     QTest::newRow("no final line end, last line replaced")
         << QByteArray("[SETTINGS]\nB=two\nA=0") << QByteArray("[SETTINGS]\nB=two\nA=1");
     QTest::newRow("no final line end, line added after it")
@@ -150,6 +191,16 @@ void TestIniFile::writeKeepsForeignLines_data()
                                          << QByteArray("[SETTINGS]\r\nA=1\r\nB=two\r\n");
     QTest::newRow("blank lines and trailing blanks kept")
         << QByteArray("\n\n[SETTINGS]  \n\n  \nA=0\n\n\n") << QByteArray("\n\n[SETTINGS]  \n\n  \nA=1\nB=two\n\n\n");
+    QTest::newRow("written into the section's first block only")
+        << QByteArray("[SETTINGS]\nX=1\n[Other]\nY=2\n[settings]\nA=0\n")
+        << QByteArray("[SETTINGS]\nX=1\nA=1\nB=two\n[Other]\nY=2\n[settings]\nA=0\n");
+    QTest::newRow("first of two lines replaced")
+        << QByteArray("[SETTINGS]\na=0\nA=5\n") << QByteArray("[SETTINGS]\nA=1\nA=5\nB=two\n");
+    QTest::newRow("nearly 16 MiB of empty lines kept")
+        << "[SETTINGS]\nA=0\n" + emptyLines() << "[SETTINGS]\nA=1\nB=two\n" + emptyLines();
+    // "a" is "A" in another case: its first line is the one replaced.
+    QTest::newRow("nearly 16 MiB of short key lines kept")
+        << "[SETTINGS]\n" + shortKeyLines() << "[SETTINGS]\nA=1\n" + shortKeyLines().sliced(4) + "B=two\n";
 }
 
 void TestIniFile::writeKeepsForeignLines()
@@ -159,10 +210,9 @@ void TestIniFile::writeKeepsForeignLines()
     if (!before.isEmpty())
         writeBytes(m_path, before);
     QString error;
-    QVERIFY(IniFile(m_path).writeStrings(QStringLiteral("SETTINGS"),
-                                         {{QStringLiteral("A"), QStringLiteral("1")},
-                                          {QStringLiteral("B"), QStringLiteral("two")}},
-                                         &error));
+    QVERIFY(IniFile(m_path).writeStrings(
+        QStringLiteral("SETTINGS"),
+        {{QStringLiteral("A"), QStringLiteral("1")}, {QStringLiteral("B"), QStringLiteral("two")}}, &error));
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(readBytes(m_path), after);
 }
@@ -219,6 +269,13 @@ void TestIniFile::settingsDefaultsAndRanges_data()
     QTest::newRow("above range") << QByteArray("[SETTINGS]\nVolumeCB=11\nSoundCB=20\nRepeatCB=9\n") << 8 << 0 << 3;
     QTest::newRow("negative") << QByteArray("[SETTINGS]\nVolumeCB=-1\nSoundCB=-5\nRepeatCB=-1\n") << 8 << 0 << 3;
     QTest::newRow("hex and junk") << QByteArray("[SETTINGS]\nVolumeCB=0x5\nSoundCB=abc\nRepeatCB=$2\n") << 5 << 0 << 2;
+    // Every key of a load comes from one reading of the file.
+    QTest::newRow("nearly 16 MiB of empty lines") << emptyLines() + "[SETTINGS]\nVolumeCB=0\nSoundCB=19\nRepeatCB=8\n"
+                                                  << 0 << 19 << 8;
+    QTest::newRow("nearly 16 MiB of short key lines")
+        << "[SETTINGS]\n" + shortKeyLines() + "VolumeCB=0\nSoundCB=19\nRepeatCB=8\n"
+        << 0 << 19 << 8;
+    QTest::newRow("nearly 16 MiB of short key lines, no section") << shortKeyLines() << 8 << 0 << 3;
 }
 
 void TestIniFile::settingsDefaultsAndRanges()
@@ -246,13 +303,61 @@ void TestIniFile::lastWorkingFolder()
     QCOMPARE(SettingsStore::lastWorkingFolder(m_path, QStringLiteral("/install/")), QStringLiteral("/data/lists/"));
 }
 
+// A file replaced after it was read does not change what the reading answers.
+void TestIniFile::snapshotIsOneReading()
+{
+    writeBytes(m_path, "[SETTINGS]\nMessageEdit=first\nVolumeCB=2\n");
+    const IniFile::Snapshot first = IniFile(m_path).read();
+    writeBytes(m_path, "[SETTINGS]\nMessageEdit=second\n");
+    QCOMPARE(first.readString(QStringLiteral("settings"), QStringLiteral("messageEDIT"), QString()),
+             QStringLiteral("first"));
+    QCOMPARE(first.readInteger(QStringLiteral("SETTINGS"), QStringLiteral("VolumeCB"), 8), 2);
+    const IniFile::Snapshot second = IniFile(m_path).read();
+    QCOMPARE(second.readString(QStringLiteral("SETTINGS"), QStringLiteral("MessageEdit"), QString()),
+             QStringLiteral("second"));
+    QCOMPARE(second.readInteger(QStringLiteral("SETTINGS"), QStringLiteral("VolumeCB"), 8), 8);
+}
+
+void TestIniFile::failedWriteKeepsFileAndSaysWhy_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("missing folder") << "missing folder";
+    // The last step of the save fails: the file was moved away and a folder put in its place after
+    // the new bytes were written. The save says so, and the moved file and the folder stay as they were.
+    QTest::newRow("replaced by a folder before the rename") << "folder before rename";
+}
+
 void TestIniFile::failedWriteKeepsFileAndSaysWhy()
 {
-    const QString path = m_dir.filePath(QStringLiteral("no-such-folder/quorble.ini"));
+    QFETCH(QString, fault);
+    QString path = m_path;
+    const QString moved = m_path + QStringLiteral(".moved");
+    const QByteArray old = "; mine\n[SETTINGS]\nA=0\n";
+    BeforeReplace beforeReplace;
+    if (fault == "missing folder") {
+        path = m_dir.filePath(QStringLiteral("no-such-folder/quorble.ini"));
+    } else {
+        QFile::remove(moved);
+        writeBytes(path, old);
+        beforeReplace = [&] {
+            QVERIFY(QFile::rename(path, moved));
+            QVERIFY(QDir().mkdir(path));
+            writeBytes(path + QStringLiteral("/inside.txt"), "inside");
+        };
+    }
     QString error;
-    QVERIFY(!IniFile(path).writeString(QStringLiteral("SETTINGS"), QStringLiteral("A"), QStringLiteral("1"), &error));
+    QVERIFY(!IniFile(path).writeStrings(QStringLiteral("SETTINGS"), {{QStringLiteral("A"), QStringLiteral("1")}},
+                                        &error, beforeReplace));
     QVERIFY2(error.contains(path), qPrintable(error));
     QVERIFY2(error.startsWith(QStringLiteral("Unable to write to ")), qPrintable(error));
+    if (fault == "folder before rename") {
+        QCOMPARE(readBytes(moved), old);
+        QCOMPARE(readBytes(path + QStringLiteral("/inside.txt")), QByteArray("inside"));
+        // Nothing half-written is left beside them.
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("quorble.ini.moved")});
+        QVERIFY(QFile::remove(moved));
+    }
 }
 
 void TestIniFile::unreadableFileIsNeverWritten_data()
