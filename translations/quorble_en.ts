@@ -72,12 +72,37 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/core/cli/CommandLine.cpp" line="+66"/>
+        <location filename="../src/core/cli/CommandLine.cpp" line="+70"/>
         <source>Try &quot;quorble --help&quot; for more information.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+66"/>
+        <source>Unknown option &quot;%1&quot;. Did you mean &quot;%2&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The file name given with --%1 is not valid UTF-8; Quorble reads and writes only files whose names are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The value of --%1 is not valid UTF-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>An argument is not valid UTF-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>It is the settings file the code is made from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>%1 and %2 contradict each other.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -97,7 +122,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+134"/>
         <source>No command given; the options need the command &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -167,7 +192,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/core/cli/CommandLineOptions.cpp" line="+59"/>
+        <location filename="../src/core/cli/CommandLineOptions.cpp" line="+58"/>
         <source>Show this help and exit.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -537,7 +562,7 @@
 <context>
     <name>EmbedGenerator</name>
     <message>
-        <location filename="../src/core/embed/EmbedGenerator.cpp" line="+25"/>
+        <location filename="../src/core/embed/EmbedGenerator.cpp" line="+27"/>
         <source>forever</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1155,22 +1180,25 @@
 <context>
     <name>SafeFile</name>
     <message>
+        <location filename="../src/core/cli/CommandLine.cpp" line="-280"/>
         <location filename="../src/core/files/SafeFile.cpp" line="+21"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+4"/>
+        <location filename="../src/core/files/SafeFile.cpp" line="+33"/>
         <source>It is a folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location filename="../src/core/files/SafeFile.cpp" line="+1"/>
         <source>It is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../src/core/files/SafeFile.cpp" line="+17"/>
         <source>The file &quot;%1&quot; does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1225,12 +1253,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+361"/>
+        <location line="+375"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-317"/>
+        <location line="-331"/>
         <source>Copy selected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1330,7 +1358,12 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+18"/>
+        <source>%1 of the default messages were not added: the list holds at most %2 messages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>The data table is empty</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1594,7 +1627,7 @@ The list starts from the default messages.</source>
 <context>
     <name>TabPreview</name>
     <message>
-        <location filename="../src/gui/output/TabPreview.cpp" line="+46"/>
+        <location filename="../src/gui/output/TabPreview.cpp" line="+53"/>
         <source>Another tab</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1624,7 +1657,7 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+162"/>
         <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1662,7 +1695,7 @@ The list starts from the default messages.</source>
 <context>
     <name>TextRules</name>
     <message>
-        <location filename="../src/core/text/TextRules.cpp" line="+132"/>
+        <location filename="../src/core/text/TextRules.cpp" line="+125"/>
         <source>Unrecognized file. You must load a file with the following extention: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1718,7 +1751,7 @@ The list starts from the default messages.</source>
 <context>
     <name>VisitorOptionsPage</name>
     <message>
-        <location filename="../src/gui/mainwindow/VisitorOptionsPage.cpp" line="+52"/>
+        <location filename="../src/gui/mainwindow/VisitorOptionsPage.cpp" line="+46"/>
         <source>Respect reduced &amp;motion</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1833,6 +1866,14 @@ The list starts from the default messages.</source>
     <message>
         <location line="+5"/>
         <source>Loading the news...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+86"/>
+        <source>Quorble cannot save files in its folder %1. Your settings and saved messages were read from there and are saved in %2 from now on.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -21,6 +21,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 // Settings set after the file is read, by key: text for an edit, a flag for a check box, an index for a list.
 using Overrides = QList<QPair<QString, QVariant>>;
 Q_DECLARE_METATYPE(Overrides)
@@ -363,6 +365,11 @@ void TestGenerateCommand::hostileArguments_data()
     QTest::newRow("file size limit")
         << R"sh(printf old > out.html && ulimit -f 1 && "$Q" generate --settings site.ini --output out.html)sh" << 4
         << "Cannot create file" << QStringList{"out.html"};
+    // Every byte written, only the final rename fails (the target is bound onto itself): exit 4, the
+    // old file as it was.
+    QTest::newRow("final rename fails")
+        << R"sh(printf old > out.html && mount --bind out.html out.html || exit 99; "$Q" generate --settings site.ini --output out.html; rc=$?; umount out.html; exit $rc)sh"
+        << 4 << "Cannot create file" << QStringList{"out.html"};
 }
 
 void TestGenerateCommand::hostileArguments()
@@ -372,6 +379,8 @@ void TestGenerateCommand::hostileArguments()
     QFETCH(QString, error);
     QFETCH(QStringList, files);
     writeBytes(path("site.ini"), kFullIni);
+    if (QByteArray(QTest::currentDataTag()) == "final rename fails" && ::geteuid() != 0)
+        QSKIP("needs root to bind a file onto itself");
 
     Run run;
     runQuorble({}, &run, script);
