@@ -8,10 +8,10 @@
 // --first-client-timeout brings the second client (a worker thread) into the measured span as well.
 #include "AppWindows.h"
 #include "FakeDesktop.h"
-#include "StallServer.h"
-#include "program/ProgramContext.h"
-#include "widgets/DarkStyle.h"
 #include "mainwindow/MainWindow.h"
+#include "program/ProgramContext.h"
+#include "StallServer.h"
+#include "widgets/DarkStyle.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -126,7 +126,7 @@ int main(int argc, char *argv[])
 
     std::printf("server=%s duration_ms=%d create_ms=%.1f ticks=%d max_gap_ms=%.1f max_gap_at_ms=%.0f "
                 "gaps_over_50ms=%d close_ms=%.1f\n",
-                options.refused ? "refused" : "stalled", options.durationMs, createMs, ticks,
-                double(maxGap) / 1e6, double(maxGapAt) / 1e6, over50, closeMs);
+                options.refused ? "refused" : "stalled", options.durationMs, createMs, ticks, double(maxGap) / 1e6,
+                double(maxGapAt) / 1e6, over50, closeMs);
     return 0;
 }

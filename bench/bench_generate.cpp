@@ -1,10 +1,10 @@
 #include "ClosedPort.h"
+#include "embed/EmbedGenerator.h"
 #include "FakeDesktop.h"
 #include "FindChild.h"
+#include "mainwindow/MainWindow.h"
 #include "program/ProgramContext.h"
 #include "settings/WorkingFolder.h"
-#include "embed/EmbedGenerator.h"
-#include "mainwindow/MainWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,7 +49,8 @@ void BenchGenerate::initTestCase()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     // The window's requests go nowhere.
-    const ProgramContext context = ProgramContext::forExecutableDir(m_dir->path(), QStringLiteral("http://127.0.0.1:%1").arg(closedLocalPort()));
+    const ProgramContext context =
+        ProgramContext::forExecutableDir(m_dir->path(), QStringLiteral("http://127.0.0.1:%1").arg(closedLocalPort()));
     m_desktop = std::make_unique<FakeDesktop>();
     m_workingFolder = std::make_unique<WorkingFolder>(context.paths.settingsFile, context.paths.defaultWorkingDir);
     m_form = std::make_unique<MainWindow>(context, *m_desktop, *m_workingFolder);
@@ -68,11 +69,13 @@ void BenchGenerate::addRows()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("customSound");
     QTest::addColumn<bool>("sound");
-    QTest::newRow("short message, built-in sound") << "Come back!" << "" << true;
+    QTest::newRow("short message, built-in sound") << "Come back!"
+                                                   << "" << true;
     QTest::newRow("long message with quotes, custom sound")
         << QString("Don't leave: \"50% off\" </script> ends tonight! ").repeated(5)
         << "https://sounds.example.org/ping.mp3" << true;
-    QTest::newRow("no sound") << "Come back!" << "" << false;
+    QTest::newRow("no sound") << "Come back!"
+                              << "" << false;
 }
 
 void BenchGenerate::fillControls()
@@ -96,7 +99,8 @@ void BenchGenerate::generateClick()
     fillControls();
     findNamed<QPlainTextEdit>(*m_form, "EmbedMemo")->clear();
     QPushButton *generate = findNamed<QPushButton>(*m_form, "GenerateBtn");
-    QBENCHMARK {
+    QBENCHMARK
+    {
         generate->click();
     }
     QVERIFY(m_desktop->warnings.isEmpty());
@@ -129,7 +133,8 @@ void BenchGenerate::generateToMemo()
     const auto *soundDelay = findNamed<QLineEdit>(f, "SoundDelayEdit");
     const auto *customSound = findNamed<QLineEdit>(f, "CustomSoundEdit");
     auto *memo = findNamed<QPlainTextEdit>(f, "EmbedMemo");
-    QBENCHMARK {
+    QBENCHMARK
+    {
         EmbedSettings s;
         s.activationDelay = activationDelay->text();
         s.once = once->isChecked();
@@ -167,7 +172,8 @@ void BenchGenerate::generateOnly()
     settings.enableSound = findNamed<QCheckBox>(*m_form, "EnableSoundCBX")->isChecked();
     settings.redirectUrl = findNamed<QLineEdit>(*m_form, "RedirectEdit")->text();
     EmbedResult result;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         result = EmbedGenerator::generate(settings);
     }
     QCOMPARE(int(result.failure), int(EmbedFailure::None));
@@ -176,7 +182,8 @@ void BenchGenerate::generateOnly()
 
 void BenchGenerate::saveSettings()
 {
-    QBENCHMARK {
+    QBENCHMARK
+    {
         QVERIFY(m_form->saveSettings());
     }
 }

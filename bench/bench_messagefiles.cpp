@@ -1,12 +1,12 @@
 #include "ClosedPort.h"
 #include "FakeDesktop.h"
-#include "program/ProgramContext.h"
-#include "settings/WorkingFolder.h"
+#include "mainwindow/MainWindow.h"
 #include "messages/DataFileCodec.h"
 #include "messages/MessageGrid.h"
 #include "messages/SavedMessagesDialog.h"
 #include "messages/TextFileCodec.h"
-#include "mainwindow/MainWindow.h"
+#include "program/ProgramContext.h"
+#include "settings/WorkingFolder.h"
 
 #include <QAction>
 #include <QFile>
@@ -58,7 +58,8 @@ void BenchMessageFiles::initTestCase()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     // The main window's requests go nowhere.
-    m_context = ProgramContext::forExecutableDir(m_dir->path(), QStringLiteral("http://127.0.0.1:%1").arg(closedLocalPort()));
+    m_context =
+        ProgramContext::forExecutableDir(m_dir->path(), QStringLiteral("http://127.0.0.1:%1").arg(closedLocalPort()));
     m_desktop = std::make_unique<FakeDesktop>();
     m_workingFolder = std::make_unique<WorkingFolder>(m_context.paths.settingsFile, m_context.paths.defaultWorkingDir);
     m_main = std::make_unique<MainWindow>(m_context, *m_desktop, *m_workingFolder);
@@ -78,7 +79,8 @@ void BenchMessageFiles::cleanupTestCase()
 
 void BenchMessageFiles::importTextFile()
 {
-    QBENCHMARK {
+    QBENCHMARK
+    {
         MessageGrid g;
         g.appendNew(TextFileCodec::readLines(m_textFile), false);
     }
@@ -115,7 +117,8 @@ void BenchMessageFiles::importIntoDialog()
     };
     if (listHoldsThemAlready)
         importFile();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         if (!listHoldsThemAlready)
             clearList();
         importFile();
@@ -129,7 +132,8 @@ void BenchMessageFiles::importIntoDialog()
 void BenchMessageFiles::writeDataFile()
 {
     QByteArray bytes;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         bytes = DataFileCodec::encode(m_grid);
     }
     QCOMPARE(bytes, m_dataFile);
@@ -138,7 +142,8 @@ void BenchMessageFiles::writeDataFile()
 void BenchMessageFiles::readDataFile()
 {
     MessageGrid g;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         g = MessageGrid();
         QString error;
         QVERIFY(DataFileCodec::decode(m_dataFile, "bench.spbd", &g, &error));

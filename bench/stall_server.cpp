@@ -2,8 +2,8 @@
 // never answers. Prints "listening" once it is ready; runs until it is terminated.
 #include "StallServer.h"
 
-#include <QCoreApplication>
 #include <cstdio>
+#include <QCoreApplication>
 
 int main(int argc, char *argv[])
 {

@@ -1,7 +1,7 @@
 // The generated code stays one script element whose string literals hold exactly the user's texts.
+#include "embed/EmbedGenerator.h"
 #include "FuzzCheck.h"
 #include "text/TextRules.h"
-#include "embed/EmbedGenerator.h"
 
 namespace {
 
@@ -34,14 +34,31 @@ std::optional<QString> quoted(const QString &code, qsizetype &from)
             return std::nullopt;
         bool ok = true;
         switch (code.at(i).unicode()) {
-        case u'n': out += QLatin1Char('\n'); break;
-        case u'r': out += QLatin1Char('\r'); break;
-        case u't': out += QLatin1Char('\t'); break;
-        case u'\\': out += QLatin1Char('\\'); break;
-        case u'\'': out += QLatin1Char('\''); break;
-        case u'x': out += QChar(code.mid(i + 1, 2).toUShort(&ok, 16)); i += 2; break;
-        case u'u': out += QChar(code.mid(i + 1, 4).toUShort(&ok, 16)); i += 4; break;
-        default: return std::nullopt; // an escape the script would read differently
+        case u'n':
+            out += QLatin1Char('\n');
+            break;
+        case u'r':
+            out += QLatin1Char('\r');
+            break;
+        case u't':
+            out += QLatin1Char('\t');
+            break;
+        case u'\\':
+            out += QLatin1Char('\\');
+            break;
+        case u'\'':
+            out += QLatin1Char('\'');
+            break;
+        case u'x':
+            out += QChar(code.mid(i + 1, 2).toUShort(&ok, 16));
+            i += 2;
+            break;
+        case u'u':
+            out += QChar(code.mid(i + 1, 4).toUShort(&ok, 16));
+            i += 4;
+            break;
+        default:
+            return std::nullopt; // an escape the script would read differently
         }
         if (!ok)
             return std::nullopt;
@@ -101,8 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString rotating = fuzz::anyText(p.at(3), how / 27);
 
     // The escaped text alone decodes to exactly the input.
-    const QString probe = QStringLiteral("var x = '") + EmbedGenerator::escapeScriptString(message)
-        + QStringLiteral("';");
+    const QString probe =
+        QStringLiteral("var x = '") + EmbedGenerator::escapeScriptString(message) + QStringLiteral("';");
     const std::optional<QString> back = literal(probe, QStringLiteral("x"));
     FUZZ_CHECK(back.has_value() && *back == message);
 

@@ -18,8 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         chars += l.size();
     FUZZ_CHECK(chars == text.size() - text.count(QLatin1Char('\r')) - text.count(QLatin1Char('\n')));
 
-    // Without a mark and not plainly UTF-16, bytes that are no valid UTF-8 are single-byte text: one character per byte.
-    const bool marked = bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    // Without a mark and not plainly UTF-16, bytes that are no valid UTF-8 are single-byte text: one character per
+    // byte.
+    const bool marked =
+        bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
     const auto utf16 = TextFileCodec::unmarkedUtf16(bytes);
     if (!marked && utf16) {
         // Plain UTF-16 without a mark: one character per two bytes (or fewer, for pairs).

@@ -5,34 +5,18 @@
 #include "messages/SavedMessagesDialog.h"
 #include "online/UpdateNotice.h"
 
-#ifdef QUORBLE_BENCH_SWITCHES
-#include "BenchSwitches.h"
-#endif
-
-AppWindows::AppWindows(const ProgramContext &context, Desktop &desktop, MainWindow::Build build)
+AppWindows::AppWindows(const ProgramContext &context, Desktop &desktop, MainWindow::Build build,
+                       const StartupOptions &options)
     : m_context(context)
     , m_desktop(desktop)
     , m_workingFolder(context.paths.settingsFile, context.paths.defaultWorkingDir)
     , m_main(std::make_unique<MainWindow>(m_context, desktop, m_workingFolder, nullptr, build))
     , m_savedList(new MessageTableModel(m_main.get()))
 {
-    SavedMessagesDialog::loadList(*m_savedList, m_context.paths.messagesFile, m_desktop);
-    connectMainWindow();
-}
-
-#ifdef QUORBLE_BENCH_SWITCHES
-AppWindows::AppWindows(const ProgramContext &context, Desktop &desktop, const BenchSwitches &switches)
-    : m_context(context)
-    , m_desktop(desktop)
-    , m_workingFolder(context.paths.settingsFile, context.paths.defaultWorkingDir)
-    , m_main(std::make_unique<MainWindow>(m_context, desktop, m_workingFolder))
-    , m_savedList(new MessageTableModel(m_main.get()))
-{
-    if (switches.dialogs)
+    if (options.dataFile)
         SavedMessagesDialog::loadList(*m_savedList, m_context.paths.messagesFile, m_desktop);
     connectMainWindow();
 }
-#endif
 
 void AppWindows::connectMainWindow()
 {

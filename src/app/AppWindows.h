@@ -3,14 +3,12 @@
 #include "mainwindow/MainWindow.h"
 #include "program/ProgramContext.h"
 #include "settings/WorkingFolder.h"
+#include "StartupOptions.h"
 
 #include <memory>
 
 class Desktop;
 class AboutDialog;
-#ifdef QUORBLE_BENCH_SWITCHES
-struct BenchSwitches;
-#endif
 class MessageTableModel;
 class SavedMessagesDialog;
 class UpdateNotice;
@@ -24,11 +22,9 @@ class AppWindows
 {
 public:
     // The program passes MainWindow::Build::CodeGeneratorAfterFirstPaint: its window is shown at once.
-    AppWindows(const ProgramContext &context, Desktop &desktop, MainWindow::Build build = MainWindow::Build::Whole);
-#ifdef QUORBLE_BENCH_SWITCHES
-    // Benchmark builds: without "windows" the data file is not read at start.
-    AppWindows(const ProgramContext &context, Desktop &desktop, const BenchSwitches &switches);
-#endif
+    // Without options.dataFile (a benchmark start) the data file is not read at start.
+    AppWindows(const ProgramContext &context, Desktop &desktop, MainWindow::Build build = MainWindow::Build::Whole,
+               const StartupOptions &options = {});
     ~AppWindows();
 
     MainWindow &mainWindow() const { return *m_main; }

@@ -5,6 +5,8 @@
 #include "program/ProgramContext.h"
 #include "QuitSignals.h"
 #include "SingleInstance.h"
+#include "StartupOptions.h"
+#include "widgets/AppFont.h"
 #include "widgets/BundledIcon.h"
 #include "widgets/DarkStyle.h"
 
@@ -13,28 +15,19 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include <csignal>
 #include <cstdio>
-
-#ifdef QUORBLE_BENCH_SWITCHES
-#include "BenchSwitches.h"
-#include "widgets/AppFont.h"
-
-#include <QTemporaryDir>
-
 #include <optional>
-#endif
 
-#ifdef QUORBLE_BENCH_SWITCHES
-// Unregisters the built-in icons and pictures, so every icon comes out empty. Outside any
-// namespace, as the resource macro requires.
+// Unregisters the built-in icons and pictures, so every icon comes out empty: a start that measures
+// what they cost. Outside any namespace, as the resource macro requires.
 static void dropBuiltInPictures()
 {
     Q_CLEANUP_RESOURCE(quorble_resources);
 }
-#endif
 
 namespace {
 
@@ -90,28 +83,25 @@ void tellAboutAdoptedFiles(const ProgramPaths &paths, Desktop &desktop)
                              QDir::toNativeSeparators(QFileInfo(adopted.constFirst()).absolutePath())));
 }
 
-#ifdef QUORBLE_BENCH_SWITCHES
-// What the windows get told in a benchmark start: no settings file to read (its place is an empty
-// folder, so nothing is found there) and no web address to fetch from (every request ends at once).
-ProgramContext benchWindowContext(ProgramContext context, const BenchSwitches &switches, const QString &emptyDir)
+// What the windows get told in a start that leaves ingredients out: no settings file to read (its
+// place is an empty folder, so nothing is found there) and no web address to fetch from (every
+// request ends at once).
+ProgramContext windowContext(ProgramContext context, const StartupOptions &options, const QString &emptyDir)
 {
-    if (!switches.settingsFile)
+    if (!options.settingsFile)
         context.paths.settingsFile = emptyDir + QStringLiteral("/quorble.ini");
-    if (!switches.network)
-        context.maker = MakerAddresses::forBase(QStringLiteral("bench-off:"));
+    if (!options.network)
+        context.maker = MakerAddresses::forBase(QStringLiteral("left-out:"));
     return context;
 }
-#endif
 
 int runWindow(int argc, char *argv[])
 {
-#ifdef QUORBLE_BENCH_SWITCHES
-    const BenchSwitches switches = BenchSwitches::fromEnvironment();
-    if (!switches.isValid()) {
-        std::fprintf(stderr, "quorble: QUORBLE_BENCH_OFF: %s\n", qPrintable(switches.problems()));
+    const StartupOptions options = StartupOptions::fromEnvironment();
+    if (!options.isValid()) {
+        std::fprintf(stderr, "quorble: QUORBLE_BENCH_OFF: %s\n", qPrintable(options.problems()));
         return 2;
     }
-#endif
     QApplication app(argc, argv);
     QTranslator translator;
     setUpApplication(translator);
@@ -120,22 +110,17 @@ int runWindow(int argc, char *argv[])
     QApplication::setApplicationVersion(context.version);
     // Matches the installed launcher entry, so the desktop shows its icon and groups the windows.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORBLE_APP_ID));
-#ifdef QUORBLE_BENCH_SWITCHES
-    if (!switches.icons)
+    if (!options.icons)
         dropBuiltInPictures();
-#endif
     // The theme's copy when installed, otherwise the built-in bitmaps drawn at the sizes the window
     // system asks for.
     QIcon builtInIcon;
     for (const int size : {16, 24, 32, 48, 64, 128})
         builtInIcon.addPixmap(bundledPixmap(QStringLiteral(":/icons/quorble-%1.png").arg(size)));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(QUORBLE_APP_ID), builtInIcon));
-#ifdef QUORBLE_BENCH_SWITCHES
-    applyDarkStyle(app, switches.darkStyle, switches.appFont);
-    app.setProperty(kBenchDefaultFontProperty, !switches.appFont);
-#else
-    applyDarkStyle(app);
-#endif
+    applyDarkStyle(app, options.darkStyle, options.appFont);
+    if (!options.appFont)
+        app.setProperty(kDefaultFontProperty, true);
 
     WidgetDesktop desktop;
     // One copy per set of files; a second start brings this copy's window forward and ends.
@@ -143,15 +128,11 @@ int runWindow(int argc, char *argv[])
     if (!instance.claimOrTell(desktop))
         return instance.exitCode();
     tellAboutAdoptedFiles(context.paths, desktop);
-#ifdef QUORBLE_BENCH_SWITCHES
     std::optional<QTemporaryDir> emptyDir;
-    if (!switches.settingsFile)
+    if (!options.settingsFile)
         emptyDir.emplace();
-    AppWindows windows(benchWindowContext(context, switches, emptyDir ? emptyDir->path() : QString()), desktop,
-                       switches);
-#else
-    AppWindows windows(context, desktop, MainWindow::Build::CodeGeneratorAfterFirstPaint);
-#endif
+    AppWindows windows(windowContext(context, options, emptyDir ? emptyDir->path() : QString()), desktop,
+                       MainWindow::Build::CodeGeneratorAfterFirstPaint, options);
     instance.bringForwardOnRequest(&windows.mainWindow());
     // SIGTERM and SIGINT close the window as its close button does, without a question: the event
     // loops are told to end first, so no box opened on the way (a failed save) can hold the program.

@@ -169,14 +169,10 @@ void TestGenerateCommand::sameCodeAsWindow_data()
         << Overrides{} << 0;
     QTest::newRow("visitor options overridden")
         << kFullIni
-        << Overrides{{"ReducedMotionCBX", true},
-                     {"StopAfterCBX", true},
-                     {"StopAfterCB", 6},
-                     {"AlertedRedirectCBX", true},
-                     {"RotateCBX", true},
-                     {"RotateMessagesList", QStringList{"Sale </script>", "It's 50% off"}},
-                     {"FaviconBadgeCBX", true},
-                     {"ClockTimingCBX", true}}
+        << Overrides{{"ReducedMotionCBX", true}, {"StopAfterCBX", true},
+                     {"StopAfterCB", 6},         {"AlertedRedirectCBX", true},
+                     {"RotateCBX", true},        {"RotateMessagesList", QStringList{"Sale </script>", "It's 50% off"}},
+                     {"FaviconBadgeCBX", true},  {"ClockTimingCBX", true}}
         << 0;
     QTest::newRow("3: no message") << QByteArray() << Overrides{} << 3;
     QTest::newRow("3: activation delay") << kFullIni << Overrides{{"ActivationDelayEdit", "soon"}} << 3;
@@ -345,7 +341,7 @@ void TestGenerateCommand::hostileArguments_data()
 {
     QTest::addColumn<QString>("script"); // run by /bin/sh in the test's folder; $Q is the program
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("error"); // a part of standard error
+    QTest::addColumn<QString>("error");     // a part of standard error
     QTest::addColumn<QStringList>("files"); // what the test's folder holds afterwards, besides site.ini
 
     // With no display at all: a single-dash word must not reach the toolkit, which would abort.
@@ -357,7 +353,8 @@ void TestGenerateCommand::hostileArguments_data()
         << R"sh("$Q" generate --settings site.ini --output "$(printf 'other\376.html')")sh" << 2
         << "The file name given with --output is not valid UTF-8" << QStringList{};
     QTest::newRow("settings name not UTF-8")
-        << R"sh(f="$(printf 'set\377.ini')"; cp site.ini "$f" && "$Q" generate --settings "$f"; rc=$?; rm "$f"; exit $rc)sh"
+        << R"sh(f="$(printf 'set\377.ini')"; cp site.ini "$f" && "$Q" generate --settings "$f"; )sh"
+           R"sh(rc=$?; rm "$f"; exit $rc)sh"
         << 2 << "The file name given with --settings is not valid UTF-8" << QStringList{};
     QTest::newRow("message not UTF-8") << R"sh("$Q" generate --settings site.ini --message "$(printf 'caf\351')")sh"
                                        << 2 << "The value of --message is not valid UTF-8." << QStringList{};
@@ -368,7 +365,8 @@ void TestGenerateCommand::hostileArguments_data()
     // Every byte written, only the final rename fails (the target is bound onto itself): exit 4, the
     // old file as it was.
     QTest::newRow("final rename fails")
-        << R"sh(printf old > out.html && mount --bind out.html out.html || exit 99; "$Q" generate --settings site.ini --output out.html; rc=$?; umount out.html; exit $rc)sh"
+        << R"sh(printf old > out.html && mount --bind out.html out.html || exit 99; )sh"
+           R"sh("$Q" generate --settings site.ini --output out.html; rc=$?; umount out.html; exit $rc)sh"
         << 4 << "Cannot create file" << QStringList{"out.html"};
 }
 

@@ -1,15 +1,15 @@
+#include "about/AboutDialog.h"
 #include "AppWindows.h"
 #include "ClosedPort.h"
 #include "FakeDesktop.h"
 #include "FindChild.h"
-#include "TestFiles.h"
-#include "program/ProgramContext.h"
+#include "mainwindow/MainWindow.h"
 #include "messages/DataFileCodec.h"
 #include "messages/MessageGrid.h"
 #include "messages/SavedMessagesDialog.h"
 #include "online/UpdateNotice.h"
-#include "about/AboutDialog.h"
-#include "mainwindow/MainWindow.h"
+#include "program/ProgramContext.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,8 +17,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QTabWidget>
 #include <QTableView>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,7 +84,8 @@ void TestKeyboard::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     // Nothing in a test reaches the network.
-    m_context = ProgramContext::forExecutableDir(m_dir->path(), QStringLiteral("http://127.0.0.1:%1").arg(closedLocalPort()));
+    m_context =
+        ProgramContext::forExecutableDir(m_dir->path(), QStringLiteral("http://127.0.0.1:%1").arg(closedLocalPort()));
     m_desktop = std::make_unique<FakeDesktop>();
     m_windows = std::make_unique<AppWindows>(m_context, *m_desktop);
     m_main = &m_windows->mainWindow();
@@ -132,34 +133,39 @@ QStringList TestKeyboard::walk(int count, bool backwards)
 void TestKeyboard::tabOrder_data()
 {
     QTest::addColumn<QString>("which");
-    QTest::addColumn<QString>("page");       // the settings page to show, empty for dialogs
+    QTest::addColumn<QString>("page");      // the settings page to show, empty for dialogs
     QTest::addColumn<QStringList>("order"); // from the first control on, as Tab visits them
     // The tab preview's Play and Return wait for a message and a hidden tab, so Tab passes them by.
-    const QStringList outputPane{"DefaultsBtn", "PreviewBtn", "TabPreviewTitleEdit", "EmbedMemo", "PasteGuideLink",
-                                 "CspLink",     "GenerateBtn", "FileBtn",            "CopyBtn",   "ClearBtn"};
+    const QStringList outputPane{"DefaultsBtn",    "PreviewBtn", "TabPreviewTitleEdit", "EmbedMemo",
+                                 "PasteGuideLink", "CspLink",    "GenerateBtn",         "FileBtn",
+                                 "CopyBtn",        "ClearBtn"};
     QTest::newRow("Step 1 - Main Settings")
-        << "main" << "MainSettingsPage"
+        << "main"
+        << "MainSettingsPage"
         << (QStringList{"ActivationDelayEdit", "OnceCBX", "PulsateCBX", "PulseDelayEdit", "MessageEdit", "TitlesBtn",
-                        "RedirectEdit", "TestRedirectBtn"}
-            + outputPane);
+                        "RedirectEdit", "TestRedirectBtn"} +
+            outputPane);
     QTest::newRow("Step 2 - Sound Settings")
-        << "main" << "SoundSettingsPage"
+        << "main"
+        << "SoundSettingsPage"
         << (QStringList{"EnableSoundCBX", "VolumeCB", "SoundCB", "RepeatCB", "SoundDelayEdit", "PlayBtn",
-                        "CustomSoundEdit", "PlayCustomSoundBtn", "FreeSoundsBtn"}
-            + outputPane);
+                        "CustomSoundEdit", "PlayCustomSoundBtn", "FreeSoundsBtn"} +
+            outputPane);
     // The controls of an option that is off are skipped.
-    QTest::newRow("Step 3 - Visitor Options")
-        << "main" << "VisitorOptionsPage"
-        << (QStringList{"ReducedMotionCBX", "StopAfterCBX", "AlertedRedirectCBX", "RotateCBX", "FaviconBadgeCBX",
-                        "ClockTimingCBX"}
-            + outputPane);
-    QTest::newRow("Saved Messages")
-        << "titles" << "" << QStringList{"WordEdit", "AddWordBtn", "DataGrid", "FileBtn", "OkBtn", "CloseBtn"};
-    QTest::newRow("About")
-        << "about" << ""
-        << QStringList{"TMSFMXHTMLText2", "TMSFMXHTMLText3", "TMSFMXHTMLText4", "TMSFMXHTMLText8", "TMSFMXHTMLText7",
-                       "Button1", "TMSFMXHTMLText5", "Button2"};
-    QTest::newRow("Software Version") << "version" << "" << QStringList{"LinkLabel", "Button1"};
+    QTest::newRow("Step 3 - Visitor Options") << "main"
+                                              << "VisitorOptionsPage"
+                                              << (QStringList{"ReducedMotionCBX", "StopAfterCBX", "AlertedRedirectCBX",
+                                                              "RotateCBX", "FaviconBadgeCBX", "ClockTimingCBX"} +
+                                                  outputPane);
+    QTest::newRow("Saved Messages") << "titles"
+                                    << "" << QStringList{"WordEdit", "AddWordBtn", "DataGrid",
+                                                         "FileBtn",  "OkBtn",      "CloseBtn"};
+    QTest::newRow("About") << "about"
+                           << ""
+                           << QStringList{"TMSFMXHTMLText2", "TMSFMXHTMLText3", "TMSFMXHTMLText4", "TMSFMXHTMLText8",
+                                          "TMSFMXHTMLText7", "Button1",         "TMSFMXHTMLText5", "Button2"};
+    QTest::newRow("Software Version") << "version"
+                                      << "" << QStringList{"LinkLabel", "Button1"};
 }
 
 void TestKeyboard::tabOrder()
@@ -202,8 +208,8 @@ void TestKeyboard::tabOrder()
     for (QWidget *c : area->findChildren<QWidget *>()) {
         if (c->isVisibleTo(w) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) && !c->focusProxy())
             QVERIFY2(cycle.contains(c->objectName()) && !c->objectName().isEmpty(),
-                     qPrintable(QStringLiteral("not reached by Tab: ") + nameOf(c) + QLatin1Char(' ')
-                                + QString::fromLatin1(c->metaObject()->className())));
+                     qPrintable(QStringLiteral("not reached by Tab: ") + nameOf(c) + QLatin1Char(' ') +
+                                QString::fromLatin1(c->metaObject()->className())));
     }
 }
 
@@ -266,12 +272,14 @@ void TestKeyboard::linkFromKeyboard_data()
     QTest::addColumn<QString>("opened"); // the start of the address opened
     QTest::addColumn<bool>("staysOpen");
     QTest::newRow("About, product link, Enter")
-        << "about" << "TMSFMXHTMLText2" << int(Qt::Key_Return) << "https://tabwink." << true;
+        << "about"
+        << "TMSFMXHTMLText2" << int(Qt::Key_Return) << "https://tabwink." << true;
     QTest::newRow("About, link sharing a handler, Space")
-        << "about" << "TMSFMXHTMLText8" << int(Qt::Key_Space) << "https://snipharbor." << true;
+        << "about"
+        << "TMSFMXHTMLText8" << int(Qt::Key_Space) << "https://snipharbor." << true;
     QTest::newRow("update notice, download link, Enter")
-        << "version" << "LinkLabel" << int(Qt::Key_Return) << "<maker>/apps/quorble/download.php?aid="
-        << false;
+        << "version"
+        << "LinkLabel" << int(Qt::Key_Return) << "<maker>/apps/quorble/download.php?aid=" << false;
 }
 
 void TestKeyboard::linkFromKeyboard()
@@ -326,14 +334,29 @@ void TestKeyboard::escapeClosesDialogs()
 void TestKeyboard::enterInSavedMessagesField_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("added");   // the message the list gains, empty for none
-    QTest::addColumn<QString>("chosen");  // what reaches the main window, empty when the dialog stays open
+    QTest::addColumn<QString>("added");  // the message the list gains, empty for none
+    QTest::addColumn<QString>("chosen"); // what reaches the main window, empty when the dialog stays open
     QTest::addColumn<QString>("warning");
-    QTest::newRow("new message is added") << "  Come back soon  " << "Come back soon" << "" << "";
-    QTest::newRow("message from the list is chosen") << "MUST See!" << "" << "MUST See!" << "";
-    QTest::newRow("blanks around a listed message") << "  MUST See! " << "" << "MUST See!" << "";
-    QTest::newRow("case makes a new message") << "must see!" << "must see!" << "" << "";
-    QTest::newRow("empty field") << "   " << "" << "" << "Enter a page title message";
+    QTest::newRow("new message is added") << "  Come back soon  "
+                                          << "Come back soon"
+                                          << ""
+                                          << "";
+    QTest::newRow("message from the list is chosen") << "MUST See!"
+                                                     << ""
+                                                     << "MUST See!"
+                                                     << "";
+    QTest::newRow("blanks around a listed message") << "  MUST See! "
+                                                    << ""
+                                                    << "MUST See!"
+                                                    << "";
+    QTest::newRow("case makes a new message") << "must see!"
+                                              << "must see!"
+                                              << ""
+                                              << "";
+    QTest::newRow("empty field") << "   "
+                                 << ""
+                                 << ""
+                                 << "Enter a page title message";
 }
 
 void TestKeyboard::enterInSavedMessagesField()
@@ -362,7 +385,8 @@ void TestKeyboard::enterInSavedMessagesField()
         QCOMPARE(findNamed<QLineEdit>(*m_main, "MessageEdit")->text(), chosen);
     }
     if (!added.isEmpty())
-        QCOMPARE(dataFileMessages(m_context.paths.messagesFile), before + QStringList{added}); // added as the Add button does: saved
+        QCOMPARE(dataFileMessages(m_context.paths.messagesFile),
+                 before + QStringList{added}); // added as the Add button does: saved
 }
 
 void TestKeyboard::enterInSavedMessagesListChoosesRow()

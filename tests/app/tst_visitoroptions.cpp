@@ -1,13 +1,13 @@
 #include "AppWindows.h"
 #include "ClosedPort.h"
+#include "embed/EmbedGenerator.h"
 #include "FakeDesktop.h"
 #include "FindChild.h"
-#include "TestFiles.h"
-#include "embed/EmbedGenerator.h"
 #include "mainwindow/MainWindow.h"
 #include "messages/SavedMessagesDialog.h"
 #include "program/ProgramContext.h"
 #include "settings/IniFile.h"
+#include "TestFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,8 +71,8 @@ void TestVisitorOptions::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_context = ProgramContext::forExecutableDir(m_dir->path(),
-                                                 QStringLiteral("http://127.0.0.1:%1").arg(closedLocalPort()));
+    m_context =
+        ProgramContext::forExecutableDir(m_dir->path(), QStringLiteral("http://127.0.0.1:%1").arg(closedLocalPort()));
     m_desktop = std::make_unique<FakeDesktop>();
     newWindows();
 }
@@ -96,8 +96,8 @@ void TestVisitorOptions::controlsFollowTheirOptions()
     auto *tabs = control<QTabWidget>("TabControl1");
     QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->tabText(2), QStringLiteral("Step 3 - Visitor Options"));
-    for (const char *name : {"ReducedMotionCBX", "StopAfterCBX", "AlertedRedirectCBX", "RotateCBX", "FaviconBadgeCBX",
-                             "ClockTimingCBX"})
+    for (const char *name :
+         {"ReducedMotionCBX", "StopAfterCBX", "AlertedRedirectCBX", "RotateCBX", "FaviconBadgeCBX", "ClockTimingCBX"})
         QVERIFY2(!control<QCheckBox>(name)->isChecked(), name);
     auto *stopAfter = control<QComboBox>("StopAfterCB");
     QCOMPARE(stopAfter->currentText(), QStringLiteral("5 minutes"));

@@ -6,11 +6,11 @@
 // bytes and "--script-tag ADDRESS" the tag that loads that file with its integrity hash.
 // A refused setting prints the warning the user would see on standard error and exits with 1.
 
-#include "SettingsJson.h"
 #include "embed/ContentSecurityPolicy.h"
 #include "embed/EmbedGenerator.h"
 #include "embed/EmbedOutput.h"
 #include "embed/InlineScript.h"
+#include "SettingsJson.h"
 
 #include <QFile>
 #include <QJsonDocument>

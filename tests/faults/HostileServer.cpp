@@ -140,8 +140,8 @@ void HostileServer::answer(QSslSocket *socket)
         // Zeros compress a thousandfold: a small answer that only a client counting what it inflates
         // can stop.
         static const QByteArray bomb = qCompress(QByteArray(FloodBytes, '\0'), 9).mid(4);
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Encoding: deflate\r\nContent-Length: "
-                      + QByteArray::number(bomb.size()) + "\r\nConnection: close\r\n\r\n");
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Encoding: deflate\r\nContent-Length: " +
+                      QByteArray::number(bomb.size()) + "\r\nConnection: close\r\n\r\n");
         socket->write(bomb);
         bytesSent += bomb.size();
         socket->disconnectFromHost();
@@ -152,7 +152,8 @@ void HostileServer::answer(QSslSocket *socket)
         socket->disconnectFromHost();
         return;
     case Mode::WrongName:
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 6\r\nConnection: close\r\n\r\nforged");
+        socket->write(
+            "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 6\r\nConnection: close\r\n\r\nforged");
         socket->disconnectFromHost();
         return;
     }
@@ -161,7 +162,8 @@ void HostileServer::answer(QSslSocket *socket)
 // Keeps a little data queued at a time, so the server itself never holds the 100 MiB.
 void HostileServer::feed(QSslSocket *socket, qint64 *left, const QByteArray &chunk)
 {
-    while (*left > 0 && socket->state() == QAbstractSocket::ConnectedState && socket->encryptedBytesToWrite() + socket->bytesToWrite() < 256 * 1024) {
+    while (*left > 0 && socket->state() == QAbstractSocket::ConnectedState &&
+           socket->encryptedBytesToWrite() + socket->bytesToWrite() < 256 * 1024) {
         const qint64 n = qMin<qint64>(*left, chunk.size());
         socket->write(chunk.constData(), n);
         *left -= n;

@@ -36,10 +36,9 @@ ScratchMount::~ScratchMount()
 
 bool ScratchMount::setReadOnly(bool readOnly)
 {
-    return m_mounted
-        && run(QStringLiteral("mount"), {QStringLiteral("-o"),
-                                         readOnly ? QStringLiteral("remount,ro") : QStringLiteral("remount,rw"),
-                                         m_dir.path()});
+    return m_mounted && run(QStringLiteral("mount"),
+                            {QStringLiteral("-o"),
+                             readOnly ? QStringLiteral("remount,ro") : QStringLiteral("remount,rw"), m_dir.path()});
 }
 
 qint64 ScratchMount::fill()

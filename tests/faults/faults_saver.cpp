@@ -3,10 +3,10 @@
 // whether its kill landed in the middle of one. tst_killwhilesaving kills it with SIGKILL at random moments.
 // Usage: faults_saver settings|datafile|textfile <path>
 #include "files/SafeFile.h"
-#include "settings/SettingsStore.h"
 #include "messages/DataFileCodec.h"
 #include "messages/MessageGrid.h"
 #include "messages/TextFileCodec.h"
+#include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QStringList>

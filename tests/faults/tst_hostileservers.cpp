@@ -1,7 +1,7 @@
 #include "HostileServer.h"
 #include "online/BannerFetch.h"
-#include "online/FetchRules.h"
 #include "online/FernwickConnect.h"
+#include "online/FetchRules.h"
 #include "online/FetchSettings.h"
 
 #include <QFile>
@@ -164,8 +164,7 @@ void TestHostileServers::banner()
         QVERIFY(residentBytes() - before < kMemoryAllowance);
     QVERIFY(server.bytesSent < HostileServer::FloodBytes);
     if (mode == HostileServer::Mode::HeaderFlood)
-        QVERIFY2(server.bytesSent < kHeaderFloodAllowance,
-                 qPrintable(QString::number(server.bytesSent)));
+        QVERIFY2(server.bytesSent < kHeaderFloodAllowance, qPrintable(QString::number(server.bytesSent)));
     QVERIFY(server.requests <= 1);
 }
 

@@ -1,6 +1,6 @@
-#include "TestFiles.h"
 #include "SaverContent.h"
 #include "settings/SettingsStore.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,9 +24,12 @@ void TestKillWhileSaving::killed_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("settings file") << "settings" << "quorble.ini";
-    QTest::newRow("data file") << "datafile" << "searchesdata.spbd";
-    QTest::newRow("exported text file") << "textfile" << "saved-titles.txt";
+    QTest::newRow("settings file") << "settings"
+                                   << "quorble.ini";
+    QTest::newRow("data file") << "datafile"
+                               << "searchesdata.spbd";
+    QTest::newRow("exported text file") << "textfile"
+                                        << "saved-titles.txt";
 }
 
 void TestKillWhileSaving::killed()

@@ -44,7 +44,7 @@ Q_DECLARE_METATYPE(TestRoutes)
 
 struct TestRequest
 {
-    QByteArray target; // path and query
+    QByteArray target;                     // path and query
     QHash<QByteArray, QByteArray> headers; // names in lower case
 };
 

@@ -178,8 +178,8 @@ int stopAfterMinutes(int stopAfterIndex)
 
 bool usesVisitorScript(const EmbedSettings &s)
 {
-    return s.reducedMotion || s.stopAfter || s.redirectOnlyAlerted || !rotation(s).isEmpty() || s.faviconBadge
-        || s.clockTiming;
+    return s.reducedMotion || s.stopAfter || s.redirectOnlyAlerted || !rotation(s).isEmpty() || s.faviconBadge ||
+           s.clockTiming;
 }
 
 QString warningText(EmbedFailure failure)
@@ -204,18 +204,23 @@ QString warningText(EmbedFailure failure)
 
 bool failureShowsMainSettings(EmbedFailure failure)
 {
-    return failure == EmbedFailure::ActivationDelay || failure == EmbedFailure::PulseDelay
-        || failure == EmbedFailure::Message;
+    return failure == EmbedFailure::ActivationDelay || failure == EmbedFailure::PulseDelay ||
+           failure == EmbedFailure::Message;
 }
 
 QString failureKey(EmbedFailure failure)
 {
     switch (failure) {
-    case EmbedFailure::ActivationDelay: return FieldRules::settingKey(FieldRules::Field::ActivationDelay);
-    case EmbedFailure::PulseDelay: return FieldRules::settingKey(FieldRules::Field::PulseDelay);
-    case EmbedFailure::SoundDelay: return FieldRules::settingKey(FieldRules::Field::SoundDelay);
-    case EmbedFailure::Message: return settingName(SettingKey::Message);
-    case EmbedFailure::None: break;
+    case EmbedFailure::ActivationDelay:
+        return FieldRules::settingKey(FieldRules::Field::ActivationDelay);
+    case EmbedFailure::PulseDelay:
+        return FieldRules::settingKey(FieldRules::Field::PulseDelay);
+    case EmbedFailure::SoundDelay:
+        return FieldRules::settingKey(FieldRules::Field::SoundDelay);
+    case EmbedFailure::Message:
+        return settingName(SettingKey::Message);
+    case EmbedFailure::None:
+        break;
     }
     return {};
 }
@@ -235,15 +240,30 @@ QString escapeScriptString(const QString &value)
     for (qsizetype i = 0; i < value.size(); ++i) {
         const char16_t c = value.at(i).unicode();
         switch (c) {
-        case u'\\': out += QStringLiteral("\\\\"); continue;
-        case u'\'': out += QStringLiteral("\\'"); continue;
-        case u'<': out += QStringLiteral("\\x3C"); continue; // keeps </script> and <!-- out of the page
-        case u'\r': out += QStringLiteral("\\r"); continue;
-        case u'\n': out += QStringLiteral("\\n"); continue;
-        case u'\t': out += QStringLiteral("\\t"); continue;
+        case u'\\':
+            out += QStringLiteral("\\\\");
+            continue;
+        case u'\'':
+            out += QStringLiteral("\\'");
+            continue;
+        case u'<':
+            out += QStringLiteral("\\x3C");
+            continue; // keeps </script> and <!-- out of the page
+        case u'\r':
+            out += QStringLiteral("\\r");
+            continue;
+        case u'\n':
+            out += QStringLiteral("\\n");
+            continue;
+        case u'\t':
+            out += QStringLiteral("\\t");
+            continue;
         case 0x2028:
-        case 0x2029: out += hex4(c); continue;
-        default: break;
+        case 0x2029:
+            out += hex4(c);
+            continue;
+        default:
+            break;
         }
         if (c < 0x20 || c == 0x7F) {
             out += hex2(c);

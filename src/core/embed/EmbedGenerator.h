@@ -15,9 +15,9 @@ struct EmbedSettings
     QString message;
     QString redirectUrl;
     bool enableSound = true;
-    int volumeIndex = 8;  // 0..10 for "0%".."100%"
-    int soundIndex = 0;   // 0..19 for "Sound 1".."Sound 20"
-    int repeatIndex = 3;  // index into repeatItems()
+    int volumeIndex = 8; // 0..10 for "0%".."100%"
+    int soundIndex = 0;  // 0..19 for "Sound 1".."Sound 20"
+    int repeatIndex = 3; // index into repeatItems()
     QString soundDelay = QStringLiteral("30");
     QString customSound;
 
@@ -29,8 +29,8 @@ struct EmbedSettings
     bool redirectOnlyAlerted = false; // redirect only when the alert started while hidden
     bool rotate = false;              // the title goes through the message and rotateMessages in turn
     QStringList rotateMessages;
-    bool faviconBadge = false;        // a dot on the page's icon while the alert runs
-    bool clockTiming = false;         // phases from the clock, so a throttled tab wakes up in step
+    bool faviconBadge = false; // a dot on the page's icon while the alert runs
+    bool clockTiming = false;  // phases from the clock, so a throttled tab wakes up in step
 };
 
 // The first failing check, in the order they run.
@@ -54,7 +54,7 @@ struct ScriptValues
     bool sound = true;
     int soundTotal = 0; // 0 for forever
     qint32 soundDelay = 0;
-    int volume = 8; // 0..10
+    int volume = 8;       // 0..10
     QStringList messages; // the message, then the rotating ones (visitor script only)
     QString redirectUrl;
     QString soundFile;
@@ -69,8 +69,8 @@ struct ScriptValues
 
 namespace EmbedGenerator {
 
-QStringList volumeItems();  // "0%" .. "100%"
-QStringList repeatItems();  // "forever", "1 time", ...
+QStringList volumeItems();    // "0%" .. "100%"
+QStringList repeatItems();    // "forever", "1 time", ...
 QStringList stopAfterItems(); // "1 minute", "2 minutes", ...
 // The entry of stopAfterItems() in minutes; the default entry's for an index outside the list.
 int stopAfterMinutes(int stopAfterIndex);

@@ -7,8 +7,8 @@
 // What the output commands make of the output memo's text.
 namespace EmbedOutput {
 
-QString copiedNote();          // status line after a copy
-QString copiedStaleNote();     // the same, when the settings changed after the code was generated
+QString copiedNote();           // status line after a copy
+QString copiedStaleNote();      // the same, when the settings changed after the code was generated
 QString generateFirstWarning(); // save or preview with nothing to work on
 QString emptyRedirectWarning();
 QString defaultSaveName();

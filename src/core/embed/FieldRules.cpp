@@ -52,8 +52,8 @@ FieldRules::Verdict delayVerdict(FieldRules::Field field, const QString &text)
     if (decimal.match(trimmed).hasMatch())
         return {Level::Blocking, translated("Whole seconds only, without a decimal part")};
     if (digits.match(trimmed).hasMatch())
-        return {Level::Blocking, translated("Too long: at most %1 seconds")
-                                     .arg(std::numeric_limits<qint32>::max() / 1000)};
+        return {Level::Blocking,
+                translated("Too long: at most %1 seconds").arg(std::numeric_limits<qint32>::max() / 1000)};
     return {Level::Blocking, translated("Not a number of seconds")};
 }
 
@@ -70,9 +70,8 @@ FieldRules::Verdict addressVerdict(FieldRules::Field field, const QString &text)
                                            "visitors' page. Use http:// or https:// unless you mean it.")
                                     .arg(scheme)};
     // Taken relative to the visitor's page (or its site, with a leading "/").
-    const QString where = address.startsWith(QLatin1Char('/'))
-        ? translated("<their site>%1").arg(address)
-        : translated("<their page>/%1").arg(address);
+    const QString where = address.startsWith(QLatin1Char('/')) ? translated("<their site>%1").arg(address)
+                                                               : translated("<their page>/%1").arg(address);
     if (field == FieldRules::Field::CustomSound)
         return {Level::Warning, translated("No http:// or https://: the sound would be looked for at %1").arg(where)};
     return {Level::Warning, translated("No http:// or https://: visitors would be sent to %1").arg(where)};
@@ -85,11 +84,16 @@ namespace FieldRules {
 QString settingKey(Field field)
 {
     switch (field) {
-    case Field::ActivationDelay: return settingName(SettingKey::ActivationDelay);
-    case Field::PulseDelay: return settingName(SettingKey::PulseDelay);
-    case Field::SoundDelay: return settingName(SettingKey::SoundDelay);
-    case Field::RedirectUrl: return settingName(SettingKey::RedirectUrl);
-    case Field::CustomSound: return settingName(SettingKey::CustomSound);
+    case Field::ActivationDelay:
+        return settingName(SettingKey::ActivationDelay);
+    case Field::PulseDelay:
+        return settingName(SettingKey::PulseDelay);
+    case Field::SoundDelay:
+        return settingName(SettingKey::SoundDelay);
+    case Field::RedirectUrl:
+        return settingName(SettingKey::RedirectUrl);
+    case Field::CustomSound:
+        return settingName(SettingKey::CustomSound);
     }
     return {};
 }
@@ -97,11 +101,16 @@ QString settingKey(Field field)
 QString fieldText(const EmbedSettings &settings, Field field)
 {
     switch (field) {
-    case Field::ActivationDelay: return settings.activationDelay;
-    case Field::PulseDelay: return settings.pulseDelay;
-    case Field::SoundDelay: return settings.soundDelay;
-    case Field::RedirectUrl: return settings.redirectUrl;
-    case Field::CustomSound: return settings.customSound;
+    case Field::ActivationDelay:
+        return settings.activationDelay;
+    case Field::PulseDelay:
+        return settings.pulseDelay;
+    case Field::SoundDelay:
+        return settings.soundDelay;
+    case Field::RedirectUrl:
+        return settings.redirectUrl;
+    case Field::CustomSound:
+        return settings.customSound;
     }
     return {};
 }

@@ -13,7 +13,7 @@
 class MessageGrid
 {
 public:
-    static QString headerText();          // "Saved Titles"
+    static QString headerText(); // "Saved Titles"
     static constexpr int DefaultColumnWidth = 300;
 
     MessageGrid();
@@ -67,7 +67,7 @@ private:
     void countOut(const QString &text);
     void recount();
 
-    QList<QStringList> m_cells;      // m_cells[c][r]: one list per column keeps long lists lean
+    QList<QStringList> m_cells; // m_cells[c][r]: one list per column keeps long lists lean
     QList<int> m_widths;
     // How often each text occurs in column 0 of the message rows: duplicate checks stay O(1)
     // when thousands of lines are imported.

@@ -13,9 +13,8 @@ Verdict check(QStringView text)
         return Verdict::Empty;
     if (text.size() > MaxLength)
         return Verdict::TooLong;
-    const bool control = std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() < 0x20 && c != QLatin1Char('\t');
-    });
+    const bool control =
+        std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 && c != QLatin1Char('\t'); });
     return control ? Verdict::NotText : Verdict::Ok;
 }
 

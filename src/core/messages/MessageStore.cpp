@@ -50,7 +50,8 @@ QString MessageStore::save(const QString &path, const MessageGrid &list)
     // Never write a file the next start would refuse: the commands keep the list within
     // MessageLimits, and this catches what they cannot see (long cells of an older file).
     const QByteArray bytes = DataFileCodec::encode(list);
-    if (qint64(list.columnCount()) * list.rowCount() > DataFileCodec::MaxCells || bytes.size() > DataFileCodec::MaxFileBytes)
+    if (qint64(list.columnCount()) * list.rowCount() > DataFileCodec::MaxCells ||
+        bytes.size() > DataFileCodec::MaxFileBytes)
         return tooLargeError(path);
     QString error;
     if (writeFileAtomically(path, bytes, &error))

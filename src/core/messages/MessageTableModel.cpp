@@ -4,8 +4,7 @@
 
 MessageTableModel::MessageTableModel(QObject *parent)
     : QAbstractTableModel(parent)
-{
-}
+{}
 
 int MessageTableModel::rowCount(const QModelIndex &parent) const
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QStringConverter>
 #include <QString>
+#include <QStringConverter>
 #include <QStringList>
 #include <QStringView>
 

@@ -1,7 +1,7 @@
 #include "online/VersionRules.h"
 
-#include "text/WholeNumber.h"
 #include "text/TextRules.h"
+#include "text/WholeNumber.h"
 
 #include <cmath>
 
@@ -33,8 +33,8 @@ QString generalFormat(double value)
     if (mantissa.endsWith(QLatin1Char('.')))
         mantissa.chop(1);
     const int exponent = s.mid(e + 1).toInt();
-    return mantissa + QLatin1Char('E') + (exponent < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-        + QString::number(std::abs(exponent));
+    return mantissa + QLatin1Char('E') + (exponent < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
+           QString::number(std::abs(exponent));
 }
 
 } // namespace
@@ -69,11 +69,10 @@ bool isNewer(const QString &published, const QString &running)
     return own && *checked > *own;
 }
 
-QString downloadAddress(const QString &downloadPage, const QString &appId, const QString &running,
-                        const QString &email)
+QString downloadAddress(const QString &downloadPage, const QString &appId, const QString &running, const QString &email)
 {
-    return downloadPage + QStringLiteral("?aid=") + appId + QStringLiteral("&installed=") + running
-        + QStringLiteral("&email=") + email;
+    return downloadPage + QStringLiteral("?aid=") + appId + QStringLiteral("&installed=") + running +
+           QStringLiteral("&email=") + email;
 }
 
 } // namespace VersionRules

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <QLocale>
 #include <QString>
 #include <QTime>
-#include <optional>
 
 // How the published version is read and compared with the running one.
 namespace VersionRules {

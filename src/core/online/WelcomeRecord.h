@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <optional>
+#include <QString>
 
 // The Welcome endpoint's answer: banner address, banner link, banner height and the news text.
 // Split on the first three "|"; the text keeps any further "|". Nothing is trimmed.

@@ -7,8 +7,7 @@ WorkingFolder::WorkingFolder(QString settingsFile, QString folder, QObject *pare
     : QObject(parent)
     , m_settingsFile(std::move(settingsFile))
     , m_path(std::move(folder))
-{
-}
+{}
 
 bool WorkingFolder::rememberFileOf(const QString &fileName, QString *error)
 {

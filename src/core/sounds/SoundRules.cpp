@@ -19,7 +19,8 @@ QString playableCustomLink(const QString &fieldText)
 
 QString customSoundWarning()
 {
-    return QCoreApplication::translate("SoundRules", "You must enter the web link of your custom sound file. Example: %1")
+    return QCoreApplication::translate("SoundRules",
+                                       "You must enter the web link of your custom sound file. Example: %1")
         .arg(exampleCustomSoundUrl());
 }
 

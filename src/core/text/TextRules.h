@@ -27,4 +27,3 @@ QString FolderPart(const QString &path);
 // Turns a path or an address into what the desktop opens: web and mail addresses stay addresses,
 // everything else is a local file or folder.
 QUrl ToOpenableUrl(const QString &item);
-

@@ -34,8 +34,8 @@ std::optional<qint32> parseWholeNumber(QStringView text)
     if (text.at(i) == QLatin1Char('$') || text.at(i) == QLatin1Char('x') || text.at(i) == QLatin1Char('X')) {
         hex = true;
         ++i;
-    } else if (text.at(i) == QLatin1Char('0') && i + 1 < n
-               && (text.at(i + 1) == QLatin1Char('x') || text.at(i + 1) == QLatin1Char('X'))) {
+    } else if (text.at(i) == QLatin1Char('0') && i + 1 < n &&
+               (text.at(i + 1) == QLatin1Char('x') || text.at(i + 1) == QLatin1Char('X'))) {
         hex = true;
         i += 2;
     }

@@ -35,8 +35,7 @@ QLabel *textLabel(const QString &name, const QString &text, QSize size, QWidget 
     return l;
 }
 
-LinkLabel *linkLabel(const QString &name, const QString &caption, const QString &address, QSize size,
-                     QWidget *parent)
+LinkLabel *linkLabel(const QString &name, const QString &caption, const QString &address, QSize size, QWidget *parent)
 {
     auto *l = new LinkLabel(caption, address, parent);
     l->setObjectName(name);
@@ -80,15 +79,14 @@ AboutDialog::AboutDialog(const ProgramContext &context, Desktop &desktop, QWidge
                               QSize(305, 20), this);
 
     const QSize productSize(150, kLinkLineHeight);
-    const QList<LinkLabel *> products{
-        linkLabel(QStringLiteral("TMSFMXHTMLText2"), tr("Tabwink"), QStringLiteral("https://tabwink.example.com/"),
-                  productSize, this),
-        linkLabel(QStringLiteral("TMSFMXHTMLText3"), tr("Pagelantern"),
-                  QStringLiteral("https://pagelantern.example.com/"), productSize, this),
-        linkLabel(QStringLiteral("TMSFMXHTMLText4"), tr("Formquill"), QStringLiteral("https://formquill.example.com/"),
-                  productSize, this),
-        linkLabel(QStringLiteral("TMSFMXHTMLText8"), tr("Snipharbor"),
-                  QStringLiteral("https://snipharbor.example.com/"), productSize, this)};
+    const QList<LinkLabel *> products{linkLabel(QStringLiteral("TMSFMXHTMLText2"), tr("Tabwink"),
+                                                QStringLiteral("https://tabwink.example.com/"), productSize, this),
+                                      linkLabel(QStringLiteral("TMSFMXHTMLText3"), tr("Pagelantern"),
+                                                QStringLiteral("https://pagelantern.example.com/"), productSize, this),
+                                      linkLabel(QStringLiteral("TMSFMXHTMLText4"), tr("Formquill"),
+                                                QStringLiteral("https://formquill.example.com/"), productSize, this),
+                                      linkLabel(QStringLiteral("TMSFMXHTMLText8"), tr("Snipharbor"),
+                                                QStringLiteral("https://snipharbor.example.com/"), productSize, this)};
 
     QLabel *icons = textLabel(QStringLiteral("TMSFMXHTMLText6"), tr("Icons licensed for commercial-use free at:"),
                               QSize(145, 30), this);

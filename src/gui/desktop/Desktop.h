@@ -23,13 +23,13 @@ class Desktop
 public:
     virtual ~Desktop() = default;
 
-    virtual void warning(const QString &text) = 0;          // "Warning", one OK button
-    virtual bool confirm(const QString &text) = 0;          // "Confirm", Yes (default) and No
-    virtual void error(const QString &text) = 0;            // "Error", one OK button
+    virtual void warning(const QString &text) = 0; // "Warning", one OK button
+    virtual bool confirm(const QString &text) = 0; // "Confirm", Yes (default) and No
+    virtual void error(const QString &text) = 0;   // "Error", one OK button
     virtual void openUrl(const QUrl &url) = 0;
     virtual QString saveFileName(const FileDialogRequest &request) = 0; // empty when cancelled
     virtual QString openFileName(const FileDialogRequest &request) = 0; // empty when cancelled
-    virtual bool setClipboardText(const QString &text) = 0;            // false without a clipboard
+    virtual bool setClipboardText(const QString &text) = 0;             // false without a clipboard
     // Asks for one line of text in a field that starts with `defaultText`; nothing when cancelled.
     virtual std::optional<QString> askText(const QString &label, const QString &defaultText) = 0;
 

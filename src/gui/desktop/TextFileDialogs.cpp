@@ -22,8 +22,8 @@ QString chooseSaveName(Desktop &desktop, const QString &directory, const QString
     if (chosen.isEmpty())
         return {};
     const QString name = ForceExtension(chosen, QStringLiteral("txt"));
-    if (name != chosen && QFileInfo::exists(name)
-        && !desktop.confirm(QStringLiteral("The file \"%1\" already exists. Do you want to replace it?").arg(name)))
+    if (name != chosen && QFileInfo::exists(name) &&
+        !desktop.confirm(QStringLiteral("The file \"%1\" already exists. Do you want to replace it?").arg(name)))
         return {};
     return name;
 }

@@ -298,7 +298,8 @@ void MainWindow::loadSettings()
     if (!l.readError.isEmpty()) {
         m_keepSettingsFile = true;
         m_desktop.error(tr("The settings file could not be read, so the default settings are used and "
-                           "the file will not be changed.\n\n%1").arg(l.readError));
+                           "the file will not be changed.\n\n%1")
+                            .arg(l.readError));
         return;
     }
     m_workingFolder.setPath(l.workingDir);

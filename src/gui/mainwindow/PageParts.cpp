@@ -82,7 +82,7 @@ FieldHint *fieldHint(QLineEdit *field, FieldRules::Field rule, SettingsModel &se
     auto *hint = new FieldHint(field, parent);
     const auto update = [hint, rule, &settings] {
         const FieldRules::Verdict v = FieldRules::check(settings.toEmbedSettings(), rule);
-        const FieldHint::Level level = v.level == FieldRules::Level::Blocking ? FieldHint::Level::Error
+        const FieldHint::Level level = v.level == FieldRules::Level::Blocking  ? FieldHint::Level::Error
                                        : v.level == FieldRules::Level::Warning ? FieldHint::Level::Warning
                                                                                : FieldHint::Level::None;
         hint->setHint(level, v.text);

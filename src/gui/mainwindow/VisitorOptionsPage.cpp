@@ -63,8 +63,8 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
 
     m_rotateCheck = check(tr("R&otate messages"), settingName(SettingKey::Rotate));
     grid->addWidget(m_rotateCheck, r++, 0, 1, 2);
-    grid->addWidget(explanation(tr("The title shows the page title message, then each of these in turn."), this),
-                    r++, 0, 1, 2);
+    grid->addWidget(explanation(tr("The title shows the page title message, then each of these in turn."), this), r++,
+                    0, 1, 2);
     m_rotateList = named(new QListWidget(this), settingName(SettingKey::RotateMessages), tr("Rotating messages"));
     m_rotateList->setFont(appFont(11));
     m_rotateList->setFixedHeight(90);

@@ -246,7 +246,7 @@ void SavedMessagesDialog::buildMenus()
     addMenuItem(m_fileMenu, tr("Save to txt file"), QStringLiteral("SaveToTextFileMI"), QStringLiteral("save-text.png"),
                 &SavedMessagesDialog::onSaveToTextFile);
     m_importAction = addMenuItem(m_fileMenu, tr("Import from txt file"), QStringLiteral("LoadFromTextFileMI"),
-                QStringLiteral("import-text.png"), &SavedMessagesDialog::onImportTextFile);
+                                 QStringLiteral("import-text.png"), &SavedMessagesDialog::onImportTextFile);
     m_fileMenu->addSeparator();
     addMenuItem(m_fileMenu, tr("Load defaults"), QStringLiteral("LoadDefaultsMI"), QStringLiteral("load-defaults.png"),
                 &SavedMessagesDialog::onLoadDefaults);
@@ -560,8 +560,8 @@ void SavedMessagesDialog::startImport(const QString &fileName)
     // it is when the import ends.
     m_importAction->setEnabled(false);
 
-    m_importProgress = new QProgressDialog(tr("Importing %1 ...").arg(QFileInfo(fileName).fileName()), tr("Cancel"),
-                                           0, 0, this);
+    m_importProgress =
+        new QProgressDialog(tr("Importing %1 ...").arg(QFileInfo(fileName).fileName()), tr("Cancel"), 0, 0, this);
     m_importProgress->setObjectName(QStringLiteral("ImportProgress"));
     m_importProgress->setWindowModality(Qt::WindowModal);
     m_importProgress->setMinimumDuration(300);
@@ -596,7 +596,8 @@ void SavedMessagesDialog::onImportFinished()
 
     QStringList skipped;
     if (sifted.tooLong > 0)
-        skipped << tr("Skipped %1 line(s) longer than %2 characters.").arg(sifted.tooLong).arg(MessageLimits::MaxLength);
+        skipped
+            << tr("Skipped %1 line(s) longer than %2 characters.").arg(sifted.tooLong).arg(MessageLimits::MaxLength);
     if (sifted.notText > 0)
         skipped << tr("Skipped %1 line(s) holding control characters such as NUL.").arg(sifted.notText);
     if (sifted.overCapacity > 0)

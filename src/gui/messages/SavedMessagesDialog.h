@@ -55,7 +55,7 @@ private:
     void buildLayout();
     void buildMenus();
     QAction *addMenuItem(QMenu *menu, const QString &text, const QString &objectName, const QString &icon,
-                     void (SavedMessagesDialog::*slot)());
+                         void (SavedMessagesDialog::*slot)());
 
     void setUp();
     // Writes the whole list to the data file; shows the error and returns false when that fails.

@@ -139,7 +139,7 @@ void UpdateNotice::showEvent(QShowEvent *event)
 void UpdateNotice::onDownloadLinkActivated()
 {
     m_desktop.openExternally(VersionRules::downloadAddress(m_context.maker.download(), m_context.appId,
-                                                        m_context.version, m_context.registeredEmail));
+                                                           m_context.version, m_context.registeredEmail));
     close();
     if (quitApplication)
         quitApplication();

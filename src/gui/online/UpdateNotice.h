@@ -2,8 +2,8 @@
 
 #include "program/ProgramContext.h"
 
-#include <QDialog>
 #include <functional>
+#include <QDialog>
 
 class Desktop;
 class QLabel;

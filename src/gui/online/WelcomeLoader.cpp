@@ -10,8 +10,7 @@
 
 #include <memory>
 
-WelcomeLoader::WelcomeLoader(QString welcomeAddress, QString registeredEmail, FetchSettings settings,
-                             QObject *parent)
+WelcomeLoader::WelcomeLoader(QString welcomeAddress, QString registeredEmail, FetchSettings settings, QObject *parent)
     : QObject(parent)
     , m_address(std::move(welcomeAddress))
     , m_email(std::move(registeredEmail))
@@ -66,8 +65,8 @@ void WelcomeLoader::bannerDownloaded(bool ok, const QByteArray &data)
     auto *watcher = new QFutureWatcher<BannerImage::Decoded>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         watcher->deleteLater();
-        const BannerImage::Decoded decoded = watcher->future().resultCount() > 0 ? watcher->result()
-                                                                                 : BannerImage::Decoded();
+        const BannerImage::Decoded decoded =
+            watcher->future().resultCount() > 0 ? watcher->result() : BannerImage::Decoded();
         bannerDecoded(decoded.ok, decoded.image);
     });
     watcher->setFuture(promise->future());

@@ -7,7 +7,9 @@
 class QMediaPlayer;
 
 // The sound plugin: Qt Multimedia with one player per sound.
-class MediaSoundBackend : public QObject, public SoundBackend
+class MediaSoundBackend
+    : public QObject
+    , public SoundBackend
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QuorbleSoundBackend_iid)

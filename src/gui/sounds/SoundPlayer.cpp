@@ -13,7 +13,7 @@ QStringList pluginCandidates(const QString &firstDirectory)
     QStringList dirs;
     if (!firstDirectory.isEmpty())
         dirs << firstDirectory;
-    dirs << appDir + QStringLiteral("/plugins")                               // build tree
+    dirs << appDir + QStringLiteral("/plugins")                                // build tree
          << appDir + QLatin1Char('/') + QStringLiteral(QUORBLE_PLUGIN_RELDIR); // installed copy
     QStringList files;
     for (const QString &dir : dirs)
@@ -25,8 +25,7 @@ QStringList pluginCandidates(const QString &firstDirectory)
 
 SoundPlayer::SoundPlayer(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 SoundPlayer::~SoundPlayer() = default;
 
@@ -59,7 +58,8 @@ void SoundPlayer::setBackend(SoundBackend *backend)
     m_backend = backend;
     // The plugin may report from its own code; the report reaches the window from the event loop.
     m_backend->setFailureHandler([this](SoundBackend::Failure failure) {
-        QMetaObject::invokeMethod(this, [this, failure] { onBackendFailure(failure); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, failure] { onBackendFailure(failure); }, Qt::QueuedConnection);
     });
 }
 

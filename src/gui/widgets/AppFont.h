@@ -6,8 +6,7 @@
 // named and matched in one place.
 QFont appFont(int pixelSize = 11, bool bold = false);
 
-#ifdef QUORBLE_BENCH_SWITCHES
-// Benchmark builds only: when the application object carries this property (true), appFont() gives
-// the application's default font at the size asked for, so no Verdana match is ever looked up.
-inline constexpr char kBenchDefaultFontProperty[] = "quorbleBenchDefaultFont";
-#endif
+// When the application object carries this property (true), appFont() gives the application's
+// default font at the size asked for, so no Verdana match is ever looked up: a start that leaves the
+// font match out sets it.
+inline constexpr char kDefaultFontProperty[] = "quorbleDefaultFont";

@@ -40,20 +40,13 @@ void applyDarkLook(QApplication &app)
 
 void substituteTextFace()
 {
-    QFont::insertSubstitutions(QStringLiteral("Verdana"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans"),
-                                QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(
+        QStringLiteral("Verdana"),
+        {QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans"), QStringLiteral("Liberation Sans")});
 }
 
 } // namespace
 
-void applyDarkStyle(QApplication &app)
-{
-    applyDarkLook(app);
-    substituteTextFace();
-}
-
-#ifdef QUORBLE_BENCH_SWITCHES
 void applyDarkStyle(QApplication &app, bool look, bool textFace)
 {
     if (look)
@@ -61,4 +54,3 @@ void applyDarkStyle(QApplication &app, bool look, bool textFace)
     if (textFace)
         substituteTextFace();
 }
-#endif

@@ -6,8 +6,7 @@
 FocusRingStyle::FocusRingStyle(QStyle *base, QColor ring)
     : QProxyStyle(base)
     , m_ring(ring)
-{
-}
+{}
 
 void FocusRingStyle::drawRing(const QRect &rect, QPainter *painter) const
 {

@@ -14,10 +14,10 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
-#include <memory>
 
 using SettingsTweak = std::function<void(EmbedSettings &)>;
 Q_DECLARE_METATYPE(SettingsTweak)
@@ -388,8 +388,9 @@ void TestCommandLine::policyLines_data()
     QTest::addColumn<bool>("toFile");    // --output: the code goes to a file, the lines still to standard output
     QTest::newRow("the built-in sound") << QStringList{} << "media-src https://notificationsounds.com\n" << false;
     QTest::newRow("no sound") << QStringList{"--no-sound"} << "" << false;
-    QTest::newRow("a sound on the site itself") << QStringList{"--custom-sound", "/sounds/ding.mp3"}
-                                                << "media-src 'self'\n" << false;
+    QTest::newRow("a sound on the site itself")
+        << QStringList{"--custom-sound", "/sounds/ding.mp3"} << "media-src 'self'\n"
+        << false;
     QTest::newRow("code to a file") << QStringList{} << "media-src https://notificationsounds.com\n" << true;
 }
 
@@ -409,8 +410,8 @@ void TestCommandLine::policyLines()
     const QByteArray code = toFile ? readBytes(target) : plain.standardOutput;
     QVERIFY(code.startsWith("<script>") && code.endsWith("</script>\n"));
     const QByteArray body = code.mid(8, code.size() - 8 - 10);
-    const QString lines = "script-src 'sha256-" + QCryptographicHash::hash(body, QCryptographicHash::Sha256).toBase64() +
-                          "'\n" + others;
+    const QString lines =
+        "script-src 'sha256-" + QCryptographicHash::hash(body, QCryptographicHash::Sha256).toBase64() + "'\n" + others;
     QCOMPARE(QString::fromUtf8(outcome.standardOutput), toFile ? lines : QString::fromUtf8(code) + lines);
 }
 
@@ -431,8 +432,9 @@ void TestCommandLine::exitCodes_data()
                                        << "Unexpected argument \"generate\"";
     QTest::newRow("2: unknown format") << QStringList{"generate", "--message", "Hi", "--format", "html"} << 2
                                        << "Invalid value \"html\" for --format";
-    QTest::newRow("2: --csp with a script file") << QStringList{"generate", "--message", "Hi", "--format", "js", "--csp"}
-                                                 << 2 << "--csp describes the inline code";
+    QTest::newRow("2: --csp with a script file")
+        << QStringList{"generate", "--message", "Hi", "--format", "js", "--csp"} << 2
+        << "--csp describes the inline code";
     QTest::newRow("2: volume not in the list")
         << QStringList{"generate", "--message", "Hi", "--volume", "55"} << 2 << "Invalid value \"55\" for --volume";
     QTest::newRow("2: volume with a percent sign")
@@ -450,30 +452,34 @@ void TestCommandLine::exitCodes_data()
     QTest::newRow("2: -help") << QStringList{"-help"} << 2 << "Unknown option \"-help\". Did you mean \"--help\"?";
     QTest::newRow("2: -version") << QStringList{"-version"} << 2
                                  << "Unknown option \"-version\". Did you mean \"--version\"?";
-    QTest::newRow("2: -output after the command") << QStringList{"generate", "--message", "Hi", "-output", "x.html"}
-                                                  << 2 << "Did you mean \"--output\"?";
+    QTest::newRow("2: -output after the command")
+        << QStringList{"generate", "--message", "Hi", "-output", "x.html"} << 2 << "Did you mean \"--output\"?";
     QTest::newRow("2: -output=") << QStringList{"generate", "-output=x.html"} << 2
                                  << "Unknown option \"-output\". Did you mean \"--output\"?";
-    QTest::newRow("2: a single-dash word of no option") << QStringList{"-frob"} << 2
-                                                        << "Unknown option \"-frob\". Did you mean \"--help\"?";
-    QTest::newRow("0: a value may start with a dash") << QStringList{"generate", "--message", "-hello"} << 0
-                                                      << QString();
+    QTest::newRow("2: a single-dash word of no option")
+        << QStringList{"-frob"} << 2 << "Unknown option \"-frob\". Did you mean \"--help\"?";
+    QTest::newRow("0: a value may start with a dash")
+        << QStringList{"generate", "--message", "-hello"} << 0 << QString();
     // Bytes that are not UTF-8 are refused by the option they spoil, never replaced.
     QTest::newRow("2: message not UTF-8")
         << QStringList{"generate", "--message", CommandLine::decodeArgument("caf\xe9")} << 2
         << "The value of --message is not valid UTF-8.";
-    QTest::newRow("2: repeated text option, one not UTF-8")
-        << QStringList{"generate", "--message", "Hi", "--rotate-message", "ok", "--rotate-message",
-                       CommandLine::decodeArgument("\xff")}
-        << 2 << "The value of --rotate-message is not valid UTF-8.";
+    QTest::newRow("2: repeated text option, one not UTF-8") << QStringList{"generate",
+                                                                           "--message",
+                                                                           "Hi",
+                                                                           "--rotate-message",
+                                                                           "ok",
+                                                                           "--rotate-message",
+                                                                           CommandLine::decodeArgument("\xff")}
+                                                            << 2 << "The value of --rotate-message is not valid UTF-8.";
     QTest::newRow("2: output name not UTF-8")
         << QStringList{"generate", "--message", "Hi", "--output", CommandLine::decodeArgument("{dir}/other\xfe.html")}
         << 2 << "The file name given with --output is not valid UTF-8";
     QTest::newRow("2: settings name not UTF-8")
         << QStringList{"generate", "--settings", CommandLine::decodeArgument("{dir}/set\xff.ini")} << 2
         << "The file name given with --settings is not valid UTF-8";
-    QTest::newRow("2: command not UTF-8") << QStringList{CommandLine::decodeArgument("gener\xe4te")} << 2
-                                          << "An argument is not valid UTF-8.";
+    QTest::newRow("2: command not UTF-8")
+        << QStringList{CommandLine::decodeArgument("gener\xe4te")} << 2 << "An argument is not valid UTF-8.";
     QTest::newRow("3: no message") << QStringList{"generate"} << 3 << warning(EmbedFailure::Message);
     QTest::newRow("3: blank message") << QStringList{"generate", "--message", " \t "} << 3
                                       << warning(EmbedFailure::Message);
@@ -605,8 +611,8 @@ void TestCommandLine::outputNeverReplacesWhatIsNoFileOfCode_data()
     QTest::newRow("a FIFO") << "{dir}/fifo" << QStringList{} << "It is not a regular file.";
     QTest::newRow("a link to a FIFO") << "{dir}/link-to-fifo" << QStringList{} << "It is not a regular file.";
     QTest::newRow("a device node") << "{dir}/null" << QStringList{} << "It is not a regular file.";
-    QTest::newRow("the named settings file") << "{dir}/site.ini" << QStringList{"--settings", "{dir}/site.ini"}
-                                             << settingsFile;
+    QTest::newRow("the named settings file")
+        << "{dir}/site.ini" << QStringList{"--settings", "{dir}/site.ini"} << settingsFile;
     QTest::newRow("the named settings file by another path")
         << "{dir}/./sub/../site.ini" << QStringList{"--settings", "{dir}/site.ini"} << settingsFile;
     QTest::newRow("the named settings file through a link")
@@ -628,7 +634,8 @@ void TestCommandLine::outputNeverReplacesWhatIsNoFileOfCode()
     QVERIFY(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600) == 0);
     QVERIFY(QFile::link(path("fifo"), path("link-to-fifo")));
     QVERIFY(QFile::link(path("site.ini"), path("link-to-site.ini")));
-    QVERIFY(::link(QFile::encodeName(path("site.ini")).constData(), QFile::encodeName(path("hard-site.ini")).constData()) == 0);
+    QVERIFY(::link(QFile::encodeName(path("site.ini")).constData(),
+                   QFile::encodeName(path("hard-site.ini")).constData()) == 0);
     // The same device as /dev/null, made in the test's folder; only root may make one.
     const bool haveDevice = ::mknod(QFile::encodeName(path("null")).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
     if (QByteArray(QTest::currentDataTag()) == "a device node" && !haveDevice)

@@ -1,6 +1,6 @@
-#include "SettingsJson.h"
 #include "embed/AlertSimulation.h"
 #include "embed/EmbedGenerator.h"
+#include "SettingsJson.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -219,11 +219,16 @@ void TestAlertSimulation::titlesAsTheTabShowsThem_data()
 {
     QTest::addColumn<QString>("set");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("plain") << "Come back!" << "Come back!";
-    QTest::newRow("blanks around") << " \t Come back \r\n" << "Come back";
-    QTest::newRow("runs inside") << "Come \t\n back" << "Come back";
-    QTest::newRow("no-break space stays") << "Come\u00a0 back" << "Come\u00a0 back";
-    QTest::newRow("only blanks") << " \t " << "";
+    QTest::newRow("plain") << "Come back!"
+                           << "Come back!";
+    QTest::newRow("blanks around") << " \t Come back \r\n"
+                                   << "Come back";
+    QTest::newRow("runs inside") << "Come \t\n back"
+                                 << "Come back";
+    QTest::newRow("no-break space stays") << "Come\u00a0 back"
+                                          << "Come\u00a0 back";
+    QTest::newRow("only blanks") << " \t "
+                                 << "";
 }
 
 void TestAlertSimulation::titlesAsTheTabShowsThem()

@@ -20,8 +20,8 @@ void TestEmbedOutput::previewPage_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QStringList>("codeLines");
     QTest::newRow("one line") << "<script>x()</script>" << QStringList{"<script>x()</script>"};
-    QTest::newRow("edited code of two lines") << "<script>\r\na()\n</script>"
-                                              << QStringList{"<script>", "a()", "</script>"};
+    QTest::newRow("edited code of two lines")
+        << "<script>\r\na()\n</script>" << QStringList{"<script>", "a()", "</script>"};
     QTest::newRow("placeholder in the code stays") << "%QB_CODE%" << QStringList{"%QB_CODE%"};
     QTest::newRow("non-Latin text") << "<script>'\u4e2d\U0001F600'</script>"
                                     << QStringList{"<script>'\u4e2d\U0001F600'</script>"};
@@ -72,10 +72,14 @@ void TestEmbedOutput::scriptBody_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("body");
-    QTest::newRow("element dropped") << "<script>(function(){})();</script>" << "(function(){})();";
-    QTest::newRow("blanks around the element") << "  <script>a()</script>\n" << "a()";
-    QTest::newRow("closing tag inside a string stays") << "<script>x='</script>';</script>" << "x='</script>';";
-    QTest::newRow("no element: unchanged") << "a();" << "a();";
+    QTest::newRow("element dropped") << "<script>(function(){})();</script>"
+                                     << "(function(){})();";
+    QTest::newRow("blanks around the element") << "  <script>a()</script>\n"
+                                               << "a()";
+    QTest::newRow("closing tag inside a string stays") << "<script>x='</script>';</script>"
+                                                       << "x='</script>';";
+    QTest::newRow("no element: unchanged") << "a();"
+                                           << "a();";
 }
 
 void TestEmbedOutput::scriptBody()

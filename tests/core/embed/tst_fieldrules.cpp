@@ -13,21 +13,35 @@ namespace {
 void setField(EmbedSettings &s, Field field, const QString &text)
 {
     switch (field) {
-    case Field::ActivationDelay: s.activationDelay = text; break;
-    case Field::PulseDelay: s.pulseDelay = text; break;
-    case Field::SoundDelay: s.soundDelay = text; break;
-    case Field::RedirectUrl: s.redirectUrl = text; break;
-    case Field::CustomSound: s.customSound = text; break;
+    case Field::ActivationDelay:
+        s.activationDelay = text;
+        break;
+    case Field::PulseDelay:
+        s.pulseDelay = text;
+        break;
+    case Field::SoundDelay:
+        s.soundDelay = text;
+        break;
+    case Field::RedirectUrl:
+        s.redirectUrl = text;
+        break;
+    case Field::CustomSound:
+        s.customSound = text;
+        break;
     }
 }
 
 EmbedFailure failureOf(Field field)
 {
     switch (field) {
-    case Field::ActivationDelay: return EmbedFailure::ActivationDelay;
-    case Field::PulseDelay: return EmbedFailure::PulseDelay;
-    case Field::SoundDelay: return EmbedFailure::SoundDelay;
-    default: return EmbedFailure::None; // addresses never stop generation
+    case Field::ActivationDelay:
+        return EmbedFailure::ActivationDelay;
+    case Field::PulseDelay:
+        return EmbedFailure::PulseDelay;
+    case Field::SoundDelay:
+        return EmbedFailure::SoundDelay;
+    default:
+        return EmbedFailure::None; // addresses never stop generation
     }
 }
 
@@ -75,21 +89,20 @@ void TestFieldRules::verdicts_data()
     QTest::newRow("address https") << redirect << " https://shop.example/order " << true << Level::Fine << "";
     QTest::newRow("address HTTP capitals") << custom << "HTTP://SITE.EXAMPLE/A.MP3" << true << Level::Fine << "";
     QTest::newRow("address scheme-relative") << custom << "//cdn.example/a.mp3" << true << Level::Fine << "";
-    QTest::newRow("redirect without scheme")
-        << redirect << "example.com/pricing" << true << Level::Warning
-        << "visitors would be sent to <their page>/example.com/pricing";
+    QTest::newRow("redirect without scheme") << redirect << "example.com/pricing" << true << Level::Warning
+                                             << "visitors would be sent to <their page>/example.com/pricing";
     QTest::newRow("redirect site path") << redirect << "/order" << true << Level::Warning
                                         << "visitors would be sent to <their site>/order";
-    QTest::newRow("sound without scheme") << custom << "site.example/a.mp3" << true << Level::Warning
-                                          << "looked for at <their page>/site.example/a.mp3";
+    QTest::newRow("sound without scheme")
+        << custom << "site.example/a.mp3" << true << Level::Warning << "looked for at <their page>/site.example/a.mp3";
     QTest::newRow("redirect javascript") << redirect << "javascript:alert(1)" << true << Level::Warning
                                          << "\"javascript:\" is no web address";
     QTest::newRow("redirect javascript split by a tab")
         << redirect << "java\tscript:alert(1)" << true << Level::Warning << "\"javascript:\"";
     QTest::newRow("redirect javascript split by line breaks, blanks around")
         << redirect << " \njav\r\nascript:alert(1)" << true << Level::Warning << "\"javascript:\"";
-    QTest::newRow("redirect JavaScript capitals") << redirect << "JavaScript:x" << true << Level::Warning
-                                                  << "\"javascript:\"";
+    QTest::newRow("redirect JavaScript capitals")
+        << redirect << "JavaScript:x" << true << Level::Warning << "\"javascript:\"";
     QTest::newRow("sound data address") << custom << "data:audio/mp3;base64,AAAA" << true << Level::Warning
                                         << "\"data:\"";
     QTest::newRow("redirect ftp") << redirect << "ftp://files.example/" << true << Level::Warning << "\"ftp:\"";
@@ -125,16 +138,26 @@ void TestFieldRules::schemes_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("scheme");
     QTest::addColumn<bool>("web");
-    QTest::newRow("https") << "https://a.example/" << "https" << true;
-    QTest::newRow("http capitals, blanks around") << "  HTTP://A.EXAMPLE " << "http" << true;
-    QTest::newRow("https split by a tab") << "ht\ttps://a.example/" << "https" << true;
-    QTest::newRow("no scheme") << "example.com/pricing" << "" << false;
-    QTest::newRow("blank inside is no scheme") << "java script:x" << "" << false;
-    QTest::newRow("javascript split by a newline") << "javas\ncript:void(0)" << "javascript" << false;
-    QTest::newRow("file") << "file:///etc/passwd" << "file" << false;
-    QTest::newRow("mailto") << "mailto:a@example.com" << "mailto" << false;
-    QTest::newRow("scheme-relative") << "//a.example/" << "" << false;
-    QTest::newRow("empty") << "" << "" << false;
+    QTest::newRow("https") << "https://a.example/"
+                           << "https" << true;
+    QTest::newRow("http capitals, blanks around") << "  HTTP://A.EXAMPLE "
+                                                  << "http" << true;
+    QTest::newRow("https split by a tab") << "ht\ttps://a.example/"
+                                          << "https" << true;
+    QTest::newRow("no scheme") << "example.com/pricing"
+                               << "" << false;
+    QTest::newRow("blank inside is no scheme") << "java script:x"
+                                               << "" << false;
+    QTest::newRow("javascript split by a newline") << "javas\ncript:void(0)"
+                                                   << "javascript" << false;
+    QTest::newRow("file") << "file:///etc/passwd"
+                          << "file" << false;
+    QTest::newRow("mailto") << "mailto:a@example.com"
+                            << "mailto" << false;
+    QTest::newRow("scheme-relative") << "//a.example/"
+                                     << "" << false;
+    QTest::newRow("empty") << ""
+                           << "" << false;
 }
 
 void TestFieldRules::schemes()

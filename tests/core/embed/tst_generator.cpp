@@ -44,12 +44,26 @@ QString scriptString(const QString &code, const QString &name)
         }
         const QChar e = code.at(++i);
         switch (e.unicode()) {
-        case 'n': out += QLatin1Char('\n'); break;
-        case 'r': out += QLatin1Char('\r'); break;
-        case 't': out += QLatin1Char('\t'); break;
-        case 'x': out += QChar(code.mid(i + 1, 2).toUShort(nullptr, 16)); i += 2; break;
-        case 'u': out += QChar(code.mid(i + 1, 4).toUShort(nullptr, 16)); i += 4; break;
-        default: out += e; break;
+        case 'n':
+            out += QLatin1Char('\n');
+            break;
+        case 'r':
+            out += QLatin1Char('\r');
+            break;
+        case 't':
+            out += QLatin1Char('\t');
+            break;
+        case 'x':
+            out += QChar(code.mid(i + 1, 2).toUShort(nullptr, 16));
+            i += 2;
+            break;
+        case 'u':
+            out += QChar(code.mid(i + 1, 4).toUShort(nullptr, 16));
+            i += 4;
+            break;
+        default:
+            out += e;
+            break;
         }
     }
     return {};
@@ -96,22 +110,38 @@ void TestGenerator::delays_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("script"); // empty: the field is refused
-    QTest::newRow("zero") << "0" << "0";
-    QTest::newRow("negative") << "-2" << "-2000";
-    QTest::newRow("blanks around") << " \t7 " << "7000";
-    QTest::newRow("plus") << "+5" << "5000";
-    QTest::newRow("leading zeros") << "007" << "7000";
-    QTest::newRow("hex") << "$1A" << "26000";
-    QTest::newRow("largest") << "2147483" << "2147483000";
-    QTest::newRow("smallest") << "-2147483" << "-2147483000";
-    QTest::newRow("past the range") << "2147484" << "";
-    QTest::newRow("below the range") << "-2147484" << "";
-    QTest::newRow("hex past the range") << "$FFFFFFF" << "";
-    QTest::newRow("fraction") << "1.5" << "";
-    QTest::newRow("unit") << "5s" << "";
-    QTest::newRow("two signs") << "--5" << "";
-    QTest::newRow("inner blank") << "1 2" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("zero") << "0"
+                          << "0";
+    QTest::newRow("negative") << "-2"
+                              << "-2000";
+    QTest::newRow("blanks around") << " \t7 "
+                                   << "7000";
+    QTest::newRow("plus") << "+5"
+                          << "5000";
+    QTest::newRow("leading zeros") << "007"
+                                   << "7000";
+    QTest::newRow("hex") << "$1A"
+                         << "26000";
+    QTest::newRow("largest") << "2147483"
+                             << "2147483000";
+    QTest::newRow("smallest") << "-2147483"
+                              << "-2147483000";
+    QTest::newRow("past the range") << "2147484"
+                                    << "";
+    QTest::newRow("below the range") << "-2147484"
+                                     << "";
+    QTest::newRow("hex past the range") << "$FFFFFFF"
+                                        << "";
+    QTest::newRow("fraction") << "1.5"
+                              << "";
+    QTest::newRow("unit") << "5s"
+                          << "";
+    QTest::newRow("two signs") << "--5"
+                               << "";
+    QTest::newRow("inner blank") << "1 2"
+                                 << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestGenerator::delays()
@@ -164,15 +194,18 @@ void TestGenerator::failures_data()
         s.activationDelay = QStringLiteral("x");
         s.pulseDelay = QStringLiteral("x");
         s.message.clear();
-    }) << int(EmbedFailure::ActivationDelay) << act << true;
+    }) << int(EmbedFailure::ActivationDelay) << act
+                                                << true;
     QTest::newRow("pulsating before sound") << Tweak([](EmbedSettings &s) {
         s.pulseDelay = QStringLiteral("x");
         s.soundDelay = QStringLiteral("x");
-    }) << int(EmbedFailure::PulseDelay) << pulse << true;
+    }) << int(EmbedFailure::PulseDelay) << pulse
+                                            << true;
     QTest::newRow("sound before message") << Tweak([](EmbedSettings &s) {
         s.soundDelay = QStringLiteral("x");
         s.message.clear();
-    }) << int(EmbedFailure::SoundDelay) << sound << false;
+    }) << int(EmbedFailure::SoundDelay) << sound
+                                          << false;
 }
 
 void TestGenerator::failures()
@@ -197,18 +230,24 @@ void TestGenerator::placeholders_data()
     const QString sound1 = SoundCatalog::baseUrl() + QStringLiteral("/file-sounds-1108-slow-spring-board.mp3");
     const QString plucky = SoundCatalog::baseUrl() + QStringLiteral("/file-sounds-1101-plucky.mp3");
     QTest::newRow("design values") << Tweak([](EmbedSettings &) {})
-                                   << QStringList{"var qb_Start = 3000;", "var qb_DoOnce = 0;", "var qb_DoPulse = 1;",
-                                                  "var qb_PulseDelay = 1000;", "var qb_DoSound = 1;",
-                                                  "var qb_SoundTotal = 3;", "var qb_SoundPulseDelay = 30000;",
-                                                  "var qb_SoundVolume = 8;", "var qb_Message = 'Come back!';",
+                                   << QStringList{"var qb_Start = 3000;",
+                                                  "var qb_DoOnce = 0;",
+                                                  "var qb_DoPulse = 1;",
+                                                  "var qb_PulseDelay = 1000;",
+                                                  "var qb_DoSound = 1;",
+                                                  "var qb_SoundTotal = 3;",
+                                                  "var qb_SoundPulseDelay = 30000;",
+                                                  "var qb_SoundVolume = 8;",
+                                                  "var qb_Message = 'Come back!';",
                                                   "var qb_RedirectUrl = '';",
                                                   "var qb_SoundFile = '" + sound1 + "';"};
     QTest::newRow("flags flipped") << Tweak([](EmbedSettings &s) {
         s.once = true;
         s.pulsate = false;
         s.enableSound = false;
-    }) << QStringList{"var qb_DoOnce = 1;", "var qb_DoPulse = 0;", "var qb_DoSound = 0;",
-                      "var qb_SoundFile = '" + sound1 + "';"};
+    })
+                                   << QStringList{"var qb_DoOnce = 1;", "var qb_DoPulse = 0;", "var qb_DoSound = 0;",
+                                                  "var qb_SoundFile = '" + sound1 + "';"};
     QTest::newRow("unused sound delay while sound is off") << Tweak([](EmbedSettings &s) {
         s.enableSound = false;
         s.soundDelay = QString();
@@ -263,7 +302,9 @@ void TestGenerator::escaping_data()
     QTest::newRow("quotes") << QStringLiteral("say \"hi\" 'there'") << QStringLiteral("say \"hi\" \\'there\\'");
     QTest::newRow("line separators") << QStringLiteral("a\u2028b\u2029c") << QStringLiteral("a\\u2028b\\u2029c");
     QTest::newRow("inner breaks and tab") << QStringLiteral("a\r\nb\tc") << QStringLiteral("a\\r\\nb\\tc");
-    QTest::newRow("control characters") << QStringLiteral("a\x01\x1f\x7f" "b") << QStringLiteral("a\\x01\\x1f\\x7fb");
+    QTest::newRow("control characters") << QStringLiteral("a\x01\x1f\x7f"
+                                                          "b")
+                                        << QStringLiteral("a\\x01\\x1f\\x7fb");
     QTest::newRow("emoji and scripts") << QStringLiteral("\U0001F600 \u4e2d\u6587 \u0639\u0631\u0628\u064a")
                                        << QStringLiteral("\U0001F600 \u4e2d\u6587 \u0639\u0631\u0628\u064a");
     QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("x") << QStringLiteral("\\ud800x");
@@ -379,10 +420,10 @@ void TestGenerator::visitorScript_data()
             rest.removeAll(p);
         return rest;
     };
-    QTest::newRow("all off: the classic script") << Tweak([](EmbedSettings &) {}) << QStringList{classic}
-                                                 << QStringList{visitor};
-    QTest::newRow("rotation without messages") << Tweak([](EmbedSettings &s) { s.rotate = true; })
-                                               << QStringList{classic} << QStringList{visitor};
+    QTest::newRow("all off: the classic script")
+        << Tweak([](EmbedSettings &) {}) << QStringList{classic} << QStringList{visitor};
+    QTest::newRow("rotation without messages")
+        << Tweak([](EmbedSettings &s) { s.rotate = true; }) << QStringList{classic} << QStringList{visitor};
     QTest::newRow("rotation with blank messages only") << Tweak([](EmbedSettings &s) {
         s.rotate = true;
         s.rotateMessages = QStringList{QStringLiteral(" "), QString()};
@@ -398,7 +439,8 @@ void TestGenerator::visitorScript_data()
     QTest::newRow("stop after 1 minute") << Tweak([](EmbedSettings &s) {
         s.stopAfter = true;
         s.stopAfterIndex = 0;
-    }) << QStringList{QStringLiteral("var qb_StopAfter = 60000;")} << QStringList{};
+    }) << QStringList{QStringLiteral("var qb_StopAfter = 60000;")}
+                                         << QStringList{};
     QTest::newRow("stop after an index outside the list: 5 minutes") << Tweak([](EmbedSettings &s) {
         s.stopAfter = true;
         s.stopAfterIndex = 99;
@@ -409,7 +451,7 @@ void TestGenerator::visitorScript_data()
         s.rotate = true;
         s.rotateMessages = QStringList{QStringLiteral(" It's "), QString(), QStringLiteral("</script>\u2028")};
     }) << QStringList{QStringLiteral("var qb_Messages = ['Come back!','It\\'s','\\x3C/script>\\u2028'];")}
-       << parts;
+                                                        << parts;
     QTest::newRow("favicon badge") << Tweak([](EmbedSettings &s) { s.faviconBadge = true; })
                                    << QStringList{visitor, badge, QStringLiteral("toDataURL")} << without({badge});
     QTest::newRow("clock timing") << Tweak([](EmbedSettings &s) { s.clockTiming = true; })
@@ -424,10 +466,10 @@ void TestGenerator::visitorScript_data()
         s.pulseDelay = QStringLiteral("0");
         s.soundDelay = QStringLiteral("-3");
     }) << QStringList{QStringLiteral("var qb_PulseDelay = 1000;"), QStringLiteral("var qb_SoundPulseDelay = 1000;")}
-       << QStringList{};
-    QTest::newRow("the classic script keeps them as typed") << Tweak([](EmbedSettings &s) {
-        s.pulseDelay = QStringLiteral("0");
-    }) << QStringList{QStringLiteral("var qb_PulseDelay = 0;")} << QStringList{};
+                                                             << QStringList{};
+    QTest::newRow("the classic script keeps them as typed")
+        << Tweak([](EmbedSettings &s) { s.pulseDelay = QStringLiteral("0"); })
+        << QStringList{QStringLiteral("var qb_PulseDelay = 0;")} << QStringList{};
 }
 
 void TestGenerator::visitorScript()

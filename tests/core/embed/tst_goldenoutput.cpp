@@ -33,7 +33,8 @@ EmbedSettings everything()
     s.once = true;
     s.pulsate = false;
     s.pulseDelay = QStringLiteral("2");
-    s.message = QStringLiteral("Don't go </script><!-- C:\\temp \u00dcber \u4e2d\u6587 \U0001F600 line\u2028break\tend");
+    s.message =
+        QStringLiteral("Don't go </script><!-- C:\\temp \u00dcber \u4e2d\u6587 \U0001F600 line\u2028break\tend");
     s.redirectUrl = QStringLiteral("https://shop.example/it's?a=1&b=</script>\\x");
     s.enableSound = true;
     s.volumeIndex = 10;
@@ -95,8 +96,8 @@ void TestGoldenOutput::bytes_data()
     QTest::newRow("preview page") << "preview.html" << MakeBytes([] {
         return EmbedOutput::previewPage(EmbedOutput::embedCode(codeFor(everything())), kBanner);
     });
-    QTest::newRow("saved code file")
-        << "saved-code.txt" << MakeBytes([] { return EmbedOutput::savedCodeFile(codeFor(everything())); });
+    QTest::newRow("saved code file") << "saved-code.txt"
+                                     << MakeBytes([] { return EmbedOutput::savedCodeFile(codeFor(everything())); });
 }
 
 void TestGoldenOutput::bytes()

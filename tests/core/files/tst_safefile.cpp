@@ -1,5 +1,5 @@
-#include "TestFiles.h"
 #include "files/SafeFile.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -92,8 +92,8 @@ void TestDataFileCodec::reads_data()
     QTest::addColumn<int>("width");
 
     QTest::newRow("empty list") << spbd({"1,2", "cw 0,300", "0,0,Saved Titles"}) << QStringList{""} << 300;
-    QTest::newRow("one empty line: reset list, no error") << QByteArray("\xFF\xFE\r\0\n\0", 6) << QStringList{""}
-                                                          << 300;
+    QTest::newRow("one empty line: reset list, no error")
+        << QByteArray("\xFF\xFE\r\0\n\0", 6) << QStringList{""} << 300;
     QTest::newRow("commas after the second belong to the text; fractional width; gaps closed")
         << spbd({"1,4", "cw 0,317,5", "0,3,Hey, LOOK HERE"}) << QStringList{"Hey, LOOK HERE"} << 317;
     QTest::newRow("lines outside the counts skipped")
@@ -102,24 +102,24 @@ void TestDataFileCodec::reads_data()
     QTest::newRow("lines that are not cells skipped")
         << spbd({"1,3", "", "garbage", "0,1", "cw", "0,1,kept", "0,2,,leading comma"})
         << QStringList{"kept", ",leading comma"} << 300;
-    QTest::newRow("blanks and signs before numbers") << spbd({" +1, 3", "0, +2,x", "cw  0, 250px"})
-                                                     << QStringList{"x"} << 250;
+    QTest::newRow("blanks and signs before numbers")
+        << spbd({" +1, 3", "0, +2,x", "cw  0, 250px"}) << QStringList{"x"} << 250;
     // The list is the messages the file holds, whatever its count line promised.
-    QTest::newRow("row count far above the messages") << spbd({"1,500000", "0,0,Saved Titles", "0,7,far"})
-                                                      << QStringList{"far"} << 300;
+    QTest::newRow("row count far above the messages")
+        << spbd({"1,500000", "0,0,Saved Titles", "0,7,far"}) << QStringList{"far"} << 300;
     QTest::newRow("gaps between messages closed, order kept")
         << spbd({"2,6", "0,5,last", "0,2,first", "1,2,beside first", "1,3,beside nothing", "0,4,middle"})
         << QStringList{"first", "middle", "last"} << 300;
     QTest::newRow("count line of rows without messages") << spbd({"1,900", "cw 0,280"}) << QStringList{""} << 280;
     QTest::newRow("TAB without U+0008 is kept") << spbd({"1,2", "0,1,a\tb"}) << QStringList{"a\tb"} << 300;
-    QTest::newRow("one row still leaves the placeholder") << spbd({"1,1", "0,0,Saved Titles"}) << QStringList{""}
-                                                          << 300;
-    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF" "1,2\r\n0,1,Caf\xC3\xA9\r\n")
+    QTest::newRow("one row still leaves the placeholder")
+        << spbd({"1,1", "0,0,Saved Titles"}) << QStringList{""} << 300;
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF"
+                                                   "1,2\r\n0,1,Caf\xC3\xA9\r\n")
                                      << QStringList{"Caf\u00e9"} << 300;
-    QTest::newRow("no mark, UTF-8, LF only") << QByteArray("1,2\n0,1,Caf\xC3\xA9\n") << QStringList{"Caf\u00e9"}
-                                             << 300;
-    QTest::newRow("no mark, Windows-1252, CR only") << QByteArray("1,2\r0,1,Caf\xE9 \x80\r")
-                                                    << QStringList{"Caf\u00e9 \u20ac"} << 300;
+    QTest::newRow("no mark, UTF-8, LF only") << QByteArray("1,2\n0,1,Caf\xC3\xA9\n") << QStringList{"Caf\u00e9"} << 300;
+    QTest::newRow("no mark, Windows-1252, CR only")
+        << QByteArray("1,2\r0,1,Caf\xE9 \x80\r") << QStringList{"Caf\u00e9 \u20ac"} << 300;
 }
 
 void TestDataFileCodec::reads()

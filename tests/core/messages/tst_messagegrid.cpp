@@ -57,20 +57,19 @@ void TestMessageGrid::appendNew_data()
     QTest::addColumn<QStringList>("expected");
 
     const QStringList defaults = defaultMessages();
-    QTest::newRow("first text fills the placeholder row") << QStringList{} << QStringList{"Hello"} << true
-                                                           << QStringList{"Hello"};
-    QTest::newRow("later texts go into new last rows") << QStringList{"A"} << QStringList{"B", "C"} << true
-                                                        << QStringList{"A", "B", "C"};
+    QTest::newRow("first text fills the placeholder row")
+        << QStringList{} << QStringList{"Hello"} << true << QStringList{"Hello"};
+    QTest::newRow("later texts go into new last rows")
+        << QStringList{"A"} << QStringList{"B", "C"} << true << QStringList{"A", "B", "C"};
     QTest::newRow("defaults into the empty list, in table order") << QStringList{} << defaults << true << defaults;
     QTest::newRow("defaults on the defaults change nothing") << defaults << defaults << true << defaults;
     QTest::newRow("missing defaults land at the end in table order")
         << without(defaults, {"MUST See!", "Check this out!"}) << defaults << true
         << without(defaults, {"MUST See!", "Check this out!"}) + QStringList{"Check this out!", "MUST See!"};
-    QTest::newRow("case counts for duplicates") << QStringList{"must see!"} << QStringList{"MUST See!"} << true
-                                                << QStringList{"must see!", "MUST See!"};
-    QTest::newRow("trimmed texts, blank ones skipped") << QStringList{"Hello"}
-                                                       << QStringList{"  Hello  ", " \t ", " Bye "} << true
-                                                       << QStringList{"Hello", "Bye"};
+    QTest::newRow("case counts for duplicates")
+        << QStringList{"must see!"} << QStringList{"MUST See!"} << true << QStringList{"must see!", "MUST See!"};
+    QTest::newRow("trimmed texts, blank ones skipped")
+        << QStringList{"Hello"} << QStringList{"  Hello  ", " \t ", " Bye "} << true << QStringList{"Hello", "Bye"};
     QTest::newRow("import: empty and repeated lines skipped, row 1 first")
         << QStringList{} << QStringList{"A", "", "B", "A", "a"} << false << QStringList{"A", "B", "a"};
     QTest::newRow("import keeps blanks, so they make a new message")
@@ -108,8 +107,7 @@ void TestMessageGrid::deleteMessages_data()
     QTest::newRow("all messages leave the empty list") << six << 0 << 5 << QStringList{};
     QTest::newRow("the first message") << six << 0 << 0 << QStringList{"2", "3", "4", "5", "6"};
     QTest::newRow("the last message") << six << 5 << 5 << QStringList{"1", "2", "3", "4", "5"};
-    QTest::newRow("a one-message list loses it whatever the range") << QStringList{"only"} << 4 << 8
-                                                                    << QStringList{};
+    QTest::newRow("a one-message list loses it whatever the range") << QStringList{"only"} << 4 << 8 << QStringList{};
     QTest::newRow("an empty list only resets") << QStringList{} << 0 << 0 << QStringList{};
     QTest::newRow("range beyond the list is clamped") << six << 4 << 39 << QStringList{"1", "2", "3", "4"};
     QTest::newRow("range before the list is clamped") << six << -3 << 0 << QStringList{"2", "3", "4", "5", "6"};
@@ -158,8 +156,8 @@ void TestMessageGrid::sortRows_data()
     QTest::addColumn<QStringList>("descending");
     QTest::newRow("case ignored") << QStringList{"beta", "Alpha", "gamma"} << QStringList{"Alpha", "beta", "gamma"}
                                   << QStringList{"gamma", "beta", "Alpha"};
-    QTest::newRow("empty cells last both ways") << QStringList{"b", "", "A", ""} << QStringList{"A", "b", "", ""}
-                                                << QStringList{"b", "A", "", ""};
+    QTest::newRow("empty cells last both ways")
+        << QStringList{"b", "", "A", ""} << QStringList{"A", "b", "", ""} << QStringList{"b", "A", "", ""};
 }
 
 void TestMessageGrid::sortRows()
@@ -199,13 +197,24 @@ void TestMessageGrid::lookups_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("colIndex");
     QTest::addColumn<bool>("noDuplicate");
-    QTest::newRow("held exactly") << "Saved Titles" << "Saved Titles" << "Hey" << 0 << false;
-    QTest::newRow("name matched without case and blanks") << "Saved Titles" << "  saved TITLES " << "Hey" << 0
-                                                          << false;
-    QTest::newRow("other case is another message") << "Saved Titles" << "Saved Titles" << "hey" << 0 << true;
-    QTest::newRow("blanks count") << "Saved Titles" << "Saved Titles" << "Hey " << 0 << true;
-    QTest::newRow("no such column: every text is new") << "Other" << "Saved Titles" << "Hey" << -1 << true;
-    QTest::newRow("header row is not a message") << "Saved Titles" << "Saved Titles" << "Saved Titles" << 0 << true;
+    QTest::newRow("held exactly") << "Saved Titles"
+                                  << "Saved Titles"
+                                  << "Hey" << 0 << false;
+    QTest::newRow("name matched without case and blanks") << "Saved Titles"
+                                                          << "  saved TITLES "
+                                                          << "Hey" << 0 << false;
+    QTest::newRow("other case is another message") << "Saved Titles"
+                                                   << "Saved Titles"
+                                                   << "hey" << 0 << true;
+    QTest::newRow("blanks count") << "Saved Titles"
+                                  << "Saved Titles"
+                                  << "Hey " << 0 << true;
+    QTest::newRow("no such column: every text is new") << "Other"
+                                                       << "Saved Titles"
+                                                       << "Hey" << -1 << true;
+    QTest::newRow("header row is not a message") << "Saved Titles"
+                                                 << "Saved Titles"
+                                                 << "Saved Titles" << 0 << true;
 }
 
 void TestMessageGrid::lookups()

@@ -32,8 +32,8 @@ void TestTextFileCodec::readLines_data()
     QTest::newRow("LF only") << QByteArray("a\nb\n") << QStringList{"a", "b"};
     QTest::newRow("CR only") << QByteArray("a\rb\r") << QStringList{"a", "b"};
     QTest::newRow("no break at the end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
-    QTest::newRow("two breaks make an empty line") << QByteArray("a\r\n\r\nb\n\nc\r\rd")
-                                                   << QStringList{"a", "", "b", "", "c", "", "d"};
+    QTest::newRow("two breaks make an empty line")
+        << QByteArray("a\r\n\r\nb\n\nc\r\rd") << QStringList{"a", "", "b", "", "c", "", "d"};
     QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
     QTest::newRow("mark alone") << QByteArray("\xEF\xBB\xBF") << QStringList{};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
@@ -42,14 +42,15 @@ void TestTextFileCodec::readLines_data()
     QTest::newRow("UTF-16 LE without mark") << utf16le << same;
     QTest::newRow("UTF-16 BE without mark") << utf16be << same;
     QTest::newRow("UTF-16 LE without mark, one U+0100 among Latin")
-        << QByteArray(le(QStringLiteral("\u0100bcdefghijklmnopqrstuvwxyz\r\nplain"))) << QStringList{"\u0100bcdefghijklmnopqrstuvwxyz", "plain"};
+        << QByteArray(le(QStringLiteral("\u0100bcdefghijklmnopqrstuvwxyz\r\nplain")))
+        << QStringList{"\u0100bcdefghijklmnopqrstuvwxyz", "plain"};
     QTest::newRow("UTF-16 LE without mark, no break") << QByteArray(le(QStringLiteral("A"))) << QStringList{"A"};
-    QTest::newRow("NULs at both parities are not UTF-16") << QByteArray("a\0\0b", 4)
-                                                          << QStringList{QStringLiteral("a") + QChar(0) + QChar(0) + "b"};
-    QTest::newRow("odd length is not UTF-16") << QByteArray("A\0B\0C", 5)
-                                              << QStringList{QStringLiteral("A") + QChar(0) + "B" + QChar(0) + "C"};
-    QTest::newRow("broken UTF-8 sequence falls back to Windows-1252") << QByteArray("\xC3(\x93x")
-                                                                      << QStringList{"\u00c3(\u201cx"};
+    QTest::newRow("NULs at both parities are not UTF-16")
+        << QByteArray("a\0\0b", 4) << QStringList{QStringLiteral("a") + QChar(0) + QChar(0) + "b"};
+    QTest::newRow("odd length is not UTF-16")
+        << QByteArray("A\0B\0C", 5) << QStringList{QStringLiteral("A") + QChar(0) + "B" + QChar(0) + "C"};
+    QTest::newRow("broken UTF-8 sequence falls back to Windows-1252")
+        << QByteArray("\xC3(\x93x") << QStringList{"\u00c3(\u201cx"};
 }
 
 void TestTextFileCodec::readLines()

@@ -1,6 +1,6 @@
-#include "TestHttpsServer.h"
 #include "online/CappedReply.h"
 #include "online/FetchRules.h"
+#include "TestHttpsServer.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -123,12 +123,11 @@ void TestCappedReply::cap_data()
     QTest::newRow("below the limit") << sized(5) << QByteArray("short") << false << 10000 << false
                                      << QByteArray("short") << none;
     QTest::newRow("at the limit") << sized(kLimit) << atLimit << false << 10000 << false << atLimit << none;
-    QTest::newRow("at the limit, no length given") << unsized << atLimit << false << 10000 << false << atLimit
-                                                   << none;
+    QTest::newRow("at the limit, no length given") << unsized << atLimit << false << 10000 << false << atLimit << none;
     QTest::newRow("one byte over, counted as it arrives")
         << unsized << overLimit << false << 10000 << true << QByteArray() << cancelled;
-    QTest::newRow("one byte over, dripped") << unsized << overLimit << true << 30000 << true << QByteArray()
-                                            << cancelled;
+    QTest::newRow("one byte over, dripped")
+        << unsized << overLimit << true << 30000 << true << QByteArray() << cancelled;
     // Nothing of the body ever comes: only the announced length can end this before the deadline.
     QTest::newRow("length above the limit is refused at once")
         << sized(kLimit + 1) << QByteArray() << true << 60000 << true << QByteArray() << cancelled;

@@ -1,7 +1,7 @@
-#include "TestHttpsServer.h"
 #include "online/FernwickConnect.h"
 #include "online/FetchRules.h"
 #include "online/FetchSettings.h"
+#include "TestHttpsServer.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -73,8 +73,8 @@ void TestFernwickConnect::fetch_data()
     QTest::newRow("404 page is the answer")
         << "{base}/t" << TestRoutes{{"/t", {TestResponse::text("<html>gone</html>", 404)}}} << "<html>gone</html>" << 1;
     QTest::newRow("empty body is the answer") << "{base}/t" << TestRoutes{{"/t", {TestResponse::text("")}}} << "" << 1;
-    QTest::newRow("charset of the answer") << "{base}/t" << TestRoutes{{"/t", {latin1}}}
-                                           << QString::fromUtf8("caf\xc3\xa9") << 1;
+    QTest::newRow("charset of the answer")
+        << "{base}/t" << TestRoutes{{"/t", {latin1}}} << QString::fromUtf8("caf\xc3\xa9") << 1;
     QTest::newRow("lower-case http is upgraded to https")
         << "http://127.0.0.1:{port}/t" << TestRoutes{{"/t", {TestResponse::text("secure")}}} << "secure" << 1;
     QTest::newRow("HTTP in capitals is not upgraded")
@@ -86,9 +86,10 @@ void TestFernwickConnect::fetch_data()
     QTest::newRow("second client: error status")
         << "{base}/t" << TestRoutes{{"/t", {TestResponse::text("ERROR"), TestResponse::text("oops", 500)}}} << "ERROR"
         << 2;
-    QTest::newRow("second client: 404")
-        << "{base}/t" << TestRoutes{{"/t", {TestResponse::text("ERROR"), TestResponse::text("gone", 404)}}} << "ERROR"
-        << 2;
+    QTest::newRow("second client: 404") << "{base}/t"
+                                        << TestRoutes{{"/t",
+                                                       {TestResponse::text("ERROR"), TestResponse::text("gone", 404)}}}
+                                        << "ERROR" << 2;
     QTest::newRow("second client: empty body")
         << "{base}/t" << TestRoutes{{"/t", {TestResponse::text("ERROR"), TestResponse::text("")}}} << "" << 2;
     QTest::newRow("redirects with cookies on later hops")
@@ -105,14 +106,14 @@ void TestFernwickConnect::fetch_data()
                            return r;
                        }()}}}
         << "both cookies came back" << 4;
-    QTest::newRow("answer at the size limit") << "{base}/t" << TestRoutes{{"/t", {TestResponse::text(atLimit)}}}
-                                              << QString::fromLatin1(atLimit) << 1;
+    QTest::newRow("answer at the size limit")
+        << "{base}/t" << TestRoutes{{"/t", {TestResponse::text(atLimit)}}} << QString::fromLatin1(atLimit) << 1;
     QTest::newRow("oversized first answer, second client answers")
         << "{base}/t" << TestRoutes{{"/t", {TestResponse::text(big), TestResponse::text("small")}}} << "small" << 2;
     QTest::newRow("oversized from both") << "{base}/t" << TestRoutes{{"/t", {TestResponse::text(big)}}} << "ERROR" << 2;
     QTest::newRow("server never answers") << "{base}/t" << TestRoutes{{"/t", {TestResponse::never()}}} << "ERROR" << 2;
-    QTest::newRow("untrusted certificate") << "{untrusted}/t" << TestRoutes{{"/t", {TestResponse::text("forged")}}}
-                                           << "ERROR" << 0;
+    QTest::newRow("untrusted certificate")
+        << "{untrusted}/t" << TestRoutes{{"/t", {TestResponse::text("forged")}}} << "ERROR" << 0;
     QTest::newRow("nobody listening") << "https://127.0.0.1:{closed}/t" << TestRoutes{} << "ERROR" << 0;
     QTest::newRow("not a web address") << "file:///etc/hostname" << TestRoutes{} << "ERROR" << 0;
     // Each client follows redirects within its own limit: 50 for the first, 20 for the second.
@@ -125,8 +126,8 @@ void TestFernwickConnect::fetch_data()
         << "{base}/t" << TestRoutes{{"/t", {TestResponse::text("ERROR"), TestResponse::text("late").after(1500)}}}
         << "late" << 2;
     // Without its counting relay a request is not sent at all.
-    QTest::newRow("relay cannot listen") << "{base}/t" << TestRoutes{{"/t", {TestResponse::text("direct")}}}
-                                         << "ERROR" << 0;
+    QTest::newRow("relay cannot listen") << "{base}/t" << TestRoutes{{"/t", {TestResponse::text("direct")}}} << "ERROR"
+                                         << 0;
 }
 
 void TestFernwickConnect::fetch()

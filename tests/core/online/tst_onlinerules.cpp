@@ -24,13 +24,18 @@ void TestOnlineRules::upgradeScheme_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("fetched");
-    QTest::newRow("https unchanged") << "https://m.example/v.php" << "https://m.example/v.php";
-    QTest::newRow("http upgraded") << "http://m.example/v.php" << "https://m.example/v.php";
-    QTest::newRow("capitals alone stay") << "HTTP://m.example/v.php" << "HTTP://m.example/v.php";
+    QTest::newRow("https unchanged") << "https://m.example/v.php"
+                                     << "https://m.example/v.php";
+    QTest::newRow("http upgraded") << "http://m.example/v.php"
+                                   << "https://m.example/v.php";
+    QTest::newRow("capitals alone stay") << "HTTP://m.example/v.php"
+                                         << "HTTP://m.example/v.php";
     QTest::newRow("lower case pulls the capitals along") << "http://m.example/?r=HTTP://x.example"
                                                          << "https://m.example/?r=https://x.example";
-    QTest::newRow("mixed case alone stays") << "Http://m.example/" << "Http://m.example/";
-    QTest::newRow("inside a query only") << "ftp://m.example/?u=http://x" << "ftp://m.example/?u=https://x";
+    QTest::newRow("mixed case alone stays") << "Http://m.example/"
+                                            << "Http://m.example/";
+    QTest::newRow("inside a query only") << "ftp://m.example/?u=http://x"
+                                         << "ftp://m.example/?u=https://x";
 }
 
 void TestOnlineRules::upgradeScheme()
@@ -116,10 +121,10 @@ void TestOnlineRules::decodeBody_data()
                                  << QString::fromUtf8("caf\xc3\xa9");
     QTest::newRow("latin-1 named") << QByteArray("caf\xe9") << QByteArray("text/html; charset=\"ISO-8859-1\"")
                                    << QString::fromUtf8("caf\xc3\xa9");
-    QTest::newRow("none named reads utf-8") << QByteArray("caf\xc3\xa9") << QByteArray("text/plain")
-                                            << QString::fromUtf8("caf\xc3\xa9");
-    QTest::newRow("unknown name reads utf-8") << QByteArray("1.0") << QByteArray("text/plain; charset=x-nonsense")
-                                              << "1.0";
+    QTest::newRow("none named reads utf-8")
+        << QByteArray("caf\xc3\xa9") << QByteArray("text/plain") << QString::fromUtf8("caf\xc3\xa9");
+    QTest::newRow("unknown name reads utf-8")
+        << QByteArray("1.0") << QByteArray("text/plain; charset=x-nonsense") << "1.0";
 }
 
 void TestOnlineRules::decodeBody()

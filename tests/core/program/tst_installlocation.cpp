@@ -70,8 +70,8 @@ void TestInstallLocation::readOnlyFolderKeepsWhatTheUserHad_data()
 
     const QByteArray ini = "[SETTINGS]\nMessageEdit=Come back\n";
     const QByteArray data = QByteArray("\xff\xfe", 2) + QByteArray("1\0", 2);
-    QTest::newRow("both beside the executable") << ini << data << QByteArray() << QStringList{"quorble.ini",
-                                                                                            "searchesdata.spbd"};
+    QTest::newRow("both beside the executable")
+        << ini << data << QByteArray() << QStringList{"quorble.ini", "searchesdata.spbd"};
     QTest::newRow("only the settings") << ini << QByteArray() << QByteArray() << QStringList{"quorble.ini"};
     QTest::newRow("nothing beside it") << QByteArray() << QByteArray() << QByteArray() << QStringList{};
     // Once the data folder has its own file, that one counts and nothing is copied over it.

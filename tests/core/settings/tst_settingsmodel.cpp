@@ -1,5 +1,5 @@
-#include "settings/SettingsModel.h"
 #include "settings/IniFile.h"
+#include "settings/SettingsModel.h"
 #include "settings/SettingsStore.h"
 #include "TestFiles.h"
 

@@ -54,12 +54,13 @@ void TestTextRules::forceExtension_data()
     QTest::newRow("trailing dot") << QStringLiteral("/out/code.") << QStringLiteral("/out/code.txt");
     QTest::newRow("case replaced") << QStringLiteral("/out/CODE.TXT") << QStringLiteral("/out/CODE.txt");
     QTest::newRow("dot file unchanged") << QStringLiteral("/out/.txt") << QStringLiteral("/out/.txt");
-    QTest::newRow("colon in the name") << QStringLiteral("/out/titles 10:30") << QStringLiteral("/out/titles 10:30.txt");
+    QTest::newRow("colon in the name") << QStringLiteral("/out/titles 10:30")
+                                       << QStringLiteral("/out/titles 10:30.txt");
     QTest::newRow("colon before the dot") << QStringLiteral("report:v1.code") << QStringLiteral("report:v1.txt");
     // A backslash is part of the name, so its dot is the name's.
     QTest::newRow("backslashes are no folders") << QStringLiteral("C:\\my.dir\\code") << QStringLiteral("C:\\my.txt");
-    QTest::newRow("linux dot in folder")
-        << QStringLiteral("/home/u/my.dir/code") << QStringLiteral("/home/u/my.dir/code.txt");
+    QTest::newRow("linux dot in folder") << QStringLiteral("/home/u/my.dir/code")
+                                         << QStringLiteral("/home/u/my.dir/code.txt");
     QTest::newRow("linux js") << QStringLiteral("/tmp/code.js") << QStringLiteral("/tmp/code.txt");
     QTest::newRow("linux hidden file") << QStringLiteral("/home/u/.bashrc") << QStringLiteral("/home/u/.txt");
     QTest::newRow("bare name") << QStringLiteral("code") << QStringLiteral("code.txt");
@@ -124,8 +125,8 @@ void TestTextRules::deletesub_data()
     QTest::newRow("joined again") << QStringLiteral("ab") << QStringLiteral("aabb") << QString();
     QTest::newRow("empty pattern") << QString() << QStringLiteral("abc") << QStringLiteral("abc");
     QTest::newRow("case of rest kept") << QStringLiteral("x") << QStringLiteral("AxBX") << QStringLiteral("AB");
-    QTest::newRow("overlap: leftmost goes first") << QStringLiteral("aba") << QStringLiteral("xababay")
-                                                  << QStringLiteral("xbay");
+    QTest::newRow("overlap: leftmost goes first")
+        << QStringLiteral("aba") << QStringLiteral("xababay") << QStringLiteral("xbay");
     QTest::newRow("joined again, any case") << QStringLiteral("Ab") << QStringLiteral("aAbB") << QString();
     QTest::newRow("pattern longer than text") << QStringLiteral("abc") << QStringLiteral("ab") << QStringLiteral("ab");
 }
@@ -207,7 +208,8 @@ void TestTextRules::openableUrl_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QUrl>("url");
-    QTest::newRow("web") << QStringLiteral("https://example.com/a?b=1") << QUrl(QStringLiteral("https://example.com/a?b=1"));
+    QTest::newRow("web") << QStringLiteral("https://example.com/a?b=1")
+                         << QUrl(QStringLiteral("https://example.com/a?b=1"));
     QTest::newRow("folder") << QStringLiteral("/tmp/q/") << QUrl::fromLocalFile(QStringLiteral("/tmp/q/"));
     QTest::newRow("file with colon") << QStringLiteral("/tmp/a:b.html")
                                      << QUrl::fromLocalFile(QStringLiteral("/tmp/a:b.html"));

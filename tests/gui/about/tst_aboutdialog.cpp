@@ -1,16 +1,16 @@
+#include "about/AboutDialog.h"
 #include "FakeDesktop.h"
-#include "TestHttpsServer.h"
+#include "mainwindow/MainWindow.h"
 #include "program/ProgramContext.h"
 #include "settings/WorkingFolder.h"
-#include "about/AboutDialog.h"
-#include "mainwindow/MainWindow.h"
+#include "TestHttpsServer.h"
 
+#include <memory>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
 class TestAboutDialog : public QObject
 {

@@ -1,21 +1,21 @@
 #include "ClosedPort.h"
+#include "embed/EmbedGenerator.h"
+#include "embed/SoundCatalog.h"
 #include "FakeDesktop.h"
 #include "FindChild.h"
-#include "TestFiles.h"
+#include "mainwindow/MainWindow.h"
 #include "program/ProgramContext.h"
-#include "settings/WorkingFolder.h"
-#include "widgets/WindowPlacement.h"
-#include "sounds/SoundBackend.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsStore.h"
-#include "text/TextRules.h"
-#include "embed/EmbedGenerator.h"
-#include "embed/SoundCatalog.h"
+#include "settings/WorkingFolder.h"
+#include "sounds/SoundBackend.h"
 #include "sounds/SoundPlayer.h"
-#include "mainwindow/MainWindow.h"
+#include "TestFiles.h"
+#include "text/TextRules.h"
 #include "widgets/FieldHint.h"
 #include "widgets/MessageBar.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -158,7 +158,8 @@ void TestMainWindow::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     // The maker's server is a port on this machine that refuses, so nothing leaves it.
-    m_context = ProgramContext::forExecutableDir(m_dir->path(), QStringLiteral("https://127.0.0.1:%1").arg(closedLocalPort()));
+    m_context =
+        ProgramContext::forExecutableDir(m_dir->path(), QStringLiteral("https://127.0.0.1:%1").arg(closedLocalPort()));
     m_desktop = std::make_unique<FakeDesktop>();
     m_workingFolder = std::make_unique<WorkingFolder>(m_context.paths.settingsFile, m_context.paths.defaultWorkingDir);
     m_form = newForm();
@@ -223,23 +224,40 @@ void TestMainWindow::accessibleNames_data()
 {
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QString>("name");
-    QTest::newRow("activation") << "ActivationDelayEdit" << "Activation delay:";
-    QTest::newRow("once") << "OnceCBX" << "Activate only once";
-    QTest::newRow("pulsate") << "PulsateCBX" << "Pulsate page title";
-    QTest::newRow("pulse delay") << "PulseDelayEdit" << "Pulsating delay:";
-    QTest::newRow("message") << "MessageEdit" << "Page title message:";
-    QTest::newRow("redirect") << "RedirectEdit" << "Redirect URL:";
-    QTest::newRow("enable sound") << "EnableSoundCBX" << "Enable notification sound";
-    QTest::newRow("volume") << "VolumeCB" << "Notification sound volume:";
-    QTest::newRow("sound") << "SoundCB" << "Play";
-    QTest::newRow("repeat") << "RepeatCB" << "and repeat";
-    QTest::newRow("sound delay") << "SoundDelayEdit" << "delayed every";
-    QTest::newRow("custom sound") << "CustomSoundEdit" << "Custom sound file link:";
-    QTest::newRow("embed code") << "EmbedMemo" << "Embed code:";
-    QTest::newRow("close") << "CloseBtn" << "Close the software";
-    QTest::newRow("about") << "AboutBtn" << "Software information & Settings";
-    QTest::newRow("help") << "HelpBtn" << "Help videos & support";
-    QTest::newRow("home") << "FernwickBtn" << "Fernwick Software home page";
+    QTest::newRow("activation") << "ActivationDelayEdit"
+                                << "Activation delay:";
+    QTest::newRow("once") << "OnceCBX"
+                          << "Activate only once";
+    QTest::newRow("pulsate") << "PulsateCBX"
+                             << "Pulsate page title";
+    QTest::newRow("pulse delay") << "PulseDelayEdit"
+                                 << "Pulsating delay:";
+    QTest::newRow("message") << "MessageEdit"
+                             << "Page title message:";
+    QTest::newRow("redirect") << "RedirectEdit"
+                              << "Redirect URL:";
+    QTest::newRow("enable sound") << "EnableSoundCBX"
+                                  << "Enable notification sound";
+    QTest::newRow("volume") << "VolumeCB"
+                            << "Notification sound volume:";
+    QTest::newRow("sound") << "SoundCB"
+                           << "Play";
+    QTest::newRow("repeat") << "RepeatCB"
+                            << "and repeat";
+    QTest::newRow("sound delay") << "SoundDelayEdit"
+                                 << "delayed every";
+    QTest::newRow("custom sound") << "CustomSoundEdit"
+                                  << "Custom sound file link:";
+    QTest::newRow("embed code") << "EmbedMemo"
+                                << "Embed code:";
+    QTest::newRow("close") << "CloseBtn"
+                           << "Close the software";
+    QTest::newRow("about") << "AboutBtn"
+                           << "Software information & Settings";
+    QTest::newRow("help") << "HelpBtn"
+                          << "Help videos & support";
+    QTest::newRow("home") << "FernwickBtn"
+                          << "Fernwick Software home page";
 }
 
 void TestMainWindow::accessibleNames()
@@ -266,7 +284,7 @@ void TestMainWindow::generate_data()
 {
     QTest::addColumn<FormTweak>("tweak");
     QTest::addColumn<QString>("warning"); // empty: code is generated
-    QTest::addColumn<int>("pageAfter");    // the page shown, starting from Step 2
+    QTest::addColumn<int>("pageAfter");   // the page shown, starting from Step 2
     const QString act = QStringLiteral("The activation delay value is invalid. Enter a number value. Example: 3");
     const QString pulse = QStringLiteral("The Pulsating delay value is invalid. Enter a number value. Example: 1");
     const QString sound = QStringLiteral("The sound delay value is invalid. Enter a number value. Example: 30");
@@ -629,7 +647,7 @@ void TestMainWindow::defaultsRestoreAndSave()
     QCOMPARE(findNamed<QPlainTextEdit>(f, "EmbedMemo")->toPlainText(), QStringLiteral("<script>kept</script>"));
     QCOMPARE(findNamed<QTabWidget>(f, "TabControl1")->currentIndex(), 1);
     QVERIFY(m_desktop->warnings.isEmpty() && m_desktop->confirmations.isEmpty());
-    QVERIFY(f.soundPlayer()->source().isEmpty()); // no preview for the reset
+    QVERIFY(f.soundPlayer()->source().isEmpty());           // no preview for the reset
     findNamed<QComboBox>(f, "SoundCB")->setCurrentIndex(2); // and the user's next pick still plays
     QCOMPARE(f.soundPlayer()->source(), QUrl(SoundCatalog::fileUrl(2)));
     findNamed<QComboBox>(f, "SoundCB")->setCurrentIndex(0);
@@ -676,19 +694,30 @@ void TestMainWindow::saveToTextFile_data()
     QTest::addColumn<QString>("chosen"); // relative to a "out" folder; empty: the dialog is cancelled
     QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("first dot counts") << "<script>x</script>" << "embed.code.txt" << "embed.txt"
-                                      << QByteArray("\xEF\xBB\xBF<script>x</script>");
-    QTest::newRow("no extension") << "<script>x</script>" << "code" << "code.txt"
-                                  << QByteArray("\xEF\xBB\xBF<script>x</script>");
-    QTest::newRow("js becomes txt") << "a\n\nb\n" << "code.js" << "code.txt"
-                                    << QByteArray("\xEF\xBB\xBF" "a\r\n\r\nb\r\n");
-    QTest::newRow("non-Latin kept") << "<script>'\u4e2d\u00e9'</script>" << "t.txt" << "t.txt"
-                                    << QByteArray("\xEF\xBB\xBF<script>'\xE4\xB8\xAD\xC3\xA9'</script>");
+    QTest::newRow("first dot counts") << "<script>x</script>"
+                                      << "embed.code.txt"
+                                      << "embed.txt" << QByteArray("\xEF\xBB\xBF<script>x</script>");
+    QTest::newRow("no extension") << "<script>x</script>"
+                                  << "code"
+                                  << "code.txt" << QByteArray("\xEF\xBB\xBF<script>x</script>");
+    QTest::newRow("js becomes txt") << "a\n\nb\n"
+                                    << "code.js"
+                                    << "code.txt"
+                                    << QByteArray("\xEF\xBB\xBF"
+                                                  "a\r\n\r\nb\r\n");
+    QTest::newRow("non-Latin kept") << "<script>'\u4e2d\u00e9'</script>"
+                                    << "t.txt"
+                                    << "t.txt" << QByteArray("\xEF\xBB\xBF<script>'\xE4\xB8\xAD\xC3\xA9'</script>");
     // A colon is part of a file's name: the working folder stays the folder the file went to.
-    QTest::newRow("colon in the name") << "<script>x</script>" << "titles 10:30.txt" << "titles 10:30.txt"
-                                       << QByteArray("\xEF\xBB\xBF<script>x</script>");
-    QTest::newRow("cancelled") << "<script>x</script>" << "" << "" << QByteArray();
-    QTest::newRow("nothing to save") << " \n " << "never.txt" << "" << QByteArray();
+    QTest::newRow("colon in the name") << "<script>x</script>"
+                                       << "titles 10:30.txt"
+                                       << "titles 10:30.txt" << QByteArray("\xEF\xBB\xBF<script>x</script>");
+    QTest::newRow("cancelled") << "<script>x</script>"
+                               << ""
+                               << "" << QByteArray();
+    QTest::newRow("nothing to save") << " \n "
+                                     << "never.txt"
+                                     << "" << QByteArray();
 }
 
 void TestMainWindow::saveToTextFile()
@@ -706,8 +735,7 @@ void TestMainWindow::saveToTextFile()
     findNamed<QAction>(f, "SaveToTextFileMI")->trigger();
 
     if (Trim(memo).isEmpty()) {
-        QCOMPARE(m_desktop->warnings,
-                 QStringList{"Click the \"Generate Code\" button to generate the embed code."});
+        QCOMPARE(m_desktop->warnings, QStringList{"Click the \"Generate Code\" button to generate the embed code."});
         QVERIFY(m_desktop->saveRequests.isEmpty());
         return;
     }
@@ -726,7 +754,8 @@ void TestMainWindow::saveToTextFile()
     QCOMPARE(QDir(out).entryList(QDir::Files), QStringList{written});
     QCOMPARE(readBytes(out + written), bytes);
     QCOMPARE(m_workingFolder->path(), out);
-    QCOMPARE(IniFile(m_context.paths.settingsFile).readString(QStringLiteral("SETTINGS"), QStringLiteral("WorkingDir"), QString()),
+    QCOMPARE(IniFile(m_context.paths.settingsFile)
+                 .readString(QStringLiteral("SETTINGS"), QStringLiteral("WorkingDir"), QString()),
              out);
     // The next dialog starts in that folder.
     m_desktop->saveAnswers.clear();
@@ -871,11 +900,16 @@ void TestMainWindow::playButtons_data()
 {
     QTest::addColumn<QString>("custom");
     QTest::addColumn<QString>("customPlays"); // empty: the warning
-    QTest::newRow("capital scheme") << "HTTPS://SITE.EXAMPLE/A.MP3" << "HTTPS://SITE.EXAMPLE/A.MP3";
-    QTest::newRow("http in the middle") << "site.example/http/a.mp3" << "site.example/http/a.mp3";
-    QTest::newRow("blanks around") << "  https://site.example/a.wav \t" << "https://site.example/a.wav";
-    QTest::newRow("no http") << "site.example/a.mp3" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("capital scheme") << "HTTPS://SITE.EXAMPLE/A.MP3"
+                                    << "HTTPS://SITE.EXAMPLE/A.MP3";
+    QTest::newRow("http in the middle") << "site.example/http/a.mp3"
+                                        << "site.example/http/a.mp3";
+    QTest::newRow("blanks around") << "  https://site.example/a.wav \t"
+                                   << "https://site.example/a.wav";
+    QTest::newRow("no http") << "site.example/a.mp3"
+                             << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestMainWindow::playButtons()
@@ -926,17 +960,14 @@ void TestMainWindow::staleBarAppears_data()
     QTest::newRow("message") << FormTweak([](MainWindow &f) {
         findNamed<QLineEdit>(f, "MessageEdit")->setText(QStringLiteral("Other"));
     }) << true;
-    QTest::newRow("check box") << FormTweak([](MainWindow &f) { findNamed<QCheckBox>(f, "OnceCBX")->click(); })
-                               << true;
-    QTest::newRow("list") << FormTweak([](MainWindow &f) {
-        findNamed<QComboBox>(f, "VolumeCB")->setCurrentIndex(2);
-    }) << true;
+    QTest::newRow("check box") << FormTweak([](MainWindow &f) { findNamed<QCheckBox>(f, "OnceCBX")->click(); }) << true;
+    QTest::newRow("list") << FormTweak([](MainWindow &f) { findNamed<QComboBox>(f, "VolumeCB")->setCurrentIndex(2); })
+                          << true;
     QTest::newRow("delay made invalid") << FormTweak([](MainWindow &f) {
         findNamed<QLineEdit>(f, "ActivationDelayEdit")->setText(QStringLiteral("1.5"));
     }) << true;
-    QTest::newRow("defaults") << FormTweak([](MainWindow &f) {
-        findNamed<QPushButton>(f, "DefaultsBtn")->click();
-    }) << true;
+    QTest::newRow("defaults") << FormTweak([](MainWindow &f) { findNamed<QPushButton>(f, "DefaultsBtn")->click(); })
+                              << true;
     // Changes that leave the code as it would be generated are no change.
     QTest::newRow("changed and changed back") << FormTweak([](MainWindow &f) {
         findNamed<QLineEdit>(f, "PulseDelayEdit")->setText(QStringLiteral("7"));
@@ -978,17 +1009,14 @@ void TestMainWindow::staleBarHides_data()
 {
     QTest::addColumn<FormTweak>("action");
     QTest::addColumn<bool>("regenerated");
-    QTest::newRow("Regenerate") << FormTweak([](MainWindow &f) {
-        findNamed<QPushButton>(f, "RegenerateBtn")->click();
-    }) << true;
+    QTest::newRow("Regenerate") << FormTweak([](MainWindow &f) { findNamed<QPushButton>(f, "RegenerateBtn")->click(); })
+                                << true;
     QTest::newRow("Generate Code") << FormTweak([](MainWindow &f) {
         findNamed<QPushButton>(f, "GenerateBtn")->click();
     }) << true;
-    QTest::newRow("Clear") << FormTweak([](MainWindow &f) { findNamed<QPushButton>(f, "ClearBtn")->click(); })
-                           << false;
-    QTest::newRow("Clear in the File menu") << FormTweak([](MainWindow &f) {
-        findNamed<QAction>(f, "ClearAll2MI")->trigger();
-    }) << false;
+    QTest::newRow("Clear") << FormTweak([](MainWindow &f) { findNamed<QPushButton>(f, "ClearBtn")->click(); }) << false;
+    QTest::newRow("Clear in the File menu")
+        << FormTweak([](MainWindow &f) { findNamed<QAction>(f, "ClearAll2MI")->trigger(); }) << false;
     QTest::newRow("emptied by hand") << FormTweak([](MainWindow &f) {
         auto *memo = findNamed<QPlainTextEdit>(f, "EmbedMemo");
         memo->setFocus();
@@ -1039,27 +1067,54 @@ void TestMainWindow::fieldHints_data()
     QTest::addColumn<QString>("level"); // the field's "fieldHint" property: "", "warning" or "error"
     QTest::addColumn<QString>("hint");  // a part of the hint line; empty: no line
 
-    QTest::newRow("activation fine") << "ActivationDelayEdit" << "3" << true << "" << "";
-    QTest::newRow("activation zero") << "ActivationDelayEdit" << "0" << true << "warning" << "starts at once";
-    QTest::newRow("activation negative") << "ActivationDelayEdit" << "-5" << true << "warning" << "starts at once";
-    QTest::newRow("activation decimal") << "ActivationDelayEdit" << "1.5" << true << "error" << "Whole seconds";
-    QTest::newRow("activation empty") << "ActivationDelayEdit" << "" << true << "error" << "number of seconds";
-    QTest::newRow("pulse word") << "PulseDelayEdit" << "5s" << true << "error" << "Not a number";
-    QTest::newRow("pulse zero") << "PulseDelayEdit" << "0" << true << "warning" << "at once";
-    QTest::newRow("pulse past the range") << "PulseDelayEdit" << "2147484" << true << "error" << "at most";
-    QTest::newRow("sound delay decimal") << "SoundDelayEdit" << "2.5" << true << "error" << "Whole seconds";
-    QTest::newRow("sound delay bad, sound off")
-        << "SoundDelayEdit" << "x" << false << "warning" << "not used while the sound is off";
-    QTest::newRow("redirect fine") << "RedirectEdit" << "https://shop.example/" << true << "" << "";
-    QTest::newRow("redirect without scheme") << "RedirectEdit" << "example.com/pricing" << true << "warning"
+    QTest::newRow("activation fine") << "ActivationDelayEdit"
+                                     << "3" << true << ""
+                                     << "";
+    QTest::newRow("activation zero") << "ActivationDelayEdit"
+                                     << "0" << true << "warning"
+                                     << "starts at once";
+    QTest::newRow("activation negative") << "ActivationDelayEdit"
+                                         << "-5" << true << "warning"
+                                         << "starts at once";
+    QTest::newRow("activation decimal") << "ActivationDelayEdit"
+                                        << "1.5" << true << "error"
+                                        << "Whole seconds";
+    QTest::newRow("activation empty") << "ActivationDelayEdit"
+                                      << "" << true << "error"
+                                      << "number of seconds";
+    QTest::newRow("pulse word") << "PulseDelayEdit"
+                                << "5s" << true << "error"
+                                << "Not a number";
+    QTest::newRow("pulse zero") << "PulseDelayEdit"
+                                << "0" << true << "warning"
+                                << "at once";
+    QTest::newRow("pulse past the range") << "PulseDelayEdit"
+                                          << "2147484" << true << "error"
+                                          << "at most";
+    QTest::newRow("sound delay decimal") << "SoundDelayEdit"
+                                         << "2.5" << true << "error"
+                                         << "Whole seconds";
+    QTest::newRow("sound delay bad, sound off") << "SoundDelayEdit"
+                                                << "x" << false << "warning"
+                                                << "not used while the sound is off";
+    QTest::newRow("redirect fine") << "RedirectEdit"
+                                   << "https://shop.example/" << true << ""
+                                   << "";
+    QTest::newRow("redirect without scheme") << "RedirectEdit"
+                                             << "example.com/pricing" << true << "warning"
                                              << "visitors would be sent to <their page>/example.com/pricing";
-    QTest::newRow("redirect javascript split by a tab")
-        << "RedirectEdit" << "java\tscript:alert(1)" << true << "warning" << "\"javascript:\" is no web address";
-    QTest::newRow("custom sound without scheme") << "CustomSoundEdit" << "site.example/a.mp3" << true << "warning"
+    QTest::newRow("redirect javascript split by a tab") << "RedirectEdit"
+                                                        << "java\tscript:alert(1)" << true << "warning"
+                                                        << "\"javascript:\" is no web address";
+    QTest::newRow("custom sound without scheme") << "CustomSoundEdit"
+                                                 << "site.example/a.mp3" << true << "warning"
                                                  << "<their page>/site.example/a.mp3";
-    QTest::newRow("custom sound javascript") << "CustomSoundEdit" << "javascript:alert(1)" << true << "warning"
+    QTest::newRow("custom sound javascript") << "CustomSoundEdit"
+                                             << "javascript:alert(1)" << true << "warning"
                                              << "\"javascript:\"";
-    QTest::newRow("custom sound fine") << "CustomSoundEdit" << "https://site.example/a.mp3" << true << "" << "";
+    QTest::newRow("custom sound fine") << "CustomSoundEdit"
+                                       << "https://site.example/a.mp3" << true << ""
+                                       << "";
 }
 
 void TestMainWindow::fieldHints()
@@ -1093,7 +1148,9 @@ void TestMainWindow::fieldHints()
     findNamed<QPushButton>(f, "GenerateBtn")->click();
     QCOMPARE(m_desktop->warnings.isEmpty(), level != QStringLiteral("error"));
     if (level == QStringLiteral("warning") && field == QStringLiteral("RedirectEdit"))
-        QVERIFY(findNamed<QPlainTextEdit>(f, "EmbedMemo")->toPlainText().contains(EmbedGenerator::escapeScriptString(text)));
+        QVERIFY(findNamed<QPlainTextEdit>(f, "EmbedMemo")
+                    ->toPlainText()
+                    .contains(EmbedGenerator::escapeScriptString(text)));
 }
 
 void TestMainWindow::fieldHintsFollowTheModel()
@@ -1122,28 +1179,34 @@ void TestMainWindow::warningsRevealTheField_data()
 
     QTest::newRow("activation delay from step 2") << FormTweak([](MainWindow &f) {
         findNamed<QLineEdit>(f, "ActivationDelayEdit")->setText(QStringLiteral("1.5"));
-    }) << "GenerateBtn" << 1 << "The activation delay value is invalid" << "ActivationDelayEdit" << 0;
+    }) << "GenerateBtn" << 1 << "The activation delay value is invalid"
+                                                  << "ActivationDelayEdit" << 0;
     QTest::newRow("pulsating delay") << FormTweak([](MainWindow &f) {
         findNamed<QLineEdit>(f, "PulseDelayEdit")->setText(QStringLiteral("x"));
-    }) << "GenerateBtn" << 0 << "The Pulsating delay value is invalid" << "PulseDelayEdit" << 0;
-    QTest::newRow("sound delay from step 1") << FormTweak([](MainWindow &f) {
-        findNamed<QLineEdit>(f, "SoundDelayEdit")->setText(QStringLiteral("x"));
-    }) << "GenerateBtn" << 0 << "The sound delay value is invalid" << "SoundDelayEdit" << 1;
+    }) << "GenerateBtn" << 0 << "The Pulsating delay value is invalid"
+                                     << "PulseDelayEdit" << 0;
+    QTest::newRow("sound delay from step 1")
+        << FormTweak([](MainWindow &f) { findNamed<QLineEdit>(f, "SoundDelayEdit")->setText(QStringLiteral("x")); })
+        << "GenerateBtn" << 0 << "The sound delay value is invalid"
+        << "SoundDelayEdit" << 1;
     QTest::newRow("message from step 2") << FormTweak([](MainWindow &f) {
         findNamed<QLineEdit>(f, "MessageEdit")->clear();
-    }) << "GenerateBtn" << 1 << "You must enter a page title message" << "MessageEdit" << 0;
-    QTest::newRow("Test with an empty redirect") << FormTweak([](MainWindow &) {})
-        << "TestRedirectBtn" << 0 << "The redirect link field is empty" << "RedirectEdit" << 0;
+    }) << "GenerateBtn" << 1 << "You must enter a page title message"
+                                         << "MessageEdit" << 0;
+    QTest::newRow("Test with an empty redirect")
+        << FormTweak([](MainWindow &) {}) << "TestRedirectBtn" << 0 << "The redirect link field is empty"
+        << "RedirectEdit" << 0;
     QTest::newRow("Test without scheme") << FormTweak([](MainWindow &f) {
         findNamed<QLineEdit>(f, "RedirectEdit")->setText(QStringLiteral("example.com/pricing"));
     }) << "TestRedirectBtn" << 0 << "Only addresses that start with http:// or https:// can be tested"
-       << "RedirectEdit" << 0;
+                                         << "RedirectEdit" << 0;
     QTest::newRow("Test with a script") << FormTweak([](MainWindow &f) {
         findNamed<QLineEdit>(f, "RedirectEdit")->setText(QStringLiteral("javascript:alert(1)"));
-    }) << "TestRedirectBtn" << 0 << "\"javascript:\" is no web address" << "RedirectEdit" << 0;
-    QTest::newRow("Play Sound without a link") << FormTweak([](MainWindow &) {})
-        << "PlayCustomSoundBtn" << 1 << "You must enter the web link of your custom sound file" << "CustomSoundEdit"
-        << 1;
+    }) << "TestRedirectBtn" << 0 << "\"javascript:\" is no web address"
+                                        << "RedirectEdit" << 0;
+    QTest::newRow("Play Sound without a link") << FormTweak([](MainWindow &) {}) << "PlayCustomSoundBtn" << 1
+                                               << "You must enter the web link of your custom sound file"
+                                               << "CustomSoundEdit" << 1;
 }
 
 void TestMainWindow::warningsRevealTheField()
@@ -1194,7 +1257,8 @@ void TestMainWindow::noBreakSpaceSurvives()
     auto *memo = findNamed<QPlainTextEdit>(f, "EmbedMemo");
     memo->moveCursor(QTextCursor::End);
     memo->insertPlainText(QStringLiteral("\n<!--") + nbsp + QStringLiteral("-->"));
-    const QByteArray generatedLine = "var qb_Message = 'Come\xC2\xA0" "back!';";
+    const QByteArray generatedLine = "var qb_Message = 'Come\xC2\xA0"
+                                     "back!';";
     const QByteArray handLine = "\n<!--\xC2\xA0-->";
     QByteArray out;
     if (command == QStringLiteral("copy")) {
@@ -1225,8 +1289,9 @@ void TestMainWindow::soundNamesKeepTheStoredIndex()
         QVERIFY2(list->itemText(i).startsWith(QStringLiteral("Sound %1 - ").arg(i + 1)), qPrintable(list->itemText(i)));
     list->setCurrentIndex(2);
     QVERIFY(m_form->saveSettings());
-    QCOMPARE(IniFile(m_context.paths.settingsFile).readString(QStringLiteral("SETTINGS"), QStringLiteral("SoundCB"), {}),
-             QStringLiteral("2"));
+    QCOMPARE(
+        IniFile(m_context.paths.settingsFile).readString(QStringLiteral("SETTINGS"), QStringLiteral("SoundCB"), {}),
+        QStringLiteral("2"));
     m_form.reset();
     m_form = newForm();
     QCOMPARE(findNamed<QComboBox>(*m_form, "SoundCB")->currentIndex(), 2);
@@ -1252,8 +1317,8 @@ void TestMainWindow::soundListOpensWithTenEntries()
 void TestMainWindow::soundControlsFollowEnableSound()
 {
     MainWindow &f = *m_form;
-    const QStringList controls{"VolumeCB",       "SoundCB",     "RepeatCB", "SoundDelayEdit", "PlayBtn",
-                               "CustomSoundEdit", "PlayCustomSoundBtn"};
+    const QStringList controls{"VolumeCB", "SoundCB",         "RepeatCB",          "SoundDelayEdit",
+                               "PlayBtn",  "CustomSoundEdit", "PlayCustomSoundBtn"};
     const auto enabledControls = [&] {
         QStringList on;
         for (const QString &name : controls) {
@@ -1375,8 +1440,9 @@ void TestMainWindow::settingsPagesScrollInASmallWindow()
         settingsTabs->setCurrentWidget(area);
         QTRY_VERIFY2(area->verticalScrollBar()->maximum() > 0, name);
         // Scrolling brings the last control into view.
-        QWidget *last = name == QByteArrayView("MainSettingsPageScroll") ? static_cast<QWidget *>(findNamed<QLineEdit>(f, "RedirectEdit"))
-                                                                          : findNamed<QPushButton>(f, "FreeSoundsBtn");
+        QWidget *last = name == QByteArrayView("MainSettingsPageScroll")
+                            ? static_cast<QWidget *>(findNamed<QLineEdit>(f, "RedirectEdit"))
+                            : findNamed<QPushButton>(f, "FreeSoundsBtn");
         area->ensureWidgetVisible(last);
         const QRect shown = area->viewport()->rect();
         QVERIFY2(shown.contains(QRect(last->mapTo(area->viewport(), QPoint()), last->size())), name);

@@ -1,15 +1,15 @@
+#include "AppWindows.h"
 #include "ClosedPort.h"
 #include "FakeDesktop.h"
 #include "FindChild.h"
-#include "TestFiles.h"
-#include "program/ProgramContext.h"
+#include "mainwindow/MainWindow.h"
 #include "messages/DataFileCodec.h"
 #include "messages/DefaultMessages.h"
-#include "messages/MessageLimits.h"
 #include "messages/MessageGrid.h"
+#include "messages/MessageLimits.h"
 #include "messages/SavedMessagesDialog.h"
-#include "mainwindow/MainWindow.h"
-#include "AppWindows.h"
+#include "program/ProgramContext.h"
+#include "TestFiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,8 +20,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressDialog>
-#include <QStringEncoder>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -121,7 +121,8 @@ void TestSavedMessages::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     // Nothing in a test reaches the network.
-    m_context = ProgramContext::forExecutableDir(m_dir->path(), QStringLiteral("http://127.0.0.1:%1").arg(closedLocalPort()));
+    m_context =
+        ProgramContext::forExecutableDir(m_dir->path(), QStringLiteral("http://127.0.0.1:%1").arg(closedLocalPort()));
     m_desktop = std::make_unique<FakeDesktop>();
 }
 
@@ -183,25 +184,63 @@ void TestSavedMessages::controlsKeepTheirNames_data()
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("text"); // the visible text; for the text field its accessible name
 
-    QTest::newRow("text field") << "WordEdit" << "QLineEdit" << "Title Message:";
-    QTest::newRow("Add") << "AddWordBtn" << "QPushButton" << "&Add";
-    QTest::newRow("list") << "DataGrid" << "QTableView" << "";
-    QTest::newRow("File") << "FileBtn" << "MenuButton" << "&File";
-    QTest::newRow("Ok") << "OkBtn" << "QPushButton" << "&Ok";
-    QTest::newRow("Cancel") << "CloseBtn" << "QPushButton" << "Cancel";
-    QTest::newRow("total") << "TotalSavedLabel" << "QLabel" << "Total: 21";
-    QTest::newRow("list menu") << "DataGridPopup" << "QMenu" << "";
-    QTest::newRow("Copy selected") << "CopySelectedMI" << "QAction" << "Copy selected";
-    QTest::newRow("Copy all") << "CopyAllMI" << "QAction" << "Copy all";
-    QTest::newRow("Delete selected") << "WordDeleteSelectedMI" << "QAction" << "Delete selected row(s)";
-    QTest::newRow("Clear all in the list menu") << "ClearAllMI" << "QAction" << "Clear all";
-    QTest::newRow("File menu") << "FilePopup" << "QMenu" << "";
-    QTest::newRow("Save to txt file") << "SaveToTextFileMI" << "QAction" << "Save to txt file";
-    QTest::newRow("Import") << "LoadFromTextFileMI" << "QAction" << "Import from txt file";
-    QTest::newRow("Load defaults") << "LoadDefaultsMI" << "QAction" << "Load defaults";
-    QTest::newRow("Open last working folder") << "OpenWorkingMI" << "QAction" << "Open last working folder";
-    QTest::newRow("Open install folder") << "OpenInstallMI" << "QAction" << "Open install folder";
-    QTest::newRow("Clear all in the File menu") << "ClearAll2MI" << "QAction" << "Clear all";
+    QTest::newRow("text field") << "WordEdit"
+                                << "QLineEdit"
+                                << "Title Message:";
+    QTest::newRow("Add") << "AddWordBtn"
+                         << "QPushButton"
+                         << "&Add";
+    QTest::newRow("list") << "DataGrid"
+                          << "QTableView"
+                          << "";
+    QTest::newRow("File") << "FileBtn"
+                          << "MenuButton"
+                          << "&File";
+    QTest::newRow("Ok") << "OkBtn"
+                        << "QPushButton"
+                        << "&Ok";
+    QTest::newRow("Cancel") << "CloseBtn"
+                            << "QPushButton"
+                            << "Cancel";
+    QTest::newRow("total") << "TotalSavedLabel"
+                           << "QLabel"
+                           << "Total: 21";
+    QTest::newRow("list menu") << "DataGridPopup"
+                               << "QMenu"
+                               << "";
+    QTest::newRow("Copy selected") << "CopySelectedMI"
+                                   << "QAction"
+                                   << "Copy selected";
+    QTest::newRow("Copy all") << "CopyAllMI"
+                              << "QAction"
+                              << "Copy all";
+    QTest::newRow("Delete selected") << "WordDeleteSelectedMI"
+                                     << "QAction"
+                                     << "Delete selected row(s)";
+    QTest::newRow("Clear all in the list menu") << "ClearAllMI"
+                                                << "QAction"
+                                                << "Clear all";
+    QTest::newRow("File menu") << "FilePopup"
+                               << "QMenu"
+                               << "";
+    QTest::newRow("Save to txt file") << "SaveToTextFileMI"
+                                      << "QAction"
+                                      << "Save to txt file";
+    QTest::newRow("Import") << "LoadFromTextFileMI"
+                            << "QAction"
+                            << "Import from txt file";
+    QTest::newRow("Load defaults") << "LoadDefaultsMI"
+                                   << "QAction"
+                                   << "Load defaults";
+    QTest::newRow("Open last working folder") << "OpenWorkingMI"
+                                              << "QAction"
+                                              << "Open last working folder";
+    QTest::newRow("Open install folder") << "OpenInstallMI"
+                                         << "QAction"
+                                         << "Open install folder";
+    QTest::newRow("Clear all in the File menu") << "ClearAll2MI"
+                                                << "QAction"
+                                                << "Clear all";
 }
 
 void TestSavedMessages::controlsKeepTheirNames()
@@ -240,8 +279,8 @@ void TestSavedMessages::dataFileIsHandledAtStartBeforeTheDialogExists_data()
 
     QFile special(QStringLiteral(MESSAGES_FIXTURES "/special-texts.spbd"));
     QVERIFY(special.open(QIODevice::ReadOnly));
-    QTest::newRow("first start: the defaults are written") << false << QByteArray() << 0
-                                                            << int(defaultMessages().size());
+    QTest::newRow("first start: the defaults are written")
+        << false << QByteArray() << 0 << int(defaultMessages().size());
     QTest::newRow("a saved list is read") << true << special.readAll() << 0 << 5;
     QTest::newRow("a damaged file is reported") << true << QByteArray() << 1 << int(defaultMessages().size());
 }
@@ -309,10 +348,10 @@ void TestSavedMessages::corruptFileAtStartup()
     QVERIFY2(m_desktop->errors.first().startsWith(reason + QDir::toNativeSeparators(m_context.paths.messagesFile)),
              qPrintable(m_desktop->errors.first()));
     QVERIFY(m_desktop->errors.first().contains(m_context.paths.messagesFile + ".bad.2"));
-    QCOMPARE(m_desktop->errors.first(),
-             reason + QDir::toNativeSeparators(m_context.paths.messagesFile) + "\n\nThe file was moved to \""
-                 + QDir::toNativeSeparators(m_context.paths.messagesFile + ".bad.2")
-                 + "\"; the list starts from the default messages.");
+    QCOMPARE(m_desktop->errors.first(), reason + QDir::toNativeSeparators(m_context.paths.messagesFile) +
+                                            "\n\nThe file was moved to \"" +
+                                            QDir::toNativeSeparators(m_context.paths.messagesFile + ".bad.2") +
+                                            "\"; the list starts from the default messages.");
     // The user's file is kept aside, untouched, and so is the older one.
     QCOMPARE(readBytes(m_context.paths.messagesFile + ".bad.2"), bytes);
     QCOMPARE(readBytes(m_context.paths.messagesFile + ".bad"), QByteArray("an older bad file"));
@@ -325,10 +364,10 @@ void TestSavedMessages::countLineDisagreesWithTheCells_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("held");
-    QTest::newRow("row count far above the messages") << QStringList{"1,500000", "0,0,Saved Titles", "0,9,far"}
-                                                      << QStringList{"far"};
-    QTest::newRow("gap before the first message") << QStringList{"1,4", "0,0,Saved Titles", "0,2,b", "0,3,c"}
-                                                  << QStringList{"b", "c"};
+    QTest::newRow("row count far above the messages")
+        << QStringList{"1,500000", "0,0,Saved Titles", "0,9,far"} << QStringList{"far"};
+    QTest::newRow("gap before the first message")
+        << QStringList{"1,4", "0,0,Saved Titles", "0,2,b", "0,3,c"} << QStringList{"b", "c"};
 }
 
 void TestSavedMessages::countLineDisagreesWithTheCells()
@@ -363,23 +402,25 @@ void TestSavedMessages::add_data()
     QTest::addColumn<QString>("warning");
     QTest::addColumn<QStringList>("after");
 
-    QTest::newRow("trimmed into an empty list") << QStringList{} << "  Hello  " << "  Hello  " << QString()
-                                                << QStringList{"Hello"};
-    QTest::newRow("next one grows the list") << QStringList{"Hello"} << "Bye" << "Bye" << QString()
-                                             << QStringList{"Hello", "Bye"};
-    QTest::newRow("other case accepted") << QStringList{"Hello"} << "hello" << "hello" << QString()
-                                         << QStringList{"Hello", "hello"};
-    QTest::newRow("duplicate refused") << QStringList{"Hello"} << " Hello" << " Hello"
+    QTest::newRow("trimmed into an empty list") << QStringList{} << "  Hello  "
+                                                << "  Hello  " << QString() << QStringList{"Hello"};
+    QTest::newRow("next one grows the list") << QStringList{"Hello"} << "Bye"
+                                             << "Bye" << QString() << QStringList{"Hello", "Bye"};
+    QTest::newRow("other case accepted") << QStringList{"Hello"} << "hello"
+                                         << "hello" << QString() << QStringList{"Hello", "hello"};
+    QTest::newRow("duplicate refused") << QStringList{"Hello"} << " Hello"
+                                       << " Hello"
                                        << "That search phrase has already been saved" << QStringList{"Hello"};
-    QTest::newRow("pasted line breaks become spaces") << QStringList{} << "two\r\nlines\rand\nmore "
-                                                      << "two lines and more " << QString()
-                                                      << QStringList{"two lines and more"};
-    QTest::newRow("blank refused") << QStringList{"Hello"} << " \t " << " \t " << "Enter a page title message"
-                                   << QStringList{"Hello"};
+    QTest::newRow("pasted line breaks become spaces")
+        << QStringList{} << "two\r\nlines\rand\nmore "
+        << "two lines and more " << QString() << QStringList{"two lines and more"};
+    QTest::newRow("blank refused") << QStringList{"Hello"} << " \t "
+                                   << " \t "
+                                   << "Enter a page title message" << QStringList{"Hello"};
     // Only what the data file keeps and reads back, and a title can show, enters the list.
     const QString longest(500, 'm');
-    QTest::newRow("500 characters accepted") << QStringList{"Hello"} << longest << longest << QString()
-                                             << QStringList{"Hello", longest};
+    QTest::newRow("500 characters accepted")
+        << QStringList{"Hello"} << longest << longest << QString() << QStringList{"Hello", longest};
     QTest::newRow("501 characters refused")
         << QStringList{"Hello"} << longest + "m" << longest + "m"
         << "A message can be at most 500 characters long; this one has 501. It was not added." << QStringList{"Hello"};
@@ -387,15 +428,17 @@ void TestSavedMessages::add_data()
     QTest::newRow("NUL refused") << QStringList{"Hello"} << nul << nul
                                  << "A message cannot hold control characters such as NUL. It was not added."
                                  << QStringList{"Hello"};
-    QTest::newRow("escape refused") << QStringList{"Hello"} << "a\x1b[0m" << "a\x1b[0m"
+    QTest::newRow("escape refused") << QStringList{"Hello"} << "a\x1b[0m"
+                                    << "a\x1b[0m"
                                     << "A message cannot hold control characters such as NUL. It was not added."
                                     << QStringList{"Hello"};
-    QTest::newRow("TAB accepted") << QStringList{"Hello"} << "a\tb" << "a\tb" << QString()
-                                  << QStringList{"Hello", "a\tb"};
+    QTest::newRow("TAB accepted") << QStringList{"Hello"} << "a\tb"
+                                  << "a\tb" << QString() << QStringList{"Hello", "a\tb"};
     QStringList full;
     for (int i = 0; i < 60000; ++i)
         full << QString::number(i);
-    QTest::newRow("full list refused") << full << "new" << "new"
+    QTest::newRow("full list refused") << full << "new"
+                                       << "new"
                                        << "The list is full: it holds at most 60000 messages. Delete some to add more."
                                        << full;
 }
@@ -458,8 +501,7 @@ void TestSavedMessages::ok()
     } else {
         QCOMPARE(mainMessageEdit()->text(), QStringLiteral("old"));
         QVERIFY(m_form->isVisible());
-        QCOMPARE(m_desktop->warnings,
-                 QStringList{"Enter a page title message, or double-click one in the list"});
+        QCOMPARE(m_desktop->warnings, QStringList{"Enter a page title message, or double-click one in the list"});
         QCOMPARE(dataFileMessages(), QStringList{"<none>"});
     }
 }
@@ -547,8 +589,8 @@ void TestSavedMessages::clearAll()
         QCOMPARE(messages(), after);
     }
     const QString question = "Clear and delete all saved searches, this cannot be undone?";
-    QCOMPARE(m_desktop->confirmations, asked ? (answer ? QStringList{question} : QStringList{question, question})
-                                              : QStringList{});
+    QCOMPARE(m_desktop->confirmations,
+             asked ? (answer ? QStringList{question} : QStringList{question, question}) : QStringList{});
     QCOMPARE(readBytes(m_context.paths.messagesFile), before);
 }
 
@@ -716,9 +758,11 @@ void TestSavedMessages::exportList()
     QCOMPARE(request.fileName, QStringLiteral("saved-titles.txt"));
     QCOMPARE(request.filters, (QStringList{"Text Files (*.txt *.TXT)", "All Files (*)"}));
     QVERIFY(!QFile::exists(chosen));
-    QCOMPARE(readBytes(m_dir->filePath("out/titles.txt")), QByteArray("\xEF\xBB\xBFSale\r\nCaf\xC3\xA9 \xE2\x82\xAC\r\n"));
+    QCOMPARE(readBytes(m_dir->filePath("out/titles.txt")),
+             QByteArray("\xEF\xBB\xBFSale\r\nCaf\xC3\xA9 \xE2\x82\xAC\r\n"));
     QCOMPARE(m_windows->workingFolder().path(), m_dir->filePath("out/"));
-    QVERIFY(readBytes(m_context.paths.settingsFile).contains(("WorkingDir=" + m_windows->workingFolder().path()).toUtf8()));
+    QVERIFY(
+        readBytes(m_context.paths.settingsFile).contains(("WorkingDir=" + m_windows->workingFolder().path()).toUtf8()));
 
     // The next dialog opens where the last file went.
     m_desktop->saveAnswers << QString();
@@ -769,7 +813,8 @@ void TestSavedMessages::importList()
     QCOMPARE(totalLabel()->text(), QStringLiteral("Total: 3"));
     QCOMPARE(m_desktop->openRequests.first().directory, m_context.paths.programDir);
     QCOMPARE(m_windows->workingFolder().path(), m_dir->filePath("in/"));
-    QVERIFY(readBytes(m_context.paths.settingsFile).contains(("WorkingDir=" + m_windows->workingFolder().path()).toUtf8()));
+    QVERIFY(
+        readBytes(m_context.paths.settingsFile).contains(("WorkingDir=" + m_windows->workingFolder().path()).toUtf8()));
     QCOMPARE(readBytes(m_context.paths.messagesFile), before); // the list reaches the file at the next Add or Ok
 }
 
@@ -798,11 +843,11 @@ void TestSavedMessages::importKeepsOnlyWhatTheFileCanHold_data()
         << "keep\n" + QByteArray(20'000'000, 'x') + "\n" + QByteArray(500, 'y') + "\r\n" + QByteArray(501, 'z')
         << QStringList{"keep", QString(500, 'y')} << "Skipped 2 line(s) longer than 500 characters.";
     QStringEncoder le(QStringConverter::Utf16LE);
-    QTest::newRow("UTF-16 without a mark") << QByteArray(le(QStringLiteral("Caf\u00e9\r\nB\r\n")))
-                                           << QStringList{"Caf\u00e9", "B"} << QString();
-    QTest::newRow("NUL and other controls") << QByteArray("ok\nnul\0here\nbell\x07\ntab\there\n", 27)
-                                            << QStringList{"ok", "tab\there"}
-                                            << "Skipped 2 line(s) holding control characters such as NUL.";
+    QTest::newRow("UTF-16 without a mark")
+        << QByteArray(le(QStringLiteral("Caf\u00e9\r\nB\r\n"))) << QStringList{"Caf\u00e9", "B"} << QString();
+    QTest::newRow("NUL and other controls")
+        << QByteArray("ok\nnul\0here\nbell\x07\ntab\there\n", 27) << QStringList{"ok", "tab\there"}
+        << "Skipped 2 line(s) holding control characters such as NUL.";
     // At the capacity with the longest messages: the largest file the list can write.
     QByteArray many;
     QStringList kept;
@@ -812,8 +857,8 @@ void TestSavedMessages::importKeepsOnlyWhatTheFileCanHold_data()
         if (i < 60000)
             kept << line;
     }
-    QTest::newRow("more than the list holds") << many << kept
-                                              << "Skipped 3 line(s): the list holds at most 60000 messages.";
+    QTest::newRow("more than the list holds")
+        << many << kept << "Skipped 3 line(s): the list holds at most 60000 messages.";
 }
 
 void TestSavedMessages::importKeepsOnlyWhatTheFileCanHold()

@@ -1,10 +1,10 @@
 #include "FakeDesktop.h"
 #include "FindChild.h"
-#include "TestHttpsServer.h"
+#include "mainwindow/MainWindow.h"
+#include "online/UpdateNotice.h"
 #include "program/ProgramContext.h"
 #include "settings/WorkingFolder.h"
-#include "online/UpdateNotice.h"
-#include "mainwindow/MainWindow.h"
+#include "TestHttpsServer.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -108,8 +108,7 @@ void TestVersionCheck::published_data()
     QTest::newRow("hexadecimal by the standard parse") << TestResponse::text("$FFFF") << "$FFFF" << true;
     QTest::newRow("ERROR") << TestResponse::text("ERROR") << "ERROR" << false;
     QTest::newRow("empty") << TestResponse::text("") << "" << false;
-    QTest::newRow("error page") << TestResponse::text("<!DOCTYPE html><title>404</title>", 404) << "<!DOCTY"
-                                << false;
+    QTest::newRow("error page") << TestResponse::text("<!DOCTYPE html><title>404</title>", 404) << "<!DOCTY" << false;
     QTest::newRow("unreachable") << TestResponse::text("ERROR", 500) << "ERROR" << false;
 }
 
@@ -124,9 +123,8 @@ void TestVersionCheck::published()
     QCOMPARE(m_checked, checked);
     QCOMPARE(m_notice->isVisible(), notice);
     // The welcome request runs alongside, so the version request need not be the last one.
-    QVERIFY(std::any_of(m_server->requests.cbegin(), m_server->requests.cend(), [](const auto &r) {
-        return r.target.startsWith("/apps/quorble/version.php?v=");
-    }));
+    QVERIFY(std::any_of(m_server->requests.cbegin(), m_server->requests.cend(),
+                        [](const auto &r) { return r.target.startsWith("/apps/quorble/version.php?v="); }));
     if (notice) {
         QVERIFY(m_notice->isModal());
         auto *installed = m_notice->findChild<QLabel *>(QStringLiteral("InstalledLabel"));

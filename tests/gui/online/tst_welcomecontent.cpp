@@ -1,19 +1,19 @@
 #include "FakeDesktop.h"
 #include "FindChild.h"
-#include "TestHttpsServer.h"
-#include "program/ProgramContext.h"
-#include "settings/WorkingFolder.h"
+#include "mainwindow/MainWindow.h"
 #include "online/FetchRules.h"
 #include "online/WelcomeLoader.h"
-#include "mainwindow/MainWindow.h"
+#include "program/ProgramContext.h"
+#include "settings/WorkingFolder.h"
+#include "TestHttpsServer.h"
 
+#include <memory>
 #include <QBuffer>
 #include <QImage>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
 class TestWelcomeContent : public QObject
 {
@@ -74,8 +74,8 @@ const QString kFetchFailed = QStringLiteral("<the fetch failed>");
 
 bool isFetchFailedText(const QString &shown)
 {
-    return shown.contains(QStringLiteral("could not be loaded")) && shown.contains(QStringLiteral("works offline"))
-        && shown.contains(QStringLiteral(">Try again</a>")) && !shown.contains(QStringLiteral("ERROR"));
+    return shown.contains(QStringLiteral("could not be loaded")) && shown.contains(QStringLiteral("works offline")) &&
+           shown.contains(QStringLiteral(">Try again</a>")) && !shown.contains(QStringLiteral("ERROR"));
 }
 
 QString bannerLinkOf(const MainWindow &form)
@@ -127,52 +127,69 @@ void TestWelcomeContent::record_data()
 
     const TestResponse png = picture(pngBytes());
     const QByteArray banner = "{base}/banner.png";
-    QTest::newRow("banner, link, height and news")
-        << banner + "|https://maker.example/offer|150|<b>News</b>" << png << true << true << true << 150
-        << "https://maker.example/offer" << "<b>News</b>";
+    QTest::newRow("banner, link, height and news") << banner + "|https://maker.example/offer|150|<b>News</b>" << png
+                                                   << true << true << true << 150 << "https://maker.example/offer"
+                                                   << "<b>News</b>";
     QTest::newRow("no banner address") << QByteArray("|https://maker.example/offer|150|Hello") << png << true << false
-                                       << false << 121 << "" << "Hello";
-    QTest::newRow("no separator") << QByteArray("Hello") << png << true << false << false << 121 << "" << "Hello";
-    QTest::newRow("one separator: banner a cannot load") << QByteArray("a|b") << png << true << true << false << 121
-                                                         << "" << "b";
-    QTest::newRow("two separators") << QByteArray("a|b|c") << png << true << true << false << 121 << "" << "c";
-    QTest::newRow("text keeps further separators") << QByteArray("|l|1|x|y|z") << png << true << false << false << 121
-                                                   << "" << "x|y|z";
-    QTest::newRow("empty text hides the tab") << banner + "|https://maker.example/|150|" << png << false << true << true
-                                              << 150 << "https://maker.example/" << "";
+                                       << false << 121 << ""
+                                       << "Hello";
+    QTest::newRow("no separator") << QByteArray("Hello") << png << true << false << false << 121 << ""
+                                  << "Hello";
+    QTest::newRow("one separator: banner a cannot load")
+        << QByteArray("a|b") << png << true << true << false << 121 << ""
+        << "b";
+    QTest::newRow("two separators") << QByteArray("a|b|c") << png << true << true << false << 121 << ""
+                                    << "c";
+    QTest::newRow("text keeps further separators")
+        << QByteArray("|l|1|x|y|z") << png << true << false << false << 121 << ""
+        << "x|y|z";
+    QTest::newRow("empty text hides the tab")
+        << banner + "|https://maker.example/|150|" << png << false << true << true << 150 << "https://maker.example/"
+        << "";
     QTest::newRow("height 12px") << banner + "|https://l.example/|12px|t" << png << true << true << true << 121
-                                 << "https://l.example/" << "t";
+                                 << "https://l.example/"
+                                 << "t";
     QTest::newRow("height 1.5") << banner + "|https://l.example/|1.5|t" << png << true << true << true << 121
-                                << "https://l.example/" << "t";
+                                << "https://l.example/"
+                                << "t";
     QTest::newRow("height empty") << banner + "|https://l.example/||t" << png << true << true << true << 121
-                                  << "https://l.example/" << "t";
-    QTest::newRow("height in hexadecimal") << banner + "|https://l.example/|$40|t" << png << true << true << true << 64
-                                           << "https://l.example/" << "t";
-    QTest::newRow("negative height ignored") << banner + "|https://l.example/|-5|t" << png << true << true << true
-                                             << 121 << "https://l.example/" << "t";
-    QTest::newRow("banner 404") << banner + "|https://l.example/|150|t" << picture("nope", "text/html")
-                                << true << true << false << 121 << "" << "t";
-    QTest::newRow("banner redirect is not followed") << banner + "|https://l.example/|150|t"
-                                                     << TestResponse::redirect("/elsewhere.png") << true << true
-                                                     << false << 150 << "https://l.example/" << "t";
+                                  << "https://l.example/"
+                                  << "t";
+    QTest::newRow("height in hexadecimal")
+        << banner + "|https://l.example/|$40|t" << png << true << true << true << 64 << "https://l.example/"
+        << "t";
+    QTest::newRow("negative height ignored")
+        << banner + "|https://l.example/|-5|t" << png << true << true << true << 121 << "https://l.example/"
+        << "t";
+    QTest::newRow("banner 404") << banner + "|https://l.example/|150|t" << picture("nope", "text/html") << true << true
+                                << false << 121 << ""
+                                << "t";
+    QTest::newRow("banner redirect is not followed")
+        << banner + "|https://l.example/|150|t" << TestResponse::redirect("/elsewhere.png") << true << true << false
+        << 150 << "https://l.example/"
+        << "t";
     QTest::newRow("banner empty") << banner + "|https://l.example/|150|t" << picture("") << true << true << false << 150
-                                  << "https://l.example/" << "t";
-    QTest::newRow("banner is no picture") << banner + "|https://l.example/|150|t" << picture("<html>hi</html>")
-                                          << true << true << false << 121 << "" << "t";
-    QTest::newRow("banner over 8 MiB")
-        << banner + "|https://l.example/|150|t"
-        << picture(pngBytes() + QByteArray(int(FetchRules::kMaxBannerBytes), '\0')) << true << true << false << 121
-        << "" << "t";
+                                  << "https://l.example/"
+                                  << "t";
+    QTest::newRow("banner is no picture")
+        << banner + "|https://l.example/|150|t" << picture("<html>hi</html>") << true << true << false << 121 << ""
+        << "t";
+    QTest::newRow("banner over 8 MiB") << banner + "|https://l.example/|150|t"
+                                       << picture(pngBytes() + QByteArray(int(FetchRules::kMaxBannerBytes), '\0'))
+                                       << true << true << false << 121 << ""
+                                       << "t";
     // The label must never read a local path: a device such as /dev/zero would never end.
     QTest::newRow("picture from a local path is dropped")
         << QByteArray("|l|1|<b>x</b><img src=\"/dev/zero\">y") << png << true << false << false << 121 << ""
         << "<b>x</b>y";
     QTest::newRow("banner of 6000 x 6000 pixels is refused")
         << banner + "|https://l.example/|150|t" << picture(pngBytes(QSize(6000, 6000))) << true << true << false << 121
-        << "" << "t";
+        << ""
+        << "t";
     QTest::newRow("banner of 4000 x 400 pixels is shown")
         << banner + "|https://l.example/|150|t" << picture(pngBytes(QSize(4000, 400))) << true << true << true << 150
-        << "https://l.example/" << "t";
+        << "https://l.example/"
+        << "t";
     // The failure answer is not shown as news: the page explains it (checked below).
     QTest::newRow("both clients fail") << QByteArray("ERROR") << png << true << false << false << 121 << ""
                                        << kFetchFailed;

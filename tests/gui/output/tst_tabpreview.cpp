@@ -1,7 +1,7 @@
-#include "SettingsJson.h"
 #include "embed/AlertSimulation.h"
 #include "output/TabPreview.h"
 #include "settings/SettingsModel.h"
+#include "SettingsJson.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,8 +57,8 @@ void TestTabPreview::framesMatchTheBrowsers_data()
             steps << (s.isDouble() ? QStringLiteral("n") : s.isObject() ? QStringLiteral("jump") : s.toString());
         steps.removeAll(QStringLiteral("mark"));
         steps.removeAll(QStringLiteral("icons"));
-        if (steps != QStringList{"hide", "n", "show"} || c.contains(QStringLiteral("probe"))
-            || c[QStringLiteral("page")].isString() || !c.contains(QStringLiteral("titles")))
+        if (steps != QStringList{"hide", "n", "show"} || c.contains(QStringLiteral("probe")) ||
+            c[QStringLiteral("page")].isString() || !c.contains(QStringLiteral("titles")))
             continue;
         QTest::newRow(qPrintable(c[QStringLiteral("name")].toString())) << c;
     }
@@ -167,7 +167,8 @@ void TestTabPreview::returnSaysWhereTheVisitorGoes()
     preview.play();
     preview.advanceBy(2500);
     preview.returnToTab();
-    QCOMPARE(preview.caption(), QStringLiteral("Back on the tab: the code sends the visitor to https://shop.example/cart"));
+    QCOMPARE(preview.caption(),
+             QStringLiteral("Back on the tab: the code sends the visitor to https://shop.example/cart"));
     QCOMPARE(preview.tabTitle(), QStringLiteral("My page"));
 }
 

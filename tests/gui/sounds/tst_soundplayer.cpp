@@ -47,8 +47,8 @@ private:
         }
         const QByteArray body = f.readAll();
         const QByteArray type = path.endsWith(".mp3") ? "audio/mpeg" : "audio/wav";
-        s->write("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: " + QByteArray::number(body.size())
-                 + "\r\nConnection: close\r\n\r\n" + body);
+        s->write("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: " + QByteArray::number(body.size()) +
+                 "\r\nConnection: close\r\n\r\n" + body);
         s->disconnectFromHost();
     }
 };
@@ -116,8 +116,8 @@ void TestSoundPlayer::loadsServedSounds()
     QTRY_VERIFY_WITH_TIMEOUT(server.requested.contains(file), 10000);
     const auto loaded = [&] {
         const QMediaPlayer::MediaStatus st = mediaPlayer(player)->mediaStatus();
-        return st == QMediaPlayer::LoadedMedia || st == QMediaPlayer::BufferingMedia
-            || st == QMediaPlayer::BufferedMedia || st == QMediaPlayer::EndOfMedia;
+        return st == QMediaPlayer::LoadedMedia || st == QMediaPlayer::BufferingMedia ||
+               st == QMediaPlayer::BufferedMedia || st == QMediaPlayer::EndOfMedia;
     };
     QTRY_VERIFY_WITH_TIMEOUT(loaded(), 10000);
     QVERIFY(ticks > 0);
@@ -143,8 +143,8 @@ void TestSoundPlayer::unreachableAddressIsSaidWithoutABox()
     QSignalSpy failed(&player, &SoundPlayer::failed);
     player.play(QStringLiteral("http://127.0.0.1:%1/missing.mp3").arg(port));
     QVERIFY(mediaPlayer(player));
-    QTRY_VERIFY_WITH_TIMEOUT(mediaPlayer(player)->mediaStatus() == QMediaPlayer::InvalidMedia
-                                 || mediaPlayer(player)->error() != QMediaPlayer::NoError,
+    QTRY_VERIFY_WITH_TIMEOUT(mediaPlayer(player)->mediaStatus() == QMediaPlayer::InvalidMedia ||
+                                 mediaPlayer(player)->error() != QMediaPlayer::NoError,
                              10000);
     // Said in the status line instead of a box.
     const auto refusedSaid = [&] {

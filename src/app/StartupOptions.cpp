@@ -1,8 +1,8 @@
-#include "BenchSwitches.h"
+#include "StartupOptions.h"
 
 #include <QtGlobal>
 
-QString BenchSwitches::problems() const
+QString StartupOptions::problems() const
 {
     QStringList lines = refused;
     for (const QString &name : unknown)
@@ -12,15 +12,15 @@ QString BenchSwitches::problems() const
     return lines.join(QLatin1Char('\n'));
 }
 
-BenchSwitches BenchSwitches::parse(const QString &offList)
+StartupOptions StartupOptions::parse(const QString &offList)
 {
-    BenchSwitches s;
+    StartupOptions s;
     for (const QString &entry : offList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString name = entry.trimmed().toLower();
         if (name.isEmpty())
             continue;
         if (name == QLatin1String("windows"))
-            s.dialogs = false;
+            s.dataFile = false;
         else if (name == QLatin1String("settings"))
             s.settingsFile = false;
         else if (name == QLatin1String("darkstyle"))
@@ -41,9 +41,4 @@ BenchSwitches BenchSwitches::parse(const QString &offList)
             s.unknown << name;
     }
     return s;
-}
-
-BenchSwitches BenchSwitches::fromEnvironment()
-{
-    return parse(qEnvironmentVariable("QUORBLE_BENCH_OFF"));
 }

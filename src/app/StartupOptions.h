@@ -3,12 +3,13 @@
 #include <QString>
 #include <QStringList>
 
-// Start-up ingredients that a benchmark build (QUORBLE_BENCH_SWITCHES) can leave out, so that
-// bench/cost-table.sh can measure what each one costs. The names come from QUORBLE_BENCH_OFF, a
-// comma-separated list; main() hands the result to the code that skips. Only such a build has it.
-struct BenchSwitches
+// What a start of the window includes. A normal start includes everything; a benchmark build
+// (QUORBLE_BENCH_SWITCHES) reads QUORBLE_BENCH_OFF, a comma-separated list of ingredients to leave
+// out, so that bench/cost-table.sh can measure what each one costs. main() hands each option to the
+// code it concerns.
+struct StartupOptions
 {
-    bool dialogs = true;      // "windows": the dialogs' start-up work, which is reading (or writing) the data file
+    bool dataFile = true;     // "windows": the dialogs' start-up work, which is reading (or writing) the data file
     bool settingsFile = true; // "settings": the settings file is neither looked for nor read
     bool darkStyle = true;    // "darkstyle": Fusion, focus rings and the dark palette
     bool appFont = true;      // "fonts": the application's default font instead of Verdana's match
@@ -24,6 +25,7 @@ struct BenchSwitches
     // Empty when valid; otherwise one line for each name that cannot be honoured.
     QString problems() const;
 
-    static BenchSwitches parse(const QString &offList);
-    static BenchSwitches fromEnvironment();
+    static StartupOptions parse(const QString &offList);
+    // The options of this build's start: all on, or in a benchmark build what QUORBLE_BENCH_OFF says.
+    static StartupOptions fromEnvironment();
 };
