@@ -25,10 +25,11 @@ run_packages=(
 )
 
 # Testing: a virtual screen and its tools, the desktop-file validators, clang for the fuzzers and
-# the sanitizers' runtime, and the browsers the generated script is tested in.
+# the sanitizers' runtime, clang-format and clang-tidy for the code checks, and the browsers the
+# generated script is tested in.
 test_packages=(
     xvfb xauth xdotool imagemagick desktop-file-utils appstream
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format clang-tidy
     nodejs npm chromium
     # The browser tests' other engines: Firefox ESR, and WebKitGTK's WebDriver with the MiniBrowser
     # that libwebkit2gtk-4.1-0 ships in /usr/lib/x86_64-linux-gnu/webkit2gtk-4.1.

@@ -16,8 +16,13 @@ if [ -f "$root/tests/browser/package-lock.json" ]; then
     fi
 fi
 
+# The code as the build keeps it: every file in the project's format, clang-tidy's checks clean.
+"$root/scripts/format-check.sh"
+
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 --timeout 600
+
+"$root/scripts/tidy-check.sh" "$build"
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer, in a tree of its own. Tests
 # labelled "nosanitize" (a browser driven from outside the process) do not apply there.

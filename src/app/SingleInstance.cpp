@@ -35,9 +35,9 @@ constexpr int kWatchMs = 1000;
 QString socketFolder(QString *problem)
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString folder = !runtime.isEmpty()
-                               ? QDir::cleanPath(runtime)
-                               : QDir::cleanPath(QDir::tempPath()) + QStringLiteral("/quorble-%1").arg(::getuid());
+    QString folder = !runtime.isEmpty()
+                         ? QDir::cleanPath(runtime)
+                         : QDir::cleanPath(QDir::tempPath()) + QStringLiteral("/quorble-%1").arg(::getuid());
     const QByteArray native = QFile::encodeName(folder);
     if (runtime.isEmpty())
         ::mkdir(native.constData(), 0700); // an existing folder is checked below like a new one

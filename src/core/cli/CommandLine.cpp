@@ -25,7 +25,7 @@ using CommandLineOptions::Action;
 using CommandLineOptions::Option;
 
 // The settings file is read whole before the reader takes it apart; the reader's own limit.
-constexpr qint64 kMaxSettingsBytes = 16 * 1024 * 1024;
+constexpr qint64 kMaxSettingsBytes = 16LL * 1024 * 1024;
 constexpr int kHelpWidth = 79;
 constexpr int kHelpIndent = 28;
 

@@ -12,7 +12,7 @@ class MessageGrid;
 namespace DataFileCodec {
 
 // Files larger than this are refused rather than read into memory.
-constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
+constexpr qint64 MaxFileBytes = 64LL * 1024 * 1024;
 // Grids larger than this are taken for a corrupt count line, not a list anyone saved.
 constexpr qint64 MaxCells = 1000000;
 

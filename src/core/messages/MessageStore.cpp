@@ -66,7 +66,7 @@ QString MessageStore::tooLargeError(const QString &path)
                                        "and %3 MiB. The file was not changed.")
         .arg(QDir::toNativeSeparators(path))
         .arg(DataFileCodec::MaxCells)
-        .arg(DataFileCodec::MaxFileBytes / (1024 * 1024));
+        .arg(DataFileCodec::MaxFileBytes / (1024LL * 1024));
 }
 
 QString MessageStore::asideName(const QString &path)

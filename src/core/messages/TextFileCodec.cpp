@@ -68,7 +68,7 @@ QString decode(const QByteArray &bytes)
     if (const auto utf16 = unmarkedUtf16(bytes))
         return decodeWith(*utf16, bytes);
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString s = utf8(bytes);
+    QString s = utf8(bytes);
     if (!utf8.hasError())
         return s;
     return decodeWindows1252(bytes);

@@ -9,7 +9,7 @@ namespace {
 
 // What a server may send before its response headers are complete: the headers themselves, and the
 // TLS handshake (certificate chain included) and record framing around them.
-constexpr qint64 kHeadAllowance = FetchRules::kMaxHeaderBytes + 64 * 1024;
+constexpr qint64 kHeadAllowance = FetchRules::kMaxHeaderBytes + 64LL * 1024;
 // Qt's HTTP client parses on a thread of its own: once the relay holds a server back, the headers
 // that did come get this long to be reported before the answer counts as too large.
 constexpr int kHeaderGraceMs = 1000;
@@ -18,7 +18,7 @@ constexpr int kHeaderGraceMs = 1000;
 // chunk sizes), generously.
 qint64 bodyAllowance(qint64 maxBodyBytes)
 {
-    return maxBodyBytes + maxBodyBytes / 8 + 64 * 1024;
+    return maxBodyBytes + maxBodyBytes / 8 + 64LL * 1024;
 }
 
 bool isWebUrl(const QUrl &url)

@@ -21,8 +21,8 @@ constexpr qsizetype kMaxHandshakeBytes = 1024;
 constexpr int kHandshakeTimeoutMs = 5000;
 // How much of the server's data may wait for the client to take it, and how much the upstream socket
 // reads ahead of the count: together they bound the relay's own memory.
-constexpr qint64 kMaxQueuedBytes = 256 * 1024;
-constexpr qint64 kUpstreamReadBuffer = 64 * 1024;
+constexpr qint64 kMaxQueuedBytes = 256LL * 1024;
+constexpr qint64 kUpstreamReadBuffer = 64LL * 1024;
 
 QByteArray randomToken()
 {

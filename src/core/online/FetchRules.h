@@ -11,10 +11,10 @@ namespace FetchRules {
 inline constexpr QLatin1StringView kErrorResult{"ERROR"};
 
 // Answers above these sizes count as failures.
-inline constexpr qint64 kMaxTextBytes = 1024 * 1024;
-inline constexpr qint64 kMaxBannerBytes = 8 * 1024 * 1024;
+inline constexpr qint64 kMaxTextBytes = 1024LL * 1024;
+inline constexpr qint64 kMaxBannerBytes = 8LL * 1024 * 1024;
 // All response header lines of one fetch together (every redirect hop included).
-inline constexpr qint64 kMaxHeaderBytes = 64 * 1024;
+inline constexpr qint64 kMaxHeaderBytes = 64LL * 1024;
 
 // The second client presents itself as a desktop browser; the banner client keeps its own name.
 inline constexpr char kBrowserUserAgent[] =

@@ -10,7 +10,7 @@ QString takeField(QString &rest)
     const qsizetype bar = rest.indexOf(QLatin1Char('|'));
     if (bar < 0)
         return {};
-    const QString field = rest.left(bar);
+    QString field = rest.left(bar);
     rest.remove(0, bar + 1);
     return field;
 }

@@ -9,7 +9,7 @@
 namespace WelcomeText {
 
 // Longest sanitized text, tags included; a megabyte of words would stall every layout pass.
-inline constexpr qsizetype kMaxLength = 32 * 1024;
+inline constexpr qsizetype kMaxLength = qsizetype(32) * 1024;
 // Deepest nesting of kept elements; deeper ones are dropped and their text kept.
 inline constexpr int kMaxDepth = 8;
 

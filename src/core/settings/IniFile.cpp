@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr qint64 kMaxIniBytes = 16 * 1024 * 1024;
+constexpr qint64 kMaxIniBytes = 16LL * 1024 * 1024;
 
 // The section name of a "[name]" line, or nothing for any other line.
 std::optional<QString> sectionName(const QString &line)

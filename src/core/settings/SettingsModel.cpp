@@ -66,7 +66,7 @@ void SettingsModel::Setting::setIn(EmbedSettings &settings, const QVariant &valu
 const QList<SettingsModel::Setting> &SettingsModel::table()
 {
     static const QList<Setting> settings = [] {
-        const QList<Setting> rows = makeTable();
+        QList<Setting> rows = makeTable();
         // Row i is the setting SettingKey(i): setting() finds a row by its place.
         for (qsizetype i = 0; i < rows.size(); ++i)
             Q_ASSERT_X(int(rows.at(i).id) == i, "SettingsModel::table", qPrintable(rows.at(i).key));

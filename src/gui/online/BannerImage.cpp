@@ -12,7 +12,7 @@ Decoded decode(const QByteArray &data)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     // A picture whose header lies about its size still cannot take more than this.
-    reader.setAllocationLimit(int(kMaxSourcePixels * 8 / (1024 * 1024)));
+    reader.setAllocationLimit(int(kMaxSourcePixels * 8 / (1024LL * 1024)));
     const QSize size = reader.size();
     if (!size.isValid() || qint64(size.width()) * size.height() > kMaxSourcePixels)
         return {};

@@ -78,7 +78,7 @@ QString DeployActions::chooseScriptFileName()
     const QString chosen = m_desktop.saveFileName(request);
     if (chosen.isEmpty())
         return {};
-    const QString name = withScriptExtension(chosen);
+    QString name = withScriptExtension(chosen);
     // The dialog asked about the name as chosen; a name the extension changed is asked about here.
     if (name != chosen && QFileInfo::exists(name) &&
         !m_desktop.confirm(tr("The file \"%1\" already exists. Do you want to replace it?").arg(name)))
