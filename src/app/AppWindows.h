@@ -13,7 +13,8 @@ class MessageTableModel;
 class SavedMessagesDialog;
 class UpdateNotice;
 
-// The program's four windows and the connections between them. The main window is made at once
+// The program's windows and the connections between them (the output pane's own dialogs, the CSP kit
+// and the paste guides, are made by DeployActions). The main window is made at once
 // and reads the settings; the dialogs are children of the main window, so they take over its look,
 // and each is made when it is first wanted. What the Saved Messages dialog stands for at start is
 // done at start all the same: the data file is read (or written on a first start) into the list

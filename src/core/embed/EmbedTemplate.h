@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The two templates, kept as files in resources/templates and compiled into the core library.
-// Each is read from the resources once, on first use.
+// The three templates (the default script, the script with visitor options, the preview page), kept as files in
+// resources/templates and compiled into the core library. Each is read from the resources once, on first use.
 
 // The embed script (embed.js) with its eleven placeholders "%QB_...%". The generator flattens it
 // into one line, so its indentation and line breaks never reach the visitor. The script takes the

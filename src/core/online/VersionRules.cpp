@@ -69,10 +69,9 @@ bool isNewer(const QString &published, const QString &running)
     return own && *checked > *own;
 }
 
-QString downloadAddress(const QString &downloadPage, const QString &appId, const QString &running, const QString &email)
+QString downloadAddress(const QString &downloadPage, const QString &running)
 {
-    return downloadPage + QStringLiteral("?aid=") + appId + QStringLiteral("&installed=") + running +
-           QStringLiteral("&email=") + email;
+    return downloadPage + QStringLiteral("?aid=&installed=") + running + QStringLiteral("&email=");
 }
 
 } // namespace VersionRules

@@ -21,8 +21,8 @@ std::optional<qint32> versionNumber(const QString &dotted);
 // True when the published text counts as a greater number than the running version.
 bool isNewer(const QString &published, const QString &running);
 
-// The download page with the application id, the running version and the e-mail address.
-QString downloadAddress(const QString &downloadPage, const QString &appId, const QString &running,
-                        const QString &email);
+// The download page with the running version. The page also takes an application id and an e-mail
+// address, which this build, having no registration, sends empty.
+QString downloadAddress(const QString &downloadPage, const QString &running);
 
 } // namespace VersionRules

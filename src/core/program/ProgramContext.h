@@ -55,9 +55,6 @@ QStringList adoptFilesBesideExecutable(const ProgramPaths &paths, QString *error
 struct ProgramContext
 {
     QString version = QStringLiteral("1.0.0.9");
-    // Sent with the version and welcome requests; this build has no registration, so they stay empty.
-    QString appId;
-    QString registeredEmail;
     ProgramPaths paths;
     MakerAddresses maker;
     FetchSettings fetchSettings;

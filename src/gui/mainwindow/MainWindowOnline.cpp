@@ -15,8 +15,7 @@
 void MainWindow::loadWelcomeContent()
 {
     if (!m_welcome) {
-        m_welcome =
-            new WelcomeLoader(m_context.maker.welcome(), m_context.registeredEmail, m_context.fetchSettings, this);
+        m_welcome = new WelcomeLoader(m_context.maker.welcome(), m_context.fetchSettings, this);
         connect(m_welcome, &WelcomeLoader::newsArrived, this, &MainWindow::showWelcomeNews);
         connect(m_welcome, &WelcomeLoader::noBanner, m_welcomePage, &WelcomePage::hideBanner);
         connect(m_welcome, &WelcomeLoader::bannerArrived, m_welcomePage, &WelcomePage::showBanner);

@@ -138,8 +138,7 @@ void UpdateNotice::showEvent(QShowEvent *event)
 
 void UpdateNotice::onDownloadLinkActivated()
 {
-    m_desktop.openExternally(VersionRules::downloadAddress(m_context.maker.download(), m_context.appId,
-                                                           m_context.version, m_context.registeredEmail));
+    m_desktop.openExternally(VersionRules::downloadAddress(m_context.maker.download(), m_context.version));
     close();
     if (quitApplication)
         quitApplication();

@@ -10,10 +10,9 @@
 
 #include <memory>
 
-WelcomeLoader::WelcomeLoader(QString welcomeAddress, QString registeredEmail, FetchSettings settings, QObject *parent)
+WelcomeLoader::WelcomeLoader(QString welcomeAddress, FetchSettings settings, QObject *parent)
     : QObject(parent)
     , m_address(std::move(welcomeAddress))
-    , m_email(std::move(registeredEmail))
     , m_settings(std::move(settings))
 {
     setObjectName(QStringLiteral("WelcomeLoader"));
@@ -24,7 +23,7 @@ void WelcomeLoader::start()
     if (m_started)
         return;
     m_started = true;
-    FernwickConnect::get(m_address + QStringLiteral("?action=data&e=") + m_email, m_settings, this,
+    FernwickConnect::get(m_address + QStringLiteral("?action=data&e="), m_settings, this,
                          [this](const QString &s) { recordArrived(s); });
 }
 
@@ -90,5 +89,4 @@ void WelcomeLoader::bannerDecoded(bool ok, const QImage &image)
 void WelcomeLoader::done()
 {
     m_finished = true;
-    emit finished();
 }

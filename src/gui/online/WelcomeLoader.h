@@ -10,13 +10,13 @@
 
 // Fetches the maker's Welcome record, then its banner picture, in the background, and reports what
 // the Welcome tab should show. The picture is decoded off the GUI thread, with a pixel cap (see
-// BannerImage). finished() follows the last step.
+// BannerImage). isFinished() tells when the last step is done.
 class WelcomeLoader : public QObject
 {
     Q_OBJECT
 
 public:
-    WelcomeLoader(QString welcomeAddress, QString registeredEmail, FetchSettings settings, QObject *parent = nullptr);
+    WelcomeLoader(QString welcomeAddress, FetchSettings settings, QObject *parent = nullptr);
 
     void start();
     bool isFinished() const { return m_finished; }
@@ -31,7 +31,6 @@ signals:
     void bannerArrived(const QImage &image, std::optional<int> height);
     // No record or no news: the Welcome tab has nothing to show.
     void nothingToShow();
-    void finished();
 
 private:
     void recordArrived(const QString &answer);
@@ -40,7 +39,6 @@ private:
     void done();
 
     QString m_address;
-    QString m_email;
     const FetchSettings m_settings;
     WelcomeRecord m_record;
     QString m_imageLink;
