@@ -1,8 +1,8 @@
 #include "HostileServer.h"
 #include "online/BannerFetch.h"
-#include "online/FernwickConnect.h"
 #include "online/FetchRules.h"
 #include "online/FetchSettings.h"
+#include "online/WebTextFetch.h"
 
 #include <QFile>
 #include <QTest>
@@ -103,11 +103,11 @@ void TestHostileServers::textFetch()
             ++ticksWhileWaiting;
     });
     heartbeat.start(100);
-    FernwickConnect::get(server.url(QStringLiteral("/apps/quorble/version.php")), m_settings, &context,
-                         [&](const QString &s) {
-                             done = true;
-                             result = s;
-                         });
+    WebTextFetch::get(server.url(QStringLiteral("/apps/quorble/version.php")), m_settings, &context,
+                      [&](const QString &s) {
+                          done = true;
+                          result = s;
+                      });
     QTRY_VERIFY_WITH_TIMEOUT(done, 30000);
     peak = qMax(peak, residentBytes());
 

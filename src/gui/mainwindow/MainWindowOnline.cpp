@@ -3,9 +3,9 @@
 
 #include "desktop/Desktop.h"
 #include "mainwindow/WelcomePage.h"
-#include "online/FernwickConnect.h"
 #include "online/FetchRules.h"
 #include "online/VersionRules.h"
+#include "online/WebTextFetch.h"
 #include "online/WelcomeLoader.h"
 
 #include <QLocale>
@@ -56,7 +56,7 @@ void MainWindow::checkVersion()
 {
     const QString address =
         m_context.maker.version() + QStringLiteral("?v=") + VersionRules::cacheBuster(QTime::currentTime(), QLocale());
-    FernwickConnect::get(address, m_context.fetchSettings, this, [this](const QString &answer) {
+    WebTextFetch::get(address, m_context.fetchSettings, this, [this](const QString &answer) {
         const QString available = VersionRules::publishedVersionText(answer);
         emit versionChecked(available);
         if (!VersionRules::isNewer(available, m_context.version))

@@ -2,7 +2,7 @@
 
 #include "online/BannerFetch.h"
 #include "online/BannerImage.h"
-#include "online/FernwickConnect.h"
+#include "online/WebTextFetch.h"
 
 #include <QFutureWatcher>
 #include <QPromise>
@@ -23,8 +23,8 @@ void WelcomeLoader::start()
     if (m_started)
         return;
     m_started = true;
-    FernwickConnect::get(m_address + QStringLiteral("?action=data&e="), m_settings, this,
-                         [this](const QString &s) { recordArrived(s); });
+    WebTextFetch::get(m_address + QStringLiteral("?action=data&e="), m_settings, this,
+                      [this](const QString &s) { recordArrived(s); });
 }
 
 void WelcomeLoader::recordArrived(const QString &answer)

@@ -1,5 +1,5 @@
 #include "online/CountingTunnel.h"
-#include "online/FernwickConnect.h"
+#include "online/WebTextFetch.h"
 #include "TestHttpsServer.h"
 
 #include <QDir>
@@ -239,8 +239,8 @@ void TestCountingTunnel::noRelayListensWhileARequestRuns()
     const QSet<quint16> before = listeningPortsOfThisProcess();
     QVERIFY(before.contains(server.serverPort())); // the scan sees listening sockets
 
-    FernwickConnect fetch(TestHttpsServer::clientSettings(10000));
-    QSignalSpy spy(&fetch, &FernwickConnect::finished);
+    WebTextFetch fetch(TestHttpsServer::clientSettings(10000));
+    QSignalSpy spy(&fetch, &WebTextFetch::finished);
     fetch.start(server.baseUrl() + QStringLiteral("/v"));
     QTRY_COMPARE(server.requests.size(), 1);
     const QSet<quint16> during = listeningPortsOfThisProcess() - before;

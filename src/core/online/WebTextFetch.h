@@ -15,20 +15,20 @@ class CappedReply;
 // try the same address, and it takes only a success answer. finished() carries the body of whichever
 // answered, or "ERROR". Nothing (connections, cookies) outlives the object; deleting it cancels the
 // request.
-class FernwickConnect : public QObject
+class WebTextFetch : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit FernwickConnect(FetchSettings settings, QObject *parent = nullptr);
-    ~FernwickConnect() override;
+    explicit WebTextFetch(FetchSettings settings, QObject *parent = nullptr);
+    ~WebTextFetch() override;
 
     // Starts the fetch; call once.
     void start(const QString &address);
 
     // Fetches address and calls done with the result; the request belongs to context and dies with it.
-    static FernwickConnect *get(const QString &address, const FetchSettings &settings, QObject *context,
-                                std::function<void(const QString &result)> done);
+    static WebTextFetch *get(const QString &address, const FetchSettings &settings, QObject *context,
+                             std::function<void(const QString &result)> done);
 
 signals:
     void finished(const QString &result);

@@ -1,4 +1,4 @@
-#include "online/FernwickConnect.h"
+#include "online/WebTextFetch.h"
 
 #include "online/CappedReply.h"
 #include "online/FetchRules.h"
@@ -34,18 +34,18 @@ bool isSuccess(const CappedReply &client)
 
 } // namespace
 
-FernwickConnect::FernwickConnect(FetchSettings settings, QObject *parent)
+WebTextFetch::WebTextFetch(FetchSettings settings, QObject *parent)
     : QObject(parent)
     , m_settings(std::move(settings))
 {}
 
-FernwickConnect::~FernwickConnect() = default;
+WebTextFetch::~WebTextFetch() = default;
 
-FernwickConnect *FernwickConnect::get(const QString &address, const FetchSettings &settings, QObject *context,
-                                      std::function<void(const QString &)> done)
+WebTextFetch *WebTextFetch::get(const QString &address, const FetchSettings &settings, QObject *context,
+                                std::function<void(const QString &)> done)
 {
-    auto *fetch = new FernwickConnect(settings, context);
-    connect(fetch, &FernwickConnect::finished, context, [fetch, done = std::move(done)](const QString &result) {
+    auto *fetch = new WebTextFetch(settings, context);
+    connect(fetch, &WebTextFetch::finished, context, [fetch, done = std::move(done)](const QString &result) {
         fetch->deleteLater();
         done(result);
     });
@@ -53,7 +53,7 @@ FernwickConnect *FernwickConnect::get(const QString &address, const FetchSetting
     return fetch;
 }
 
-void FernwickConnect::start(const QString &address)
+void WebTextFetch::start(const QString &address)
 {
     if (m_started)
         return;
@@ -75,10 +75,10 @@ void FernwickConnect::start(const QString &address)
     limits.maxRedirects = 50;
     limits.relayAddress = m_settings.relayAddress;
     m_client = new CappedReply(request, limits, this);
-    connect(m_client, &CappedReply::finished, this, &FernwickConnect::firstClientFinished);
+    connect(m_client, &CappedReply::finished, this, &WebTextFetch::firstClientFinished);
 }
 
-void FernwickConnect::firstClientFinished()
+void WebTextFetch::firstClientFinished()
 {
     CappedReply *client = m_client;
     client->deleteLater();
@@ -105,10 +105,10 @@ void FernwickConnect::firstClientFinished()
     limits.stallTimeoutMs = m_settings.stallTimeoutMs;
     limits.relayAddress = m_settings.relayAddress;
     m_client = new CappedReply(request, limits, this);
-    connect(m_client, &CappedReply::finished, this, &FernwickConnect::secondClientFinished);
+    connect(m_client, &CappedReply::finished, this, &WebTextFetch::secondClientFinished);
 }
 
-void FernwickConnect::secondClientFinished()
+void WebTextFetch::secondClientFinished()
 {
     CappedReply *client = m_client;
     client->deleteLater();
@@ -116,7 +116,7 @@ void FernwickConnect::secondClientFinished()
                               : QString(FetchRules::kErrorResult));
 }
 
-void FernwickConnect::finish(const QString &result)
+void WebTextFetch::finish(const QString &result)
 {
     if (m_finished)
         return;

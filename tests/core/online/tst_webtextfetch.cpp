@@ -1,13 +1,13 @@
-#include "online/FernwickConnect.h"
 #include "online/FetchRules.h"
 #include "online/FetchSettings.h"
+#include "online/WebTextFetch.h"
 #include "TestHttpsServer.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 
-class TestFernwickConnect : public QObject
+class TestWebTextFetch : public QObject
 {
     Q_OBJECT
 
@@ -29,35 +29,35 @@ private:
     TestHttpsServer *m_untrusted = nullptr;
 };
 
-void TestFernwickConnect::initTestCase()
+void TestWebTextFetch::initTestCase()
 {
     TestHttpsServer::clearProxyEnvironment();
 }
 
-void TestFernwickConnect::init()
+void TestWebTextFetch::init()
 {
     m_settings = TestHttpsServer::clientSettings(2000);
     m_server = new TestHttpsServer;
     m_untrusted = new TestHttpsServer(TestHttpsServer::Identity::Untrusted);
 }
 
-void TestFernwickConnect::cleanup()
+void TestWebTextFetch::cleanup()
 {
     delete m_server;
     delete m_untrusted;
 }
 
-QString TestFernwickConnect::fetchOnce(const QString &address)
+QString TestWebTextFetch::fetchOnce(const QString &address)
 {
-    FernwickConnect fetch(m_settings);
-    QSignalSpy spy(&fetch, &FernwickConnect::finished);
+    WebTextFetch fetch(m_settings);
+    QSignalSpy spy(&fetch, &WebTextFetch::finished);
     fetch.start(address);
     if (!spy.wait(10000))
         return QStringLiteral("<no answer>");
     return spy.at(0).at(0).toString();
 }
 
-void TestFernwickConnect::fetch_data()
+void TestWebTextFetch::fetch_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<TestRoutes>("routes");
@@ -130,7 +130,7 @@ void TestFernwickConnect::fetch_data()
                                          << 0;
 }
 
-void TestFernwickConnect::fetch()
+void TestWebTextFetch::fetch()
 {
     QFETCH(QString, address);
     QFETCH(TestRoutes, routes);
@@ -168,7 +168,7 @@ void TestFernwickConnect::fetch()
     }
 }
 
-void TestFernwickConnect::cookiesLastOneCall()
+void TestWebTextFetch::cookiesLastOneCall()
 {
     m_server->setRoutes({{"/t", {TestResponse::text("ERROR"), TestResponse::redirect("/peek", "a=1; Path=/")}},
                          {"/peek", {TestResponse::text("seen")}}});
@@ -183,29 +183,29 @@ void TestFernwickConnect::cookiesLastOneCall()
         QVERIFY(!r.headers.contains("cookie"));
 }
 
-void TestFernwickConnect::patientWithASlowServer()
+void TestWebTextFetch::patientWithASlowServer()
 {
     // The program's own patience: a maker server that takes 9 s still answers the first client, once.
     FetchSettings realTimeouts;
     realTimeouts.extraCaCertificates = TestHttpsServer::testAuthority();
     m_settings = realTimeouts;
     m_server->setRoute("/t", {TestResponse::text("1.0.2.0").after(9000)});
-    FernwickConnect fetch(m_settings);
-    QSignalSpy spy(&fetch, &FernwickConnect::finished);
+    WebTextFetch fetch(m_settings);
+    QSignalSpy spy(&fetch, &WebTextFetch::finished);
     fetch.start(m_server->baseUrl() + "/t");
     QVERIFY(spy.wait(20000));
     QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("1.0.2.0"));
     QCOMPARE(m_server->requests.size(), 1);
 }
 
-void TestFernwickConnect::deletingWhileTheSecondClientWaits()
+void TestWebTextFetch::deletingWhileTheSecondClientWaits()
 {
     // Real time-outs: only cancelling can end this fetch quickly.
     FetchSettings realTimeouts;
     realTimeouts.extraCaCertificates = TestHttpsServer::testAuthority();
     m_server->setRoute("/t", {TestResponse::text("ERROR"), TestResponse::never()});
-    auto *fetch = new FernwickConnect(realTimeouts);
-    QSignalSpy spy(fetch, &FernwickConnect::finished);
+    auto *fetch = new WebTextFetch(realTimeouts);
+    QSignalSpy spy(fetch, &WebTextFetch::finished);
     fetch->start(m_server->baseUrl() + "/t");
     QTRY_COMPARE(m_server->requests.size(), 2);
     delete fetch;
@@ -213,5 +213,5 @@ void TestFernwickConnect::deletingWhileTheSecondClientWaits()
     QCOMPARE(spy.size(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestFernwickConnect)
-#include "tst_fernwickconnect.moc"
+QTEST_GUILESS_MAIN(TestWebTextFetch)
+#include "tst_webtextfetch.moc"
