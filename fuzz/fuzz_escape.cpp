@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         s.rotateMessages = QStringList{rotating};
     }
     const EmbedResult r = EmbedGenerator::generate(s);
-    if (Trim(message).isEmpty()) {
+    if (controlTrimmed(message).isEmpty()) {
         FUZZ_CHECK(r.failure == EmbedFailure::Message);
         return 0;
     }
@@ -146,15 +146,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(!code.contains(QStringLiteral("<!--")));
     FUZZ_CHECK(!code.contains(QLatin1Char('\r')) && !code.contains(QLatin1Char('\n')));
     if (visitor) {
-        QStringList expected{Trim(message)};
-        if (!Trim(rotating).isEmpty())
-            expected << Trim(rotating);
+        QStringList expected{controlTrimmed(message)};
+        if (!controlTrimmed(rotating).isEmpty())
+            expected << controlTrimmed(rotating);
         FUZZ_CHECK(literals(code, QStringLiteral("qb_Messages")) == std::optional<QStringList>(expected));
     } else {
-        FUZZ_CHECK(literal(code, QStringLiteral("qb_Message")) == std::optional<QString>(Trim(message)));
+        FUZZ_CHECK(literal(code, QStringLiteral("qb_Message")) == std::optional<QString>(controlTrimmed(message)));
     }
-    FUZZ_CHECK(literal(code, QStringLiteral("qb_RedirectUrl")) == std::optional<QString>(Trim(redirect)));
-    if (!Trim(sound).isEmpty())
-        FUZZ_CHECK(literal(code, QStringLiteral("qb_SoundFile")) == std::optional<QString>(Trim(sound)));
+    FUZZ_CHECK(literal(code, QStringLiteral("qb_RedirectUrl")) == std::optional<QString>(controlTrimmed(redirect)));
+    if (!controlTrimmed(sound).isEmpty())
+        FUZZ_CHECK(literal(code, QStringLiteral("qb_SoundFile")) == std::optional<QString>(controlTrimmed(sound)));
     return 0;
 }

@@ -134,7 +134,7 @@ QStringList rotation(const EmbedSettings &s)
     if (!s.rotate)
         return messages;
     for (const QString &m : s.rotateMessages) {
-        const QString trimmed = Trim(m);
+        const QString trimmed = controlTrimmed(m);
         if (!trimmed.isEmpty())
             messages << trimmed;
     }
@@ -290,7 +290,7 @@ std::variant<ScriptValues, EmbedFailure> scriptValues(const EmbedSettings &s)
         return EmbedFailure::PulseDelay;
     if (FieldRules::check(s, Field::SoundDelay).blocks())
         return EmbedFailure::SoundDelay;
-    const QString message = Trim(s.message);
+    const QString message = controlTrimmed(s.message);
     if (message.isEmpty())
         return EmbedFailure::Message;
 
@@ -311,8 +311,8 @@ std::variant<ScriptValues, EmbedFailure> scriptValues(const EmbedSettings &s)
     v.messages = QStringList{message};
     if (v.visitorScript)
         v.messages += rotation(s);
-    v.redirectUrl = Trim(s.redirectUrl);
-    const QString custom = Trim(s.customSound);
+    v.redirectUrl = controlTrimmed(s.redirectUrl);
+    const QString custom = controlTrimmed(s.customSound);
     v.soundFile = custom.isEmpty() ? SoundCatalog::fileUrl(s.soundIndex) : custom;
     if (v.visitorScript) {
         v.reducedMotion = s.reducedMotion;
@@ -374,7 +374,7 @@ EmbedResult generate(const EmbedSettings &s)
     }
 
     // Every line break goes, whatever the template file uses, and so do the tabs of its indentation.
-    QString code = RemoveNewLines(fillPlaceholders(text, values));
+    QString code = withoutLineBreaks(fillPlaceholders(text, values));
     code.remove(QLatin1Char('\t'));
     result.code = code;
     return result;

@@ -47,7 +47,7 @@ QString defaultSaveName()
 
 QString embedCode(const QString &memoText)
 {
-    return Trim(memoText);
+    return controlTrimmed(memoText);
 }
 
 QStringList previewTemplateLines(const QString &bannerUrl)
@@ -58,7 +58,7 @@ QStringList previewTemplateLines(const QString &bannerUrl)
 QByteArray previewPage(const QString &code, const QString &bannerUrl)
 {
     QString page = previewTemplateText(bannerUrl);
-    page = myReplace(page, QStringLiteral("%QB_CODE%"), code);
+    page = replacedIgnoringCase(page, QStringLiteral("%QB_CODE%"), code);
     page.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     page.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines = page.split(QLatin1Char('\n'));
@@ -72,7 +72,7 @@ QByteArray previewPage(const QString &code, const QString &bannerUrl)
 
 QString scriptBody(const QString &code)
 {
-    QString body = Trim(code);
+    QString body = controlTrimmed(code);
     const QString open = QStringLiteral("<script>");
     const QString close = QStringLiteral("</script>");
     if (body.startsWith(open, Qt::CaseInsensitive))

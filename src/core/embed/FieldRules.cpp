@@ -21,7 +21,7 @@ QString translated(const char *text)
 // do tabs and line breaks anywhere in it.
 QString asBrowserReads(const QString &address)
 {
-    QString text = Trim(address);
+    QString text = controlTrimmed(address);
     text.remove(QLatin1Char('\t'));
     text.remove(QLatin1Char('\n'));
     text.remove(QLatin1Char('\r'));
@@ -31,7 +31,7 @@ QString asBrowserReads(const QString &address)
 FieldRules::Verdict delayVerdict(FieldRules::Field field, const QString &text)
 {
     using FieldRules::Level;
-    const QString trimmed = Trim(text);
+    const QString trimmed = controlTrimmed(text);
     const std::optional<qint32> ms = FieldRules::delayMilliseconds(text);
     if (ms) {
         if (*ms > 0)
@@ -140,7 +140,7 @@ Verdict check(const EmbedSettings &settings, Field field)
 
 std::optional<qint32> delayMilliseconds(const QString &text)
 {
-    const std::optional<qint32> seconds = parseWholeNumber(Trim(text));
+    const std::optional<qint32> seconds = parseWholeNumber(controlTrimmed(text));
     if (!seconds)
         return std::nullopt;
     const qint64 ms = qint64(*seconds) * 1000;
@@ -154,7 +154,7 @@ QString scheme(const QString &address)
     const QString text = asBrowserReads(address);
     static const QRegularExpression schemePart(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):"));
     const QRegularExpressionMatch m = schemePart.match(text);
-    return m.hasMatch() ? AsciiLower(m.captured(1)) : QString();
+    return m.hasMatch() ? asciiLowered(m.captured(1)) : QString();
 }
 
 QString browserForm(const QString &address)

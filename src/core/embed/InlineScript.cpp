@@ -46,7 +46,7 @@ qsizetype tagEnd(const QString &text, qsizetype from)
 // Whether the start tag's attributes name a src: then the element loads a file and has no inline text.
 bool hasSourceAttribute(const QString &attributes)
 {
-    const QString lower = AsciiLower(attributes);
+    const QString lower = asciiLowered(attributes);
     for (qsizetype at = lower.indexOf(QStringLiteral("src")); at >= 0;
          at = lower.indexOf(QStringLiteral("src"), at + 1)) {
         const bool startsName = at == 0 || isHtmlSpace(lower.at(at - 1)) || lower.at(at - 1) == QLatin1Char('/');
@@ -67,7 +67,7 @@ bool hasSourceAttribute(const QString &attributes)
 InlineScript InlineScript::find(const QString &code)
 {
     InlineScript script;
-    script.element = Trim(code);
+    script.element = controlTrimmed(code);
     if (script.element.isEmpty())
         return script;
     script.check = Check::NotOneScript;

@@ -5,9 +5,9 @@
 
 int GetColIndex(const MessageGrid &grid, const QString &name)
 {
-    const QString n = AsciiLower(Trim(name));
+    const QString n = asciiLowered(controlTrimmed(name));
     for (int c = 0; c < grid.columnCount(); ++c) {
-        if (Trim(AsciiLower(grid.cell(c, 0))) == n)
+        if (controlTrimmed(asciiLowered(grid.cell(c, 0))) == n)
             return c;
     }
     return -1;

@@ -94,7 +94,7 @@ int MessageGrid::appendNew(const QStringList &texts, bool trim)
 {
     int added = 0;
     for (const QString &candidate : texts) {
-        const QString t = trim ? Trim(candidate) : candidate;
+        const QString t = trim ? controlTrimmed(candidate) : candidate;
         if (t.isEmpty() || holds(0, t))
             continue;
         append(t);
@@ -188,7 +188,7 @@ QStringList MessageGrid::exportLines() const
     QStringList lines;
     lines.reserve(rowCount());
     for (int r = 1; r < rowCount(); ++r) {
-        const QString t = Trim(m_cells.constFirst().at(r));
+        const QString t = controlTrimmed(m_cells.constFirst().at(r));
         if (!t.isEmpty())
             lines.append(t);
     }

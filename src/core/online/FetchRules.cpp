@@ -11,7 +11,7 @@ QString upgradeScheme(const QString &address)
 {
     if (!address.contains(QLatin1String("http://"), Qt::CaseSensitive))
         return address;
-    return myReplace(address, QStringLiteral("http://"), QStringLiteral("https://"));
+    return replacedIgnoringCase(address, QStringLiteral("http://"), QStringLiteral("https://"));
 }
 
 bool needsSecondClient(const QString &firstResult)
@@ -50,7 +50,7 @@ bool isFetchableAddress(const QString &address)
 bool isOpenableNetworkLink(const QString &link)
 {
     // Judge the address exactly as the desktop hand-off will read it.
-    const QUrl url = ToOpenableUrl(link);
+    const QUrl url = openableUrl(link);
     if (!url.isValid() || url.isLocalFile())
         return false;
     const QString scheme = url.scheme().toLower();

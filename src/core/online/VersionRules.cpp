@@ -50,7 +50,7 @@ QString cacheBuster(const QTime &time, const QLocale &locale)
 
 QString publishedVersionText(const QString &answer)
 {
-    return Trim(answer).left(7);
+    return controlTrimmed(answer).left(7);
 }
 
 std::optional<qint32> versionNumber(const QString &dotted)

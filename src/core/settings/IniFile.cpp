@@ -15,25 +15,25 @@ constexpr qint64 kMaxIniBytes = 16LL * 1024 * 1024;
 // The section name of a "[name]" line, or nothing for any other line.
 std::optional<QString> sectionName(const QString &line)
 {
-    const QString t = Trim(line);
+    const QString t = controlTrimmed(line);
     if (!t.startsWith(QLatin1Char('[')))
         return std::nullopt;
     qsizetype close = t.indexOf(QLatin1Char(']'));
     if (close < 0)
         close = t.size();
-    return Trim(t.mid(1, close - 1));
+    return controlTrimmed(t.mid(1, close - 1));
 }
 
 // Splits a "key=value" line; comment lines and lines without "=" have no key.
 bool splitKeyLine(const QString &line, QString *key, QString *value)
 {
-    const QString t = Trim(line);
+    const QString t = controlTrimmed(line);
     if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('[')))
         return false;
     const qsizetype eq = line.indexOf(QLatin1Char('='));
     if (eq < 0)
         return false;
-    *key = Trim(line.left(eq));
+    *key = controlTrimmed(line.left(eq));
     if (value)
         *value = line.mid(eq + 1);
     return !key->isEmpty();
@@ -80,7 +80,7 @@ void setValue(QStringList &lines, const QString &section, const QString &key, co
             lines[i] = text;
             return;
         }
-        if (!Trim(lines.at(i)).isEmpty())
+        if (!controlTrimmed(lines.at(i)).isEmpty())
             lastInSection = i;
     }
     if (sectionStart < 0)
@@ -115,7 +115,7 @@ bool isBlankLine(QByteArrayView bytes)
 // the longest value.
 QString readableValue(const QString &raw)
 {
-    QString v = Trim(raw);
+    QString v = controlTrimmed(raw);
     if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) && v.back() == v.front())
         v = v.mid(1, v.size() - 2);
     return v.left(IniFile::MaxValueLength);

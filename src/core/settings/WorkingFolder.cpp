@@ -11,7 +11,7 @@ WorkingFolder::WorkingFolder(QString settingsFile, QString folder, QObject *pare
 
 bool WorkingFolder::rememberFileOf(const QString &fileName, QString *error)
 {
-    setPath(FolderPart(fileName));
+    setPath(folderPart(fileName));
     return SettingsStore::saveWorkingDir(m_settingsFile, m_path, error);
 }
 

@@ -13,8 +13,8 @@ QString exampleCustomSoundUrl()
 
 QString playableCustomLink(const QString &fieldText)
 {
-    const QString link = Trim(fieldText);
-    return AsciiLower(link).contains(QLatin1String("http")) ? link : QString();
+    const QString link = controlTrimmed(fieldText);
+    return asciiLowered(link).contains(QLatin1String("http")) ? link : QString();
 }
 
 QString customSoundWarning()

@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-QString Trim(const QString &s)
+QString controlTrimmed(const QString &s)
 {
     qsizetype first = 0;
     qsizetype last = s.size() - 1;
@@ -15,7 +15,7 @@ QString Trim(const QString &s)
     return s.mid(first, last - first + 1);
 }
 
-QString AsciiLower(const QString &s)
+QString asciiLowered(const QString &s)
 {
     QString r = s;
     for (QChar &c : r) {
@@ -25,7 +25,7 @@ QString AsciiLower(const QString &s)
     return r;
 }
 
-QString myReplace(const QString &s, const QString &oldPattern, const QString &newPattern)
+QString replacedIgnoringCase(const QString &s, const QString &oldPattern, const QString &newPattern)
 {
     if (s.isEmpty() || oldPattern.isEmpty())
         return s;
@@ -44,23 +44,14 @@ QString myReplace(const QString &s, const QString &oldPattern, const QString &ne
     return result;
 }
 
-int LastPos(const QString &SubStr, const QString &S)
-{
-    for (qsizetype p = S.size(); p >= 1; --p) {
-        if (QStringView(S).mid(p - 1, SubStr.size()) == SubStr)
-            return int(p);
-    }
-    return 0;
-}
-
-QString deletesub(const QString &sub, const QString &s)
+QString removedIgnoringCase(const QString &s, const QString &sub)
 {
     if (sub.isEmpty())
         return s;
     // One pass instead of searching the whole text again after every deletion (quadratic on the
     // embed template): the first occurrence to end is the leftmost one, and text joined by a
     // deletion is matched as the copy goes on, so the result is that of deleting leftmost first.
-    const QString lowSub = AsciiLower(sub);
+    const QString lowSub = asciiLowered(sub);
     const QChar *pattern = lowSub.constData();
     const qsizetype m = lowSub.size();
     QString result(s.size(), Qt::Uninitialized);
@@ -86,24 +77,24 @@ QString deletesub(const QString &sub, const QString &s)
     return result;
 }
 
-QString RemoveNewLines(const QString &s)
+QString withoutLineBreaks(const QString &s)
 {
-    QString r = deletesub(QStringLiteral("\n\r"), s);
-    r = deletesub(QStringLiteral("\r\n"), r);
-    r = deletesub(QStringLiteral("\n"), r);
-    r = deletesub(QStringLiteral("\r"), r);
-    return Trim(r);
+    QString r = removedIgnoringCase(s, QStringLiteral("\n\r"));
+    r = removedIgnoringCase(r, QStringLiteral("\r\n"));
+    r = removedIgnoringCase(r, QStringLiteral("\n"));
+    r = removedIgnoringCase(r, QStringLiteral("\r"));
+    return controlTrimmed(r);
 }
 
-QString FolderPart(const QString &path)
+QString folderPart(const QString &path)
 {
     // On this system only "/" separates folders; a colon or a backslash is part of a file's name.
     return path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-QString ForceExtension(const QString &fullname, const QString &ftype)
+QString withExtension(const QString &fullname, const QString &ftype)
 {
-    const QString folder = FolderPart(fullname);
+    const QString folder = folderPart(fullname);
     QString name = fullname.mid(folder.size());
     const qsizetype dot = name.indexOf(QLatin1Char('.'));
     if (dot >= 0)
@@ -113,11 +104,11 @@ QString ForceExtension(const QString &fullname, const QString &ftype)
     return folder + name;
 }
 
-bool CheckFileExtention(const QString &fname, const QString &ext)
+bool hasExtension(const QString &fname, const QString &ext)
 {
-    QString st = Trim(fname);
-    st.remove(0, LastPos(QStringLiteral("."), st));
-    return AsciiLower(st) == AsciiLower(ext);
+    QString st = controlTrimmed(fname);
+    st.remove(0, st.lastIndexOf(QLatin1Char('.')) + 1); // through the last dot, if any
+    return asciiLowered(st) == asciiLowered(ext);
 }
 
 QString unrecognizedExtensionWarning(const QString &ext)
@@ -127,7 +118,7 @@ QString unrecognizedExtensionWarning(const QString &ext)
         .arg(ext);
 }
 
-QUrl ToOpenableUrl(const QString &item)
+QUrl openableUrl(const QString &item)
 {
     if (item.isEmpty())
         return {};

@@ -4,12 +4,12 @@
 
 void Desktop::openExternally(const QString &pathOrAddress)
 {
-    const QUrl url = ToOpenableUrl(pathOrAddress);
+    const QUrl url = openableUrl(pathOrAddress);
     if (url.isValid() && !url.isEmpty())
         openUrl(url);
 }
 
 void Desktop::copyText(const QString &text)
 {
-    setClipboardText(Trim(text));
+    setClipboardText(controlTrimmed(text));
 }

@@ -21,7 +21,7 @@ QString chooseSaveName(Desktop &desktop, const QString &directory, const QString
     const QString chosen = desktop.saveFileName(request);
     if (chosen.isEmpty())
         return {};
-    QString name = ForceExtension(chosen, QStringLiteral("txt"));
+    QString name = withExtension(chosen, QStringLiteral("txt"));
     if (name != chosen && QFileInfo::exists(name) &&
         !desktop.confirm(QStringLiteral("The file \"%1\" already exists. Do you want to replace it?").arg(name)))
         return {};

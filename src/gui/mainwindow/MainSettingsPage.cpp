@@ -126,7 +126,7 @@ QList<QWidget *> MainSettingsPage::focusChain() const
 
 void MainSettingsPage::onTestRedirectClicked()
 {
-    const QString link = Trim(m_settings.toEmbedSettings().redirectUrl);
+    const QString link = controlTrimmed(m_settings.toEmbedSettings().redirectUrl);
     if (link.isEmpty()) {
         m_desktop.warning(EmbedOutput::emptyRedirectWarning());
         revealField(m_redirectEdit);

@@ -268,7 +268,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (!Trim(m_output->code()).isEmpty() &&
+    if (!controlTrimmed(m_output->code()).isEmpty() &&
         m_desktop.confirm(tr("Do you want to save your data? Click \"YES\" and use the Save button to save the "
                              "data, or click \"NO\" to close the software."))) {
         event->ignore();

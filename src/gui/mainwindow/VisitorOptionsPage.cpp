@@ -112,7 +112,7 @@ void VisitorOptionsPage::updateEnabled()
 
 void VisitorOptionsPage::addRotationMessage(const QString &message)
 {
-    const QString text = Trim(message);
+    const QString text = controlTrimmed(message);
     if (text.isEmpty())
         return;
     QStringList messages = m_settings.toEmbedSettings().rotateMessages;

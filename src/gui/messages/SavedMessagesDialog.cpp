@@ -363,7 +363,7 @@ bool SavedMessagesDialog::eventFilter(QObject *watched, QEvent *event)
 
 void SavedMessagesDialog::onAddClicked()
 {
-    const QString t = Trim(m_wordEdit->text());
+    const QString t = controlTrimmed(m_wordEdit->text());
     if (t.isEmpty()) {
         m_desktop.warning(tr("Enter a page title message"));
         return;
@@ -398,7 +398,7 @@ void SavedMessagesDialog::onAddClicked()
 void SavedMessagesDialog::onReturnInField()
 {
     // A message the list already holds (picked from it, or typed again) is chosen; a new one is added.
-    const QString t = Trim(m_wordEdit->text());
+    const QString t = controlTrimmed(m_wordEdit->text());
     if (!t.isEmpty() && !CheckNoDuplicate(grid(), t, MessageGrid::headerText()))
         onOkClicked();
     else
@@ -407,7 +407,7 @@ void SavedMessagesDialog::onReturnInField()
 
 void SavedMessagesDialog::onOkClicked()
 {
-    const QString t = Trim(m_wordEdit->text());
+    const QString t = controlTrimmed(m_wordEdit->text());
     if (t.isEmpty()) {
         m_desktop.warning(tr("Enter a page title message, or double-click one in the list"));
         return;
@@ -420,7 +420,7 @@ void SavedMessagesDialog::onOkClicked()
 
 void SavedMessagesDialog::onRowClicked(int row)
 {
-    const QString t = Trim(m_model->message(row));
+    const QString t = controlTrimmed(m_model->message(row));
     if (!t.isEmpty())
         m_wordEdit->setText(t);
 }
@@ -482,7 +482,7 @@ void SavedMessagesDialog::onLoadDefaults()
     // The defaults the list lacks, as many as it has room for.
     QStringList missing;
     for (const QString &message : defaultMessages()) {
-        const QString t = Trim(message);
+        const QString t = controlTrimmed(message);
         if (!t.isEmpty() && !grid().holds(0, t) && !missing.contains(t))
             missing << t;
     }
@@ -532,7 +532,7 @@ void SavedMessagesDialog::onImportTextFile()
     const QString f = TextFileDialogs::chooseOpenName(m_desktop, m_workingFolder.path());
     if (f.isEmpty())
         return;
-    if (!CheckFileExtention(f, QStringLiteral("txt"))) {
+    if (!hasExtension(f, QStringLiteral("txt"))) {
         m_desktop.warning(unrecognizedExtensionWarning(QStringLiteral("txt")));
         return;
     }

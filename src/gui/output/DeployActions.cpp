@@ -18,7 +18,7 @@ namespace {
 // "name.js" stays; any other last extension becomes ".js", and a name without one gets it.
 QString withScriptExtension(const QString &chosen)
 {
-    const QString folder = FolderPart(chosen);
+    const QString folder = folderPart(chosen);
     const QString name = chosen.mid(folder.size());
     if (name.endsWith(QStringLiteral(".js"), Qt::CaseInsensitive))
         return chosen;
@@ -105,12 +105,12 @@ void DeployActions::saveAsScriptFile()
 
     const std::optional<QString> address =
         m_desktop.askText(tr("The address the script file will have on your site:"), QFileInfo(name).fileName());
-    if (!address || Trim(*address).isEmpty()) {
+    if (!address || controlTrimmed(*address).isEmpty()) {
         emit noteRequested(tr("The script file is saved; no script tag was copied"));
         return;
     }
-    m_desktop.copyText(ContentSecurityPolicy::scriptFileTag(Trim(*address), bytes));
-    emit noteRequested(tr("The script tag for %1 is copied to the clipboard").arg(Trim(*address)));
+    m_desktop.copyText(ContentSecurityPolicy::scriptFileTag(controlTrimmed(*address), bytes));
+    emit noteRequested(tr("The script tag for %1 is copied to the clipboard").arg(controlTrimmed(*address)));
 }
 
 void DeployActions::showCspKit()

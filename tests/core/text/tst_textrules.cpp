@@ -11,16 +11,14 @@ private slots:
     void trim();
     void forceExtension_data();
     void forceExtension();
-    void checkFileExtention_data();
-    void checkFileExtention();
-    void lastPos_data();
-    void lastPos();
-    void deletesub_data();
-    void deletesub();
+    void hasExtension_data();
+    void hasExtension();
+    void removedIgnoringCase_data();
+    void removedIgnoringCase();
     void removeNewLines_data();
     void removeNewLines();
-    void myReplace_data();
-    void myReplace();
+    void replacedIgnoringCase_data();
+    void replacedIgnoringCase();
     void folderPart_data();
     void folderPart();
     void openableUrl_data();
@@ -41,7 +39,7 @@ void TestTextRules::trim()
 {
     QFETCH(QString, in);
     QFETCH(QString, out);
-    QCOMPARE(Trim(in), out);
+    QCOMPARE(controlTrimmed(in), out);
 }
 
 void TestTextRules::forceExtension_data()
@@ -70,10 +68,10 @@ void TestTextRules::forceExtension()
 {
     QFETCH(QString, in);
     QFETCH(QString, out);
-    QCOMPARE(ForceExtension(in, QStringLiteral("txt")), out);
+    QCOMPARE(withExtension(in, QStringLiteral("txt")), out);
 }
 
-void TestTextRules::checkFileExtention_data()
+void TestTextRules::hasExtension_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("accepted");
@@ -86,37 +84,16 @@ void TestTextRules::checkFileExtention_data()
     QTest::newRow("empty") << QString() << false;
 }
 
-void TestTextRules::checkFileExtention()
+void TestTextRules::hasExtension()
 {
     QFETCH(QString, name);
     QFETCH(bool, accepted);
-    QCOMPARE(CheckFileExtention(name, QStringLiteral("txt")), accepted);
+    QCOMPARE(::hasExtension(name, QStringLiteral("txt")), accepted);
     QCOMPARE(unrecognizedExtensionWarning(QStringLiteral("txt")),
              QStringLiteral("Unrecognized file. You must load a file with the following extention: txt"));
 }
 
-void TestTextRules::lastPos_data()
-{
-    QTest::addColumn<QString>("sub");
-    QTest::addColumn<QString>("s");
-    QTest::addColumn<int>("pos");
-    QTest::newRow("last dot") << QStringLiteral(".") << QStringLiteral("a.b.c") << 4;
-    QTest::newRow("none") << QStringLiteral(".") << QStringLiteral("abc") << 0;
-    QTest::newRow("overlapping") << QStringLiteral("aa") << QStringLiteral("aaa") << 2;
-    QTest::newRow("empty text") << QStringLiteral("a") << QString() << 0;
-    QTest::newRow("case counts") << QStringLiteral("A") << QStringLiteral("aaa") << 0;
-    QTest::newRow("at start") << QStringLiteral("ab") << QStringLiteral("abxx") << 1;
-}
-
-void TestTextRules::lastPos()
-{
-    QFETCH(QString, sub);
-    QFETCH(QString, s);
-    QFETCH(int, pos);
-    QCOMPARE(LastPos(sub, s), pos);
-}
-
-void TestTextRules::deletesub_data()
+void TestTextRules::removedIgnoringCase_data()
 {
     QTest::addColumn<QString>("sub");
     QTest::addColumn<QString>("s");
@@ -131,12 +108,12 @@ void TestTextRules::deletesub_data()
     QTest::newRow("pattern longer than text") << QStringLiteral("abc") << QStringLiteral("ab") << QStringLiteral("ab");
 }
 
-void TestTextRules::deletesub()
+void TestTextRules::removedIgnoringCase()
 {
     QFETCH(QString, sub);
     QFETCH(QString, s);
     QFETCH(QString, out);
-    QCOMPARE(::deletesub(sub, s), out);
+    QCOMPARE(::removedIgnoringCase(s, sub), out);
 }
 
 void TestTextRules::removeNewLines_data()
@@ -153,10 +130,10 @@ void TestTextRules::removeNewLines()
 {
     QFETCH(QString, in);
     QFETCH(QString, out);
-    QCOMPARE(RemoveNewLines(in), out);
+    QCOMPARE(withoutLineBreaks(in), out);
 }
 
-void TestTextRules::myReplace_data()
+void TestTextRules::replacedIgnoringCase_data()
 {
     QTest::addColumn<QString>("s");
     QTest::addColumn<QString>("oldPattern");
@@ -173,13 +150,13 @@ void TestTextRules::myReplace_data()
                                 << QStringLiteral("bb");
 }
 
-void TestTextRules::myReplace()
+void TestTextRules::replacedIgnoringCase()
 {
     QFETCH(QString, s);
     QFETCH(QString, oldPattern);
     QFETCH(QString, newPattern);
     QFETCH(QString, out);
-    QCOMPARE(::myReplace(s, oldPattern, newPattern), out);
+    QCOMPARE(::replacedIgnoringCase(s, oldPattern, newPattern), out);
 }
 
 void TestTextRules::folderPart_data()
@@ -201,7 +178,7 @@ void TestTextRules::folderPart()
 {
     QFETCH(QString, path);
     QFETCH(QString, folder);
-    QCOMPARE(FolderPart(path), folder);
+    QCOMPARE(::folderPart(path), folder);
 }
 
 void TestTextRules::openableUrl_data()
@@ -220,7 +197,7 @@ void TestTextRules::openableUrl()
 {
     QFETCH(QString, item);
     QFETCH(QUrl, url);
-    QCOMPARE(ToOpenableUrl(item), url);
+    QCOMPARE(::openableUrl(item), url);
 }
 
 QTEST_GUILESS_MAIN(TestTextRules)

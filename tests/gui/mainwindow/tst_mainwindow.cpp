@@ -734,7 +734,7 @@ void TestMainWindow::saveToTextFile()
         m_desktop->saveAnswers = {out + chosen};
     findNamed<QAction>(f, "SaveToTextFileMI")->trigger();
 
-    if (Trim(memo).isEmpty()) {
+    if (controlTrimmed(memo).isEmpty()) {
         QCOMPARE(m_desktop->warnings, QStringList{"Click the \"Generate Code\" button to generate the embed code."});
         QVERIFY(m_desktop->saveRequests.isEmpty());
         return;

@@ -482,7 +482,7 @@ void TestDeployActions::saveAsScriptFile()
     QCOMPARE(m_desktop->textQuestions.first().defaultText, written);
     QCOMPARE(m_desktop->textQuestions.first().label,
              QStringLiteral("The address the script file will have on your site:"));
-    if (tag.isEmpty() && !Trim(address).isEmpty() && address != QLatin1String("<cancel>")) {
+    if (tag.isEmpty() && !controlTrimmed(address).isEmpty() && address != QLatin1String("<cancel>")) {
         QVERIFY(m_desktop->clipboard.contains(QStringLiteral("integrity=\"sha384-")));
     } else {
         QCOMPARE(m_desktop->clipboard, tag);
