@@ -374,10 +374,23 @@ CommandOutcome run(const QStringList &arguments, const Environment &environment)
         return usageError(parser.errorText());
     if (const std::optional<CommandOutcome> error = invalidBytes(parser))
         return *error;
-    if (parser.isSet(QStringLiteral("help")))
+    const QStringList words = parser.positionalArguments();
+    const auto unexpected = [](const QString &word) {
+        return usageError(QCoreApplication::translate("CommandLine", "Unexpected argument \"%1\".").arg(word));
+    };
+    if (parser.isSet(QStringLiteral("help"))) {
+        // Help for the program, or for its one command; any other word is a mistake to point out.
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            if (i > 0 || words.at(i) != CommandLineOptions::commandName())
+                return unexpected(words.at(i));
+        }
         return {Success, helpText(environment.version).toUtf8(), {}};
-    if (parser.isSet(QStringLiteral("version")))
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        if (!words.isEmpty())
+            return unexpected(words.constFirst());
         return {Success, (versionLine(environment.version) + QLatin1Char('\n')).toUtf8(), {}};
+    }
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())

@@ -428,6 +428,13 @@ void TestCommandLine::exitCodes_data()
         << QStringList{"generate", "--message"} << 2 << "Missing value after '--message'";
     QTest::newRow("2: options without the command") << QStringList{"--message", "Hi"} << 2 << "No command given";
     QTest::newRow("2: unknown command") << QStringList{"generat"} << 2 << "Unknown command \"generat\"";
+    // --version and --help take no other words (but --help may name the command).
+    QTest::newRow("2: --version and a word")
+        << QStringList{"--version", "extra"} << 2 << "Unexpected argument \"extra\"";
+    QTest::newRow("2: -v and the command") << QStringList{"-v", "generate"} << 2 << "Unexpected argument \"generate\"";
+    QTest::newRow("2: --help and a word") << QStringList{"--help", "extra"} << 2 << "Unexpected argument \"extra\"";
+    QTest::newRow("2: the command, --help and a word")
+        << QStringList{"generate", "--help", "extra"} << 2 << "Unexpected argument \"extra\"";
     QTest::newRow("2: second command") << QStringList{"generate", "generate"} << 2
                                        << "Unexpected argument \"generate\"";
     QTest::newRow("2: unknown format") << QStringList{"generate", "--message", "Hi", "--format", "html"} << 2
