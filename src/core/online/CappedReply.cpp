@@ -21,13 +21,6 @@ qint64 bodyAllowance(qint64 maxBodyBytes)
     return maxBodyBytes + maxBodyBytes / 8 + 64LL * 1024;
 }
 
-bool isWebUrl(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
-           !url.host().isEmpty();
-}
-
 } // namespace
 
 CappedReply::CappedReply(const QNetworkRequest &request, const ReplyLimits &limits, QObject *parent)
@@ -66,7 +59,7 @@ void CappedReply::startHop(const QUrl &url)
     const bool secure = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
     const int port = url.port(secure ? 443 : 80);
     auto *tunnel = new CountingTunnel(url.host(), quint16(port), kHeadAllowance, this);
-    if (!isWebUrl(url) || port <= 0 || port > 65535 || !tunnel->listen(m_limits.relayAddress)) {
+    if (!FetchRules::isFetchableUrl(url) || port <= 0 || port > 65535 || !tunnel->listen(m_limits.relayAddress)) {
         // No relay, no request: going out directly would drop the bound on the headers.
         delete tunnel;
         QMetaObject::invokeMethod(
@@ -137,7 +130,7 @@ void CappedReply::hopFinished()
         const QUrl next = reply->url().resolved(target);
         if (m_hops > m_limits.maxRedirects) {
             finish(QNetworkReply::TooManyRedirectsError);
-        } else if (!isWebUrl(next)) {
+        } else if (!FetchRules::isFetchableUrl(next)) {
             finish(QNetworkReply::ProtocolUnknownError);
         } else if (reply->url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
                    next.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0) {

@@ -41,7 +41,11 @@ QString decodeBody(const QByteArray &body, const QByteArray &contentType)
 
 bool isFetchableAddress(const QString &address)
 {
-    const QUrl url(address, QUrl::TolerantMode);
+    return isFetchableUrl(QUrl(address, QUrl::TolerantMode));
+}
+
+bool isFetchableUrl(const QUrl &url)
+{
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
            !url.host().isEmpty();

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QUrl;
+
 // The pure decisions behind the maker's web texts: which address is fetched, when the second client
 // runs, how a body becomes text and which links that came from the network may be opened.
 namespace FetchRules {
@@ -35,6 +37,8 @@ QString decodeBody(const QByteArray &body, const QByteArray &contentType);
 
 // True for an address the clients may request at all (http or https with a host).
 bool isFetchableAddress(const QString &address);
+// The same for an address already parsed.
+bool isFetchableUrl(const QUrl &url);
 
 // Links taken from the maker's answers open only as web or mail addresses; a local file, a folder
 // or a program named there must never reach the desktop.
