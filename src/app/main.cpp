@@ -138,7 +138,7 @@ int runWindow(int argc, char *argv[])
     // loops are told to end first, so no box opened on the way (a failed save) can hold the program.
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &app, [&windows] {
-        QCoreApplication::quit();
+        QCoreApplication::exit(0); // not quit(): that would close the window first, asking about the code
         windows.mainWindow().quitWithoutAsking();
     });
     windows.mainWindow().show();
