@@ -6,12 +6,12 @@
 //
 // With the program's own time-outs only the first client waits during the first seconds; a short
 // --first-client-timeout brings the second client (a worker thread) into the measured span as well.
-#include "AppWindows.h"
+#include "app/AppWindows.h"
+#include "core/program/ProgramContext.h"
 #include "FakeDesktop.h"
-#include "mainwindow/MainWindow.h"
-#include "program/ProgramContext.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/widgets/DarkStyle.h"
 #include "StallServer.h"
-#include "widgets/DarkStyle.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

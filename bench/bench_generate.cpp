@@ -1,10 +1,10 @@
 #include "ClosedPort.h"
-#include "embed/EmbedGenerator.h"
+#include "core/embed/EmbedGenerator.h"
+#include "core/program/ProgramContext.h"
+#include "core/settings/WorkingFolder.h"
 #include "FakeDesktop.h"
 #include "FindChild.h"
-#include "mainwindow/MainWindow.h"
-#include "program/ProgramContext.h"
-#include "settings/WorkingFolder.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

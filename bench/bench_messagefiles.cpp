@@ -1,12 +1,12 @@
 #include "ClosedPort.h"
+#include "core/messages/DataFileCodec.h"
+#include "core/messages/MessageGrid.h"
+#include "core/messages/TextFileCodec.h"
+#include "core/program/ProgramContext.h"
+#include "core/settings/WorkingFolder.h"
 #include "FakeDesktop.h"
-#include "mainwindow/MainWindow.h"
-#include "messages/DataFileCodec.h"
-#include "messages/MessageGrid.h"
-#include "messages/SavedMessagesDialog.h"
-#include "messages/TextFileCodec.h"
-#include "program/ProgramContext.h"
-#include "settings/WorkingFolder.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/messages/SavedMessagesDialog.h"
 
 #include <QAction>
 #include <QFile>

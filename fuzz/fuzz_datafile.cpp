@@ -2,11 +2,11 @@
 // back to a file that reads to the same grid; a list written and read comes back unchanged; any
 // message the list accepts is one the file keeps; and lists at the limits (the cell limit, the
 // list's capacity of messages of the longest length) write a file that reads back equal.
+#include "core/messages/DataFileCodec.h"
+#include "core/messages/MessageGrid.h"
+#include "core/messages/MessageLimits.h"
+#include "core/messages/MessageStore.h"
 #include "FuzzCheck.h"
-#include "messages/DataFileCodec.h"
-#include "messages/MessageGrid.h"
-#include "messages/MessageLimits.h"
-#include "messages/MessageStore.h"
 
 namespace {
 

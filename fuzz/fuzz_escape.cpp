@@ -1,7 +1,7 @@
 // The generated code stays one script element whose string literals hold exactly the user's texts.
-#include "embed/EmbedGenerator.h"
+#include "core/embed/EmbedGenerator.h"
+#include "core/text/TextRules.h"
 #include "FuzzCheck.h"
-#include "text/TextRules.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Importing a text file: any bytes decode; the lines exported and imported again come back the same.
+#include "core/messages/TextFileCodec.h"
 #include "FuzzCheck.h"
-#include "messages/TextFileCodec.h"
 
 #include <QStringDecoder>
 

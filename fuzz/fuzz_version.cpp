@@ -1,7 +1,7 @@
 // The version answer: trimming and cutting, the dotted compare and the cache-buster text.
+#include "core/online/VersionRules.h"
+#include "core/text/WholeNumber.h"
 #include "FuzzCheck.h"
-#include "online/VersionRules.h"
-#include "text/WholeNumber.h"
 
 #include <QLocale>
 #include <QTime>

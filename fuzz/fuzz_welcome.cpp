@@ -1,9 +1,9 @@
 // The welcome record: the four fields put back together give the answer, the height stays usable.
 // Its news, sanitized, loads nothing and stays small and shallow.
+#include "core/online/WelcomeRecord.h"
+#include "core/online/WelcomeText.h"
+#include "core/text/WholeNumber.h"
 #include "FuzzCheck.h"
-#include "online/WelcomeRecord.h"
-#include "online/WelcomeText.h"
-#include "text/WholeNumber.h"
 
 namespace {
 

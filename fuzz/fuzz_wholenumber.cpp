@@ -1,6 +1,6 @@
 // parseWholeNumber against a reference written the slow, obvious way.
+#include "core/text/WholeNumber.h"
 #include "FuzzCheck.h"
-#include "text/WholeNumber.h"
 
 #include <optional>
 #include <string>

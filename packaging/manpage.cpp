@@ -1,9 +1,9 @@
 // Build-time tool: writes the manual page quorble(1), made from the command line's option table, so
 // the page lists exactly the options the program takes.
 // Usage: quorble_manpage OUTPUT.1 RELEASE-DATE
-#include "cli/ManPage.h"
-#include "files/SafeFile.h"
-#include "program/ProgramContext.h"
+#include "core/cli/ManPage.h"
+#include "core/files/SafeFile.h"
+#include "core/program/ProgramContext.h"
 
 #include <QCoreApplication>
 

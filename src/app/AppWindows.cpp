@@ -1,9 +1,9 @@
 #include "AppWindows.h"
 
-#include "about/AboutDialog.h"
-#include "messages/MessageTableModel.h"
-#include "messages/SavedMessagesDialog.h"
-#include "online/UpdateNotice.h"
+#include "core/messages/MessageTableModel.h"
+#include "gui/about/AboutDialog.h"
+#include "gui/messages/SavedMessagesDialog.h"
+#include "gui/online/UpdateNotice.h"
 
 AppWindows::AppWindows(const ProgramContext &context, Desktop &desktop, MainWindow::Build build,
                        const StartupOptions &options)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mainwindow/MainWindow.h"
-#include "program/ProgramContext.h"
-#include "settings/WorkingFolder.h"
+#include "core/program/ProgramContext.h"
+#include "core/settings/WorkingFolder.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "StartupOptions.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "SingleInstance.h"
 
-#include "desktop/Desktop.h"
+#include "gui/desktop/Desktop.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -1,14 +1,14 @@
 #include "AppWindows.h"
-#include "cli/CommandLine.h"
-#include "desktop/WidgetDesktop.h"
-#include "mainwindow/MainWindow.h"
-#include "program/ProgramContext.h"
+#include "core/cli/CommandLine.h"
+#include "core/program/ProgramContext.h"
+#include "gui/desktop/WidgetDesktop.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/widgets/AppFont.h"
+#include "gui/widgets/BundledIcon.h"
+#include "gui/widgets/DarkStyle.h"
 #include "QuitSignals.h"
 #include "SingleInstance.h"
 #include "StartupOptions.h"
-#include "widgets/AppFont.h"
-#include "widgets/BundledIcon.h"
-#include "widgets/DarkStyle.h"
 
 #include <QApplication>
 #include <QDir>

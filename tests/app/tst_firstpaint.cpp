@@ -1,11 +1,11 @@
 // The program's own start shows the window before it makes the Code Generator tab's controls: they
 // and the settings file follow the first paint, and nothing can reach the tab before they are there.
-#include "AppWindows.h"
+#include "app/AppWindows.h"
 #include "ClosedPort.h"
+#include "core/program/ProgramContext.h"
 #include "FakeDesktop.h"
 #include "FindChild.h"
-#include "mainwindow/MainWindow.h"
-#include "program/ProgramContext.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "TestFiles.h"
 
 #include <QApplication>

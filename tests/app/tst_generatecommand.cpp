@@ -1,9 +1,9 @@
-#include "AppWindows.h"
-#include "cli/CommandLineOptions.h"
-#include "embed/EmbedGenerator.h"
+#include "app/AppWindows.h"
+#include "core/cli/CommandLineOptions.h"
+#include "core/embed/EmbedGenerator.h"
+#include "core/program/ProgramContext.h"
 #include "FakeDesktop.h"
-#include "mainwindow/MainWindow.h"
-#include "program/ProgramContext.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "TestFiles.h"
 
 #include <QCheckBox>

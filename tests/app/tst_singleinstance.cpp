@@ -1,6 +1,6 @@
+#include "app/SingleInstance.h"
 #include "ClosedPort.h"
 #include "FakeDesktop.h"
-#include "SingleInstance.h"
 #include "TestFiles.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The names a benchmark start reads from QUORBLE_BENCH_OFF: each leaves out its own ingredient and
 // nothing else, and a name the start cannot honour is reported instead of giving a full start that
 // looks like a saving. The program's own start leaves nothing out.
-#include "StartupOptions.h"
+#include "app/StartupOptions.h"
 
 #include <QTest>
 

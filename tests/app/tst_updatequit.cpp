@@ -1,10 +1,10 @@
-#include "AppWindows.h"
+#include "app/AppWindows.h"
+#include "core/program/ProgramContext.h"
 #include "FakeDesktop.h"
 #include "FindChild.h"
-#include "mainwindow/MainWindow.h"
-#include "online/UpdateNotice.h"
-#include "online/WholeLabelLink.h"
-#include "program/ProgramContext.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/online/UpdateNotice.h"
+#include "gui/online/WholeLabelLink.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "AppWindows.h"
+#include "app/AppWindows.h"
 #include "ClosedPort.h"
-#include "embed/EmbedGenerator.h"
+#include "core/embed/EmbedGenerator.h"
+#include "core/program/ProgramContext.h"
+#include "core/settings/IniFile.h"
 #include "FakeDesktop.h"
 #include "FindChild.h"
-#include "mainwindow/MainWindow.h"
-#include "messages/SavedMessagesDialog.h"
-#include "program/ProgramContext.h"
-#include "settings/IniFile.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/messages/SavedMessagesDialog.h"
 #include "TestFiles.h"
 
 #include <QCheckBox>

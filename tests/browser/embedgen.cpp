@@ -6,10 +6,10 @@
 // bytes and "--script-tag ADDRESS" the tag that loads that file with its integrity hash.
 // A refused setting prints the warning the user would see on standard error and exits with 1.
 
-#include "embed/ContentSecurityPolicy.h"
-#include "embed/EmbedGenerator.h"
-#include "embed/EmbedOutput.h"
-#include "embed/InlineScript.h"
+#include "core/embed/ContentSecurityPolicy.h"
+#include "core/embed/EmbedGenerator.h"
+#include "core/embed/EmbedOutput.h"
+#include "core/embed/InlineScript.h"
 #include "SettingsJson.h"
 
 #include <QFile>

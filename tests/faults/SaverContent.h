@@ -1,9 +1,9 @@
 #pragma once
 
-#include "embed/EmbedGenerator.h"
-#include "messages/DataFileCodec.h"
-#include "messages/MessageGrid.h"
-#include "messages/TextFileCodec.h"
+#include "core/embed/EmbedGenerator.h"
+#include "core/messages/DataFileCodec.h"
+#include "core/messages/MessageGrid.h"
+#include "core/messages/TextFileCodec.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,11 +2,11 @@
 // stdout when each save starts ("saving") and when it is done ("saved"), so the test can tell
 // whether its kill landed in the middle of one. tst_killwhilesaving kills it with SIGKILL at random moments.
 // Usage: faults_saver settings|datafile|textfile <path>
-#include "files/SafeFile.h"
-#include "messages/DataFileCodec.h"
-#include "messages/MessageGrid.h"
-#include "messages/TextFileCodec.h"
-#include "settings/SettingsStore.h"
+#include "core/files/SafeFile.h"
+#include "core/messages/DataFileCodec.h"
+#include "core/messages/MessageGrid.h"
+#include "core/messages/TextFileCodec.h"
+#include "core/settings/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,8 +1,8 @@
+#include "core/online/BannerFetch.h"
+#include "core/online/FetchRules.h"
+#include "core/online/FetchSettings.h"
+#include "core/online/WebTextFetch.h"
 #include "HostileServer.h"
-#include "online/BannerFetch.h"
-#include "online/FetchRules.h"
-#include "online/FetchSettings.h"
-#include "online/WebTextFetch.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,5 +1,5 @@
+#include "core/settings/SettingsStore.h"
 #include "SaverContent.h"
-#include "settings/SettingsStore.h"
 #include "TestFiles.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/Desktop.h"
+#include "gui/desktop/Desktop.h"
 
 #include <QList>
 #include <QString>

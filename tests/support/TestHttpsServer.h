@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/FetchSettings.h"
+#include "core/online/FetchSettings.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,13 +1,13 @@
-#include "cli/CommandLine.h"
+#include "core/cli/CommandLine.h"
 
-#include "cli/CommandLineOptions.h"
-#include "embed/ContentSecurityPolicy.h"
-#include "embed/EmbedGenerator.h"
-#include "embed/EmbedOutput.h"
-#include "embed/InlineScript.h"
-#include "files/SafeFile.h"
-#include "settings/SettingsModel.h"
-#include "settings/SettingsStore.h"
+#include "core/cli/CommandLineOptions.h"
+#include "core/embed/ContentSecurityPolicy.h"
+#include "core/embed/EmbedGenerator.h"
+#include "core/embed/EmbedOutput.h"
+#include "core/embed/InlineScript.h"
+#include "core/files/SafeFile.h"
+#include "core/settings/SettingsModel.h"
+#include "core/settings/SettingsStore.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "cli/CommandLineOptions.h"
+#include "core/cli/CommandLineOptions.h"
 
-#include "embed/EmbedGenerator.h"
-#include "embed/SoundCatalog.h"
+#include "core/embed/EmbedGenerator.h"
+#include "core/embed/SoundCatalog.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingKey.h"
+#include "core/settings/SettingKey.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "cli/ManPage.h"
+#include "core/cli/ManPage.h"
 
-#include "cli/CommandLine.h"
-#include "cli/CommandLineOptions.h"
+#include "core/cli/CommandLine.h"
+#include "core/cli/CommandLineOptions.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "embed/AlertSimulation.h"
+#include "core/embed/AlertSimulation.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "embed/ContentSecurityPolicy.h"
+#include "core/embed/ContentSecurityPolicy.h"
 
-#include "embed/InlineScript.h"
+#include "core/embed/InlineScript.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -1,11 +1,11 @@
-#include "embed/EmbedGenerator.h"
+#include "core/embed/EmbedGenerator.h"
 
-#include "settings/SettingKey.h"
+#include "core/settings/SettingKey.h"
 
-#include "embed/EmbedTemplate.h"
-#include "embed/FieldRules.h"
-#include "embed/SoundCatalog.h"
-#include "text/TextRules.h"
+#include "core/embed/EmbedTemplate.h"
+#include "core/embed/FieldRules.h"
+#include "core/embed/SoundCatalog.h"
+#include "core/text/TextRules.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
-#include "embed/EmbedOutput.h"
+#include "core/embed/EmbedOutput.h"
 
-#include "embed/EmbedTemplate.h"
-#include "text/TextRules.h"
+#include "core/embed/EmbedTemplate.h"
+#include "core/text/TextRules.h"
 
 #include <QCoreApplication>
 

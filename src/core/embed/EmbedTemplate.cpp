@@ -1,4 +1,4 @@
-#include "embed/EmbedTemplate.h"
+#include "core/embed/EmbedTemplate.h"
 
 #include <QFile>
 

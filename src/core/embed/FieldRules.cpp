@@ -1,9 +1,9 @@
-#include "embed/FieldRules.h"
+#include "core/embed/FieldRules.h"
 
-#include "settings/SettingKey.h"
+#include "core/settings/SettingKey.h"
 
-#include "text/TextRules.h"
-#include "text/WholeNumber.h"
+#include "core/text/TextRules.h"
+#include "core/text/WholeNumber.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

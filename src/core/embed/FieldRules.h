@@ -1,6 +1,6 @@
 #pragma once
 
-#include "embed/EmbedGenerator.h"
+#include "core/embed/EmbedGenerator.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "embed/InlineScript.h"
+#include "core/embed/InlineScript.h"
 
-#include "embed/EmbedOutput.h"
-#include "text/TextRules.h"
+#include "core/embed/EmbedOutput.h"
+#include "core/text/TextRules.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "embed/PasteGuides.h"
+#include "core/embed/PasteGuides.h"
 
 #include <QCoreApplication>
 

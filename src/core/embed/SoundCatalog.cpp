@@ -1,4 +1,4 @@
-#include "embed/SoundCatalog.h"
+#include "core/embed/SoundCatalog.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "files/SafeFile.h"
+#include "core/files/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

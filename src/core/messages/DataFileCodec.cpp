@@ -1,7 +1,7 @@
-#include "messages/DataFileCodec.h"
+#include "core/messages/DataFileCodec.h"
 
-#include "messages/MessageGrid.h"
-#include "messages/TextFileCodec.h"
+#include "core/messages/MessageGrid.h"
+#include "core/messages/TextFileCodec.h"
 
 #include <QCoreApplication>
 #include <QDir>

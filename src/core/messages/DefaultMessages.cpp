@@ -1,4 +1,4 @@
-#include "messages/DefaultMessages.h"
+#include "core/messages/DefaultMessages.h"
 
 QStringList defaultMessages()
 {

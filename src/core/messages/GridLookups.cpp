@@ -1,7 +1,7 @@
-#include "messages/GridLookups.h"
+#include "core/messages/GridLookups.h"
 
-#include "messages/MessageGrid.h"
-#include "text/TextRules.h"
+#include "core/messages/MessageGrid.h"
+#include "core/text/TextRules.h"
 
 int GetColIndex(const MessageGrid &grid, const QString &name)
 {

@@ -1,6 +1,6 @@
-#include "messages/MessageGrid.h"
+#include "core/messages/MessageGrid.h"
 
-#include "text/TextRules.h"
+#include "core/text/TextRules.h"
 
 #include <algorithm>
 #include <numeric>

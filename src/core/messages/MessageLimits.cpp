@@ -1,7 +1,7 @@
-#include "messages/MessageLimits.h"
+#include "core/messages/MessageLimits.h"
 
-#include "messages/DataFileCodec.h"
-#include "messages/MessageGrid.h"
+#include "core/messages/DataFileCodec.h"
+#include "core/messages/MessageGrid.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "messages/MessageStore.h"
+#include "core/messages/MessageStore.h"
 
-#include "files/SafeFile.h"
-#include "messages/DataFileCodec.h"
-#include "messages/DefaultMessages.h"
+#include "core/files/SafeFile.h"
+#include "core/messages/DataFileCodec.h"
+#include "core/messages/DefaultMessages.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "messages/MessageTableModel.h"
+#include "core/messages/MessageTableModel.h"
 
-#include "messages/MessageLimits.h"
+#include "core/messages/MessageLimits.h"
 
 MessageTableModel::MessageTableModel(QObject *parent)
     : QAbstractTableModel(parent)

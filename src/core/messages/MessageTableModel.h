@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages/MessageGrid.h"
+#include "core/messages/MessageGrid.h"
 
 #include <QAbstractTableModel>
 

@@ -1,7 +1,7 @@
-#include "messages/SiftedLines.h"
+#include "core/messages/SiftedLines.h"
 
-#include "messages/MessageGrid.h"
-#include "messages/MessageLimits.h"
+#include "core/messages/MessageGrid.h"
+#include "core/messages/MessageLimits.h"
 
 #include <QSet>
 

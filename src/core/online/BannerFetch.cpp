@@ -1,7 +1,7 @@
-#include "online/BannerFetch.h"
+#include "core/online/BannerFetch.h"
 
-#include "online/CappedReply.h"
-#include "online/FetchRules.h"
+#include "core/online/CappedReply.h"
+#include "core/online/FetchRules.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>

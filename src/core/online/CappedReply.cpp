@@ -1,7 +1,7 @@
-#include "online/CappedReply.h"
+#include "core/online/CappedReply.h"
 
-#include "online/CountingTunnel.h"
-#include "online/FetchRules.h"
+#include "core/online/CountingTunnel.h"
+#include "core/online/FetchRules.h"
 
 #include <QNetworkAccessManager>
 

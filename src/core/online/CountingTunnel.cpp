@@ -1,4 +1,4 @@
-#include "online/CountingTunnel.h"
+#include "core/online/CountingTunnel.h"
 
 #include <QRandomGenerator>
 #include <QTcpSocket>

@@ -1,6 +1,6 @@
-#include "online/FetchRules.h"
+#include "core/online/FetchRules.h"
 
-#include "text/TextRules.h"
+#include "core/text/TextRules.h"
 
 #include <QStringDecoder>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "online/FetchSettings.h"
+#include "core/online/FetchSettings.h"
 
 #include <QSslConfiguration>
 

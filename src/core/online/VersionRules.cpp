@@ -1,7 +1,7 @@
-#include "online/VersionRules.h"
+#include "core/online/VersionRules.h"
 
-#include "text/TextRules.h"
-#include "text/WholeNumber.h"
+#include "core/text/TextRules.h"
+#include "core/text/WholeNumber.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "online/WebTextFetch.h"
+#include "core/online/WebTextFetch.h"
 
-#include "online/CappedReply.h"
-#include "online/FetchRules.h"
+#include "core/online/CappedReply.h"
+#include "core/online/FetchRules.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>

@@ -1,6 +1,6 @@
-#include "online/WelcomeRecord.h"
+#include "core/online/WelcomeRecord.h"
 
-#include "text/WholeNumber.h"
+#include "core/text/WholeNumber.h"
 
 namespace {
 

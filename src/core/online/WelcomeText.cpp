@@ -1,4 +1,4 @@
-#include "online/WelcomeText.h"
+#include "core/online/WelcomeText.h"
 
 #include <QList>
 #include <QStringView>

@@ -1,6 +1,6 @@
-#include "program/ProgramContext.h"
+#include "core/program/ProgramContext.h"
 
-#include "files/SafeFile.h"
+#include "core/files/SafeFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "settings/IniFile.h"
+#include "core/settings/IniFile.h"
 
-#include "files/SafeFile.h"
-#include "text/TextRules.h"
-#include "text/WholeNumber.h"
+#include "core/files/SafeFile.h"
+#include "core/text/TextRules.h"
+#include "core/text/WholeNumber.h"
 
 #include <QCoreApplication>
 #include <QMap>

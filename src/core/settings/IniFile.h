@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/SafeFile.h"
+#include "core/files/SafeFile.h"
 
 #include <QByteArray>
 #include <QHash>

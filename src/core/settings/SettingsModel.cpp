@@ -1,6 +1,6 @@
-#include "settings/SettingsModel.h"
+#include "core/settings/SettingsModel.h"
 
-#include "embed/SoundCatalog.h"
+#include "core/embed/SoundCatalog.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "embed/EmbedGenerator.h"
-#include "settings/SettingKey.h"
+#include "core/embed/EmbedGenerator.h"
+#include "core/settings/SettingKey.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "settings/SettingsStore.h"
+#include "core/settings/SettingsStore.h"
 
-#include "settings/IniFile.h"
-#include "settings/SettingsModel.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/SettingsModel.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "settings/WorkingFolder.h"
+#include "core/settings/WorkingFolder.h"
 
-#include "settings/SettingsStore.h"
-#include "text/TextRules.h"
+#include "core/settings/SettingsStore.h"
+#include "core/text/TextRules.h"
 
 WorkingFolder::WorkingFolder(QString settingsFile, QString folder, QObject *parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
-#include "sounds/SoundRules.h"
+#include "core/sounds/SoundRules.h"
 
-#include "text/TextRules.h"
+#include "core/text/TextRules.h"
 
 #include <QCoreApplication>
 

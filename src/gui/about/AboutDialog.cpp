@@ -1,10 +1,10 @@
-#include "about/AboutDialog.h"
+#include "gui/about/AboutDialog.h"
 
-#include "desktop/Desktop.h"
-#include "widgets/AppFont.h"
-#include "widgets/BundledIcon.h"
-#include "widgets/LinkLabel.h"
-#include "widgets/WindowPlacement.h"
+#include "gui/desktop/Desktop.h"
+#include "gui/widgets/AppFont.h"
+#include "gui/widgets/BundledIcon.h"
+#include "gui/widgets/LinkLabel.h"
+#include "gui/widgets/WindowPlacement.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

@@ -1,6 +1,6 @@
-#include "desktop/Desktop.h"
+#include "gui/desktop/Desktop.h"
 
-#include "text/TextRules.h"
+#include "core/text/TextRules.h"
 
 void Desktop::openExternally(const QString &pathOrAddress)
 {

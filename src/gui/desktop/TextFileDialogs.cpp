@@ -1,7 +1,7 @@
-#include "desktop/TextFileDialogs.h"
+#include "gui/desktop/TextFileDialogs.h"
 
-#include "desktop/Desktop.h"
-#include "text/TextRules.h"
+#include "core/text/TextRules.h"
+#include "gui/desktop/Desktop.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "desktop/WidgetDesktop.h"
+#include "gui/desktop/WidgetDesktop.h"
 
 #include <QApplication>
 #include <QClipboard>

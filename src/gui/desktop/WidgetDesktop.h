@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/Desktop.h"
+#include "gui/desktop/Desktop.h"
 
 // The real desktop: Qt message boxes, file and input dialogs, the system clipboard and QDesktopServices.
 class WidgetDesktop final : public Desktop

@@ -1,8 +1,8 @@
-#include "mainwindow/HeaderBar.h"
+#include "gui/mainwindow/HeaderBar.h"
 
-#include "mainwindow/PageParts.h"
-#include "widgets/AppFont.h"
-#include "widgets/BundledIcon.h"
+#include "gui/mainwindow/PageParts.h"
+#include "gui/widgets/AppFont.h"
+#include "gui/widgets/BundledIcon.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

@@ -1,15 +1,15 @@
-#include "mainwindow/MainSettingsPage.h"
+#include "gui/mainwindow/MainSettingsPage.h"
 
-#include "desktop/Desktop.h"
-#include "embed/EmbedOutput.h"
-#include "embed/FieldRules.h"
-#include "mainwindow/PageParts.h"
-#include "mainwindow/SettingsBinding.h"
-#include "settings/SettingsModel.h"
-#include "text/TextRules.h"
-#include "widgets/AppFont.h"
-#include "widgets/FieldFocus.h"
-#include "widgets/FieldHint.h"
+#include "core/embed/EmbedOutput.h"
+#include "core/embed/FieldRules.h"
+#include "core/settings/SettingsModel.h"
+#include "core/text/TextRules.h"
+#include "gui/desktop/Desktop.h"
+#include "gui/mainwindow/PageParts.h"
+#include "gui/mainwindow/SettingsBinding.h"
+#include "gui/widgets/AppFont.h"
+#include "gui/widgets/FieldFocus.h"
+#include "gui/widgets/FieldHint.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

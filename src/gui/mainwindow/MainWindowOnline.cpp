@@ -1,12 +1,12 @@
 // The main window's online parts: the Welcome content and the version check.
-#include "mainwindow/MainWindow.h"
+#include "gui/mainwindow/MainWindow.h"
 
-#include "desktop/Desktop.h"
-#include "mainwindow/WelcomePage.h"
-#include "online/FetchRules.h"
-#include "online/VersionRules.h"
-#include "online/WebTextFetch.h"
-#include "online/WelcomeLoader.h"
+#include "core/online/FetchRules.h"
+#include "core/online/VersionRules.h"
+#include "core/online/WebTextFetch.h"
+#include "gui/desktop/Desktop.h"
+#include "gui/mainwindow/WelcomePage.h"
+#include "gui/online/WelcomeLoader.h"
 
 #include <QLocale>
 #include <QTabWidget>

@@ -1,12 +1,12 @@
-#include "mainwindow/OutputPane.h"
+#include "gui/mainwindow/OutputPane.h"
 
-#include "mainwindow/PageParts.h"
-#include "output/TabPreview.h"
-#include "widgets/AppFont.h"
-#include "widgets/BundledIcon.h"
-#include "widgets/LinkLabel.h"
-#include "widgets/MenuButton.h"
-#include "widgets/MessageBar.h"
+#include "gui/mainwindow/PageParts.h"
+#include "gui/output/TabPreview.h"
+#include "gui/widgets/AppFont.h"
+#include "gui/widgets/BundledIcon.h"
+#include "gui/widgets/LinkLabel.h"
+#include "gui/widgets/MenuButton.h"
+#include "gui/widgets/MessageBar.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
-#include "mainwindow/PageParts.h"
+#include "gui/mainwindow/PageParts.h"
 
-#include "settings/SettingsModel.h"
-#include "widgets/AppFont.h"
-#include "widgets/BundledIcon.h"
-#include "widgets/FieldHint.h"
+#include "core/settings/SettingsModel.h"
+#include "gui/widgets/AppFont.h"
+#include "gui/widgets/BundledIcon.h"
+#include "gui/widgets/FieldHint.h"
 
 #include <QIcon>
 #include <QLabel>

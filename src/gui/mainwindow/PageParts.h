@@ -1,6 +1,6 @@
 #pragma once
 
-#include "embed/FieldRules.h"
+#include "core/embed/FieldRules.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "mainwindow/SettingsBinding.h"
+#include "gui/mainwindow/SettingsBinding.h"
 
-#include "settings/SettingsModel.h"
+#include "core/settings/SettingsModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,16 +1,16 @@
-#include "mainwindow/SoundSettingsPage.h"
+#include "gui/mainwindow/SoundSettingsPage.h"
 
-#include "desktop/Desktop.h"
-#include "embed/EmbedGenerator.h"
-#include "embed/SoundCatalog.h"
-#include "mainwindow/PageParts.h"
-#include "mainwindow/SettingsBinding.h"
-#include "settings/SettingsModel.h"
-#include "sounds/SoundPlayer.h"
-#include "sounds/SoundRules.h"
-#include "widgets/AppFont.h"
-#include "widgets/FieldFocus.h"
-#include "widgets/FieldHint.h"
+#include "core/embed/EmbedGenerator.h"
+#include "core/embed/SoundCatalog.h"
+#include "core/settings/SettingsModel.h"
+#include "core/sounds/SoundRules.h"
+#include "gui/desktop/Desktop.h"
+#include "gui/mainwindow/PageParts.h"
+#include "gui/mainwindow/SettingsBinding.h"
+#include "gui/sounds/SoundPlayer.h"
+#include "gui/widgets/AppFont.h"
+#include "gui/widgets/FieldFocus.h"
+#include "gui/widgets/FieldHint.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,13 +1,13 @@
-#include "mainwindow/VisitorOptionsPage.h"
+#include "gui/mainwindow/VisitorOptionsPage.h"
 
-#include "desktop/Desktop.h"
-#include "embed/EmbedGenerator.h"
-#include "mainwindow/PageParts.h"
-#include "mainwindow/SettingsBinding.h"
-#include "settings/SettingsModel.h"
-#include "settings/SettingsStore.h"
-#include "text/TextRules.h"
-#include "widgets/AppFont.h"
+#include "core/embed/EmbedGenerator.h"
+#include "core/settings/SettingsModel.h"
+#include "core/settings/SettingsStore.h"
+#include "core/text/TextRules.h"
+#include "gui/desktop/Desktop.h"
+#include "gui/mainwindow/PageParts.h"
+#include "gui/mainwindow/SettingsBinding.h"
+#include "gui/widgets/AppFont.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
-#include "mainwindow/WelcomePage.h"
+#include "gui/mainwindow/WelcomePage.h"
 
-#include "online/WelcomeText.h"
+#include "core/online/WelcomeText.h"
 
-#include "mainwindow/PageParts.h"
-#include "widgets/AppFont.h"
+#include "gui/mainwindow/PageParts.h"
+#include "gui/widgets/AppFont.h"
 
 #include <QLabel>
 #include <QMouseEvent>

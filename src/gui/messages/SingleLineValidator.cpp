@@ -1,4 +1,4 @@
-#include "messages/SingleLineValidator.h"
+#include "gui/messages/SingleLineValidator.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "online/BannerImage.h"
+#include "gui/online/BannerImage.h"
 
 #include <QBuffer>
 #include <QImageReader>

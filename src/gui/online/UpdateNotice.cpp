@@ -1,10 +1,10 @@
-#include "online/UpdateNotice.h"
+#include "gui/online/UpdateNotice.h"
 
-#include "desktop/Desktop.h"
-#include "online/VersionRules.h"
-#include "online/WholeLabelLink.h"
-#include "widgets/AppFont.h"
-#include "widgets/WindowPlacement.h"
+#include "core/online/VersionRules.h"
+#include "gui/desktop/Desktop.h"
+#include "gui/online/WholeLabelLink.h"
+#include "gui/widgets/AppFont.h"
+#include "gui/widgets/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QFrame>

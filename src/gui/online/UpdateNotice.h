@@ -1,6 +1,6 @@
 #pragma once
 
-#include "program/ProgramContext.h"
+#include "core/program/ProgramContext.h"
 
 #include <functional>
 #include <QDialog>

@@ -1,8 +1,8 @@
-#include "online/WelcomeLoader.h"
+#include "gui/online/WelcomeLoader.h"
 
-#include "online/BannerFetch.h"
-#include "online/BannerImage.h"
-#include "online/WebTextFetch.h"
+#include "core/online/BannerFetch.h"
+#include "core/online/WebTextFetch.h"
+#include "gui/online/BannerImage.h"
 
 #include <QFutureWatcher>
 #include <QPromise>

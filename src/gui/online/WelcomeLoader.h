@@ -1,7 +1,7 @@
 #pragma once
 
-#include "online/FetchSettings.h"
-#include "online/WelcomeRecord.h"
+#include "core/online/FetchSettings.h"
+#include "core/online/WelcomeRecord.h"
 
 #include <QImage>
 #include <QObject>

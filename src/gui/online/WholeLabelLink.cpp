@@ -1,4 +1,4 @@
-#include "online/WholeLabelLink.h"
+#include "gui/online/WholeLabelLink.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
-#include "output/CspDialog.h"
+#include "gui/output/CspDialog.h"
 
-#include "desktop/Desktop.h"
-#include "embed/ContentSecurityPolicy.h"
-#include "embed/InlineScript.h"
-#include "widgets/AppFont.h"
+#include "core/embed/ContentSecurityPolicy.h"
+#include "core/embed/InlineScript.h"
+#include "gui/desktop/Desktop.h"
+#include "gui/widgets/AppFont.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

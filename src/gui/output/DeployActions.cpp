@@ -1,14 +1,14 @@
-#include "output/DeployActions.h"
+#include "gui/output/DeployActions.h"
 
-#include "desktop/Desktop.h"
-#include "embed/ContentSecurityPolicy.h"
-#include "embed/InlineScript.h"
-#include "files/SafeFile.h"
-#include "mainwindow/OutputPane.h"
-#include "output/CspDialog.h"
-#include "output/PasteGuideDialog.h"
-#include "settings/WorkingFolder.h"
-#include "text/TextRules.h"
+#include "core/embed/ContentSecurityPolicy.h"
+#include "core/embed/InlineScript.h"
+#include "core/files/SafeFile.h"
+#include "core/settings/WorkingFolder.h"
+#include "core/text/TextRules.h"
+#include "gui/desktop/Desktop.h"
+#include "gui/mainwindow/OutputPane.h"
+#include "gui/output/CspDialog.h"
+#include "gui/output/PasteGuideDialog.h"
 
 #include <QFileInfo>
 #include <QWidget>

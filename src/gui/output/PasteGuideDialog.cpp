@@ -1,6 +1,6 @@
-#include "output/PasteGuideDialog.h"
+#include "gui/output/PasteGuideDialog.h"
 
-#include "widgets/AppFont.h"
+#include "gui/widgets/AppFont.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

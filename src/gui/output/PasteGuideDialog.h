@@ -1,6 +1,6 @@
 #pragma once
 
-#include "embed/PasteGuides.h"
+#include "core/embed/PasteGuides.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "output/TabPreview.h"
+#include "gui/output/TabPreview.h"
 
-#include "settings/SettingsModel.h"
-#include "widgets/AppFont.h"
+#include "core/settings/SettingsModel.h"
+#include "gui/widgets/AppFont.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

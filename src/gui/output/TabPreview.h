@@ -1,7 +1,7 @@
 #pragma once
 
-#include "embed/AlertSimulation.h"
-#include "embed/EmbedGenerator.h"
+#include "core/embed/AlertSimulation.h"
+#include "core/embed/EmbedGenerator.h"
 
 #include <QElapsedTimer>
 #include <QList>

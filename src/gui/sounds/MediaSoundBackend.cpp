@@ -1,4 +1,4 @@
-#include "sounds/MediaSoundBackend.h"
+#include "gui/sounds/MediaSoundBackend.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>

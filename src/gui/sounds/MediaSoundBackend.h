@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sounds/SoundBackend.h"
+#include "gui/sounds/SoundBackend.h"
 
 #include <QPointer>
 

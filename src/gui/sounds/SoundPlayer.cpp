@@ -1,4 +1,4 @@
-#include "sounds/SoundPlayer.h"
+#include "gui/sounds/SoundPlayer.h"
 
 #include <QCoreApplication>
 #include <QDir>

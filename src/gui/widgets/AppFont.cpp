@@ -1,4 +1,4 @@
-#include "widgets/AppFont.h"
+#include "gui/widgets/AppFont.h"
 
 #include <QGuiApplication>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "widgets/BundledIcon.h"
+#include "gui/widgets/BundledIcon.h"
 
 #include <QGuiApplication>
 #include <QImageReader>

@@ -1,6 +1,6 @@
-#include "widgets/DarkStyle.h"
+#include "gui/widgets/DarkStyle.h"
 
-#include "widgets/FocusRingStyle.h"
+#include "gui/widgets/FocusRingStyle.h"
 
 #include <QApplication>
 #include <QFont>

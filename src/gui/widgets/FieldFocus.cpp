@@ -1,4 +1,4 @@
-#include "widgets/FieldFocus.h"
+#include "gui/widgets/FieldFocus.h"
 
 #include <QLineEdit>
 #include <QScrollArea>

@@ -1,6 +1,6 @@
-#include "widgets/FieldHint.h"
+#include "gui/widgets/FieldHint.h"
 
-#include "widgets/AppFont.h"
+#include "gui/widgets/AppFont.h"
 
 #include <QStyle>
 

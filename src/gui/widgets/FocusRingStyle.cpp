@@ -1,4 +1,4 @@
-#include "widgets/FocusRingStyle.h"
+#include "gui/widgets/FocusRingStyle.h"
 
 #include <QPainter>
 #include <QStyleOption>

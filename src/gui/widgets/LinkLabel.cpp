@@ -1,4 +1,4 @@
-#include "widgets/LinkLabel.h"
+#include "gui/widgets/LinkLabel.h"
 
 #include <QKeyEvent>
 

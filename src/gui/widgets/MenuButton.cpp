@@ -1,4 +1,4 @@
-#include "widgets/MenuButton.h"
+#include "gui/widgets/MenuButton.h"
 
 #include <QMenu>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "widgets/MessageBar.h"
+#include "gui/widgets/MessageBar.h"
 
-#include "widgets/AppFont.h"
+#include "gui/widgets/AppFont.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "widgets/WindowPlacement.h"
+#include "gui/widgets/WindowPlacement.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
-#include "cli/CommandLine.h"
-#include "cli/CommandLineOptions.h"
-#include "cli/ManPage.h"
-#include "embed/EmbedGenerator.h"
-#include "embed/EmbedOutput.h"
-#include "settings/SettingsModel.h"
+#include "core/cli/CommandLine.h"
+#include "core/cli/CommandLineOptions.h"
+#include "core/cli/ManPage.h"
+#include "core/embed/EmbedGenerator.h"
+#include "core/embed/EmbedOutput.h"
+#include "core/settings/SettingsModel.h"
 #include "TestFiles.h"
 
 #include <QCryptographicHash>

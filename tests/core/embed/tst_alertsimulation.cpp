@@ -1,5 +1,5 @@
-#include "embed/AlertSimulation.h"
-#include "embed/EmbedGenerator.h"
+#include "core/embed/AlertSimulation.h"
+#include "core/embed/EmbedGenerator.h"
 #include "SettingsJson.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "embed/ContentSecurityPolicy.h"
-#include "embed/EmbedGenerator.h"
-#include "embed/InlineScript.h"
-#include "embed/PasteGuides.h"
+#include "core/embed/ContentSecurityPolicy.h"
+#include "core/embed/EmbedGenerator.h"
+#include "core/embed/InlineScript.h"
+#include "core/embed/PasteGuides.h"
 
 #include <QCoreApplication>
 #include <QTest>

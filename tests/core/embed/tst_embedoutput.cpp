@@ -1,4 +1,4 @@
-#include "embed/EmbedOutput.h"
+#include "core/embed/EmbedOutput.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "embed/EmbedGenerator.h"
-#include "embed/FieldRules.h"
+#include "core/embed/EmbedGenerator.h"
+#include "core/embed/FieldRules.h"
 
 #include <QTest>
 

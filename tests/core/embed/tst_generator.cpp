@@ -1,6 +1,6 @@
-#include "embed/EmbedGenerator.h"
-#include "embed/EmbedTemplate.h"
-#include "embed/SoundCatalog.h"
+#include "core/embed/EmbedGenerator.h"
+#include "core/embed/EmbedTemplate.h"
+#include "core/embed/SoundCatalog.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 // The generator's and the output commands' bytes against files captured from a known-good build:
 // moving the templates, reflowing their lines or changing an escape shows up here byte for byte.
 
-#include "embed/EmbedGenerator.h"
-#include "embed/EmbedOutput.h"
+#include "core/embed/EmbedGenerator.h"
+#include "core/embed/EmbedOutput.h"
 
 #include "TestFiles.h"
 

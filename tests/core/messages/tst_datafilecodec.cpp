@@ -1,6 +1,6 @@
-#include "messages/DataFileCodec.h"
-#include "messages/DefaultMessages.h"
-#include "messages/MessageGrid.h"
+#include "core/messages/DataFileCodec.h"
+#include "core/messages/DefaultMessages.h"
+#include "core/messages/MessageGrid.h"
 
 #include <QFile>
 #include <QStringEncoder>

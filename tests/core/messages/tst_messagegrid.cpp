@@ -1,6 +1,6 @@
-#include "messages/DefaultMessages.h"
-#include "messages/GridLookups.h"
-#include "messages/MessageGrid.h"
+#include "core/messages/DefaultMessages.h"
+#include "core/messages/GridLookups.h"
+#include "core/messages/MessageGrid.h"
 
 #include <QTest>
 

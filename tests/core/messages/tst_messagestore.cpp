@@ -1,7 +1,7 @@
-#include "messages/DataFileCodec.h"
-#include "messages/DefaultMessages.h"
-#include "messages/MessageGrid.h"
-#include "messages/MessageStore.h"
+#include "core/messages/DataFileCodec.h"
+#include "core/messages/DefaultMessages.h"
+#include "core/messages/MessageGrid.h"
+#include "core/messages/MessageStore.h"
 #include "TestFiles.h"
 
 #include <QDir>

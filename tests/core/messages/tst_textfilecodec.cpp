@@ -1,4 +1,4 @@
-#include "messages/TextFileCodec.h"
+#include "core/messages/TextFileCodec.h"
 
 #include <QStringEncoder>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "online/CappedReply.h"
-#include "online/FetchRules.h"
+#include "core/online/CappedReply.h"
+#include "core/online/FetchRules.h"
 #include "TestHttpsServer.h"
 
 #include <QNetworkReply>

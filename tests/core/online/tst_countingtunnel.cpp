@@ -1,5 +1,5 @@
-#include "online/CountingTunnel.h"
-#include "online/WebTextFetch.h"
+#include "core/online/CountingTunnel.h"
+#include "core/online/WebTextFetch.h"
 #include "TestHttpsServer.h"
 
 #include <QDir>

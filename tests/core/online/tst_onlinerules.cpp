@@ -1,5 +1,5 @@
-#include "online/FetchRules.h"
-#include "online/VersionRules.h"
+#include "core/online/FetchRules.h"
+#include "core/online/VersionRules.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "online/FetchRules.h"
-#include "online/FetchSettings.h"
-#include "online/WebTextFetch.h"
+#include "core/online/FetchRules.h"
+#include "core/online/FetchSettings.h"
+#include "core/online/WebTextFetch.h"
 #include "TestHttpsServer.h"
 
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "files/SafeFile.h"
-#include "program/ProgramContext.h"
+#include "core/files/SafeFile.h"
+#include "core/program/ProgramContext.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>

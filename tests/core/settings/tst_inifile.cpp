@@ -1,5 +1,5 @@
-#include "settings/IniFile.h"
-#include "settings/SettingsStore.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/SettingsStore.h"
 #include "TestFiles.h"
 
 #include <QDir>

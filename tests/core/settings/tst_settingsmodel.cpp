@@ -1,6 +1,6 @@
-#include "settings/IniFile.h"
-#include "settings/SettingsModel.h"
-#include "settings/SettingsStore.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/SettingsModel.h"
+#include "core/settings/SettingsStore.h"
 #include "TestFiles.h"
 
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "text/WholeNumber.h"
+#include "core/text/WholeNumber.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "about/AboutDialog.h"
+#include "core/program/ProgramContext.h"
+#include "core/settings/WorkingFolder.h"
 #include "FakeDesktop.h"
-#include "mainwindow/MainWindow.h"
-#include "program/ProgramContext.h"
-#include "settings/WorkingFolder.h"
+#include "gui/about/AboutDialog.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "TestHttpsServer.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
+#include "core/program/ProgramContext.h"
+#include "core/settings/WorkingFolder.h"
 #include "FakeDesktop.h"
 #include "FindChild.h"
-#include "mainwindow/MainWindow.h"
-#include "online/UpdateNotice.h"
-#include "program/ProgramContext.h"
-#include "settings/WorkingFolder.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/online/UpdateNotice.h"
 #include "TestHttpsServer.h"
 
 #include <QLabel>

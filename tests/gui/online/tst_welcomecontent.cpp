@@ -1,10 +1,10 @@
+#include "core/online/FetchRules.h"
+#include "core/program/ProgramContext.h"
+#include "core/settings/WorkingFolder.h"
 #include "FakeDesktop.h"
 #include "FindChild.h"
-#include "mainwindow/MainWindow.h"
-#include "online/FetchRules.h"
-#include "online/WelcomeLoader.h"
-#include "program/ProgramContext.h"
-#include "settings/WorkingFolder.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/online/WelcomeLoader.h"
 #include "TestHttpsServer.h"
 
 #include <memory>

@@ -1,15 +1,15 @@
 #include "ClosedPort.h"
-#include "desktop/WidgetDesktop.h"
-#include "embed/EmbedGenerator.h"
-#include "embed/InlineScript.h"
+#include "core/embed/EmbedGenerator.h"
+#include "core/embed/InlineScript.h"
+#include "core/program/ProgramContext.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/WorkingFolder.h"
+#include "core/text/TextRules.h"
 #include "FakeDesktop.h"
 #include "FindChild.h"
-#include "mainwindow/MainWindow.h"
-#include "program/ProgramContext.h"
-#include "settings/IniFile.h"
-#include "settings/WorkingFolder.h"
+#include "gui/desktop/WidgetDesktop.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "TestFiles.h"
-#include "text/TextRules.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "embed/AlertSimulation.h"
-#include "output/TabPreview.h"
-#include "settings/SettingsModel.h"
+#include "core/embed/AlertSimulation.h"
+#include "core/settings/SettingsModel.h"
+#include "gui/output/TabPreview.h"
 #include "SettingsJson.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "ClosedPort.h"
 #include "FakeDesktop.h"
-#include "sounds/SoundPlayer.h"
+#include "gui/sounds/SoundPlayer.h"
 
 #include <QAudioOutput>
 #include <QFile>
