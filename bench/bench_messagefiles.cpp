@@ -144,9 +144,9 @@ void BenchMessageFiles::readDataFile()
     MessageGrid g;
     QBENCHMARK
     {
-        g = MessageGrid();
-        QString error;
-        QVERIFY(DataFileCodec::decode(m_dataFile, "bench.spbd", &g, &error));
+        Result<MessageGrid> decoded = DataFileCodec::decode(m_dataFile, "bench.spbd");
+        QVERIFY(decoded.ok());
+        g = std::move(decoded).value();
     }
     QCOMPARE(g.messageCount(), 10000);
     QCOMPARE(g.message(9999), m_lines.at(9999));

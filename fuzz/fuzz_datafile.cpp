@@ -41,16 +41,17 @@ bool representable(const QString &text)
 
 void readBack(const QByteArray &bytes)
 {
-    MessageGrid grid;
-    QString error;
-    if (!DataFileCodec::decode(bytes, QStringLiteral("/x/searchesdata.spbd"), &grid, &error)) {
-        FUZZ_CHECK(error.startsWith(QStringLiteral("File contains no data or corrupt file ")));
+    const Result<MessageGrid> decoded = DataFileCodec::decode(bytes, QStringLiteral("/x/searchesdata.spbd"));
+    if (!decoded) {
+        FUZZ_CHECK(decoded.errorText().startsWith(QStringLiteral("File contains no data or corrupt file ")));
         return;
     }
+    const MessageGrid &grid = decoded.value();
     FUZZ_CHECK(grid.columnCount() >= 1 && grid.rowCount() >= 2);
     const QByteArray written = DataFileCodec::encode(grid);
-    MessageGrid again;
-    FUZZ_CHECK(DataFileCodec::decode(written, QStringLiteral("x"), &again, &error));
+    const Result<MessageGrid> decodedAgain = DataFileCodec::decode(written, QStringLiteral("x"));
+    FUZZ_CHECK(decodedAgain.ok());
+    const MessageGrid &again = decodedAgain.value();
     bool comparable = true;
     for (int c = 0; c < grid.columnCount() && comparable; ++c) {
         for (int r = 0; r < grid.rowCount() && comparable; ++r)
@@ -68,10 +69,8 @@ void writtenReadsBack(const MessageGrid &grid)
     FUZZ_CHECK(qint64(grid.columnCount()) * grid.rowCount() <= DataFileCodec::MaxCells);
     const QByteArray bytes = DataFileCodec::encode(grid);
     FUZZ_CHECK(bytes.size() <= DataFileCodec::MaxFileBytes);
-    MessageGrid again;
-    QString error;
-    FUZZ_CHECK(DataFileCodec::decode(bytes, QStringLiteral("x"), &again, &error));
-    FUZZ_CHECK(sameGrid(grid, again));
+    const Result<MessageGrid> again = DataFileCodec::decode(bytes, QStringLiteral("x"));
+    FUZZ_CHECK(again.ok() && sameGrid(grid, again.value()));
 }
 
 // The largest lists the commands can make, built once: too slow to build for every input.
@@ -104,10 +103,8 @@ void limitsReadBack()
     over.setSize(1, int(DataFileCodec::MaxCells) + 1);
     over.setCell(0, 1, QStringLiteral("a"));
     const QString nowhere = QStringLiteral("/nonexistent/searchesdata.spbd");
-    FUZZ_CHECK(MessageStore::save(nowhere, over) == MessageStore::tooLargeError(nowhere));
-    MessageGrid refused;
-    QString error;
-    FUZZ_CHECK(!DataFileCodec::decode(DataFileCodec::encode(over), QStringLiteral("x"), &refused, &error));
+    FUZZ_CHECK(MessageStore::save(nowhere, over).errorText() == MessageStore::tooLargeError(nowhere));
+    FUZZ_CHECK(!DataFileCodec::decode(DataFileCodec::encode(over), QStringLiteral("x")));
 }
 
 void writeRead(const QStringList &messages)
@@ -128,10 +125,8 @@ void writeRead(const QStringList &messages)
             grid.append(m);
     }
     writtenReadsBack(atLength);
-    MessageGrid again;
-    QString error;
-    FUZZ_CHECK(DataFileCodec::decode(DataFileCodec::encode(grid), QStringLiteral("x"), &again, &error));
-    FUZZ_CHECK(sameGrid(grid, again));
+    const Result<MessageGrid> again = DataFileCodec::decode(DataFileCodec::encode(grid), QStringLiteral("x"));
+    FUZZ_CHECK(again.ok() && sameGrid(grid, again.value()));
 }
 
 } // namespace

@@ -17,9 +17,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: quorble_manpage OUTPUT.1 RELEASE-DATE\n");
         return 2;
     }
-    QString error;
-    if (!writeFileAtomically(args.at(1), ManPage::roff(ProgramContext().version, args.at(2)).toUtf8(), &error)) {
-        std::fprintf(stderr, "quorble_manpage: %s\n", qPrintable(error));
+    const Result<void> written =
+        writeFileAtomically(args.at(1), ManPage::roff(ProgramContext().version, args.at(2)).toUtf8());
+    if (!written) {
+        std::fprintf(stderr, "quorble_manpage: %s\n", qPrintable(written.errorText()));
         return 1;
     }
     return 0;

@@ -70,10 +70,10 @@ int runCommandLine(const QStringList &arguments)
 // from now on; the user hears of it once, when that happens.
 void tellAboutAdoptedFiles(const ProgramPaths &paths, Desktop &desktop)
 {
-    QString error;
-    const QStringList adopted = adoptFilesBesideExecutable(paths, &error);
-    if (!error.isEmpty())
-        desktop.error(error);
+    const Adoption adoption = adoptFilesBesideExecutable(paths);
+    for (const Failure &failure : adoption.failures)
+        desktop.error(failure.message);
+    const QStringList &adopted = adoption.adopted;
     if (adopted.isEmpty())
         return;
     desktop.warning(QCoreApplication::translate("main", "Quorble cannot save files in its folder %1. Your settings "

@@ -28,11 +28,10 @@ namespace {
 
 QStringList dataFileMessages(const QString &dataFile)
 {
-    MessageGrid g;
-    QString error;
-    if (!DataFileCodec::decode(readBytes(dataFile), dataFile, &g, &error))
-        return {error};
-    return g.messages();
+    const Result<MessageGrid> decoded = DataFileCodec::decode(readBytes(dataFile), dataFile);
+    if (!decoded)
+        return {decoded.errorText()};
+    return decoded.value().messages();
 }
 
 QString nameOf(const QWidget *w)

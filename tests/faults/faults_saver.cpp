@@ -26,14 +26,11 @@ int main(int argc, char **argv)
     for (int i = 0;; ++i) {
         std::printf("saving\n");
         std::fflush(stdout);
-        QString error;
-        bool ok = false;
-        if (kind == QLatin1String("settings"))
-            ok = SettingsStore::save(path, saverSettings(i % 2), &error);
-        else
-            ok = writeFileAtomically(path, saverBytes(kind, i % 2), &error);
-        if (!ok) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
+        const Result<void> saved = kind == QLatin1String("settings")
+                                       ? SettingsStore::save(path, saverSettings(i % 2))
+                                       : writeFileAtomically(path, saverBytes(kind, i % 2));
+        if (!saved) {
+            std::fprintf(stderr, "%s\n", qPrintable(saved.errorText()));
             return 1;
         }
         std::printf("saved\n");

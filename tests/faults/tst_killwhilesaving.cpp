@@ -43,11 +43,11 @@ void TestKillWhileSaving::killed()
     // The two files a finished save can leave, made the way the program makes them.
     QByteArray a, b;
     if (kind == "settings") {
-        QVERIFY(SettingsStore::save(path, saverSettings(0), nullptr));
+        QVERIFY(SettingsStore::save(path, saverSettings(0)).ok());
         a = readBytes(path);
-        QVERIFY(SettingsStore::save(path, saverSettings(1), nullptr));
+        QVERIFY(SettingsStore::save(path, saverSettings(1)).ok());
         b = readBytes(path);
-        QVERIFY(SettingsStore::save(path, saverSettings(0), nullptr));
+        QVERIFY(SettingsStore::save(path, saverSettings(0)).ok());
     } else {
         a = saverBytes(kind, 0);
         b = saverBytes(kind, 1);

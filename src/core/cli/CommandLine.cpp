@@ -259,12 +259,13 @@ CommandOutcome generate(const QCommandLineParser &parser, const CommandLine::Env
     const bool named = parser.isSet(QStringLiteral("settings"));
     const QString settingsPath = named ? parser.value(QStringLiteral("settings")) : environment.ownSettingsFile();
     if (named || QFileInfo::exists(settingsPath)) {
-        QByteArray bytes;
-        QString error;
-        if (readWholeFile(settingsPath, &bytes, kMaxSettingsBytes, &error) != ReadStatus::Ok)
-            return fileError(error);
+        if (const Result<QByteArray> read = readWholeFile(settingsPath, kMaxSettingsBytes); !read)
+            return fileError(read.errorText());
     }
-    EmbedSettings settings = SettingsStore::load(settingsPath, QString()).settings;
+    const Result<SettingsStore::Loaded> loaded = SettingsStore::load(settingsPath, QString());
+    if (!loaded)
+        return fileError(loaded.errorText());
+    EmbedSettings settings = loaded.value().settings;
     for (const Override &o : std::as_const(overrides))
         o.setting->setIn(settings, o.value);
 
@@ -285,9 +286,8 @@ CommandOutcome generate(const QCommandLineParser &parser, const CommandLine::Env
     const QString output = parser.value(QStringLiteral("output"));
     if (const std::optional<QString> refusal = refusedOutput(output, settingsPath))
         return fileError(*refusal);
-    QString error;
-    if (!writeFileAtomically(output, bytes, &error))
-        return fileError(error);
+    if (const Result<void> written = writeFileAtomically(output, bytes); !written)
+        return fileError(written.errorText());
     return {CommandLine::Success, policy, {}};
 }
 

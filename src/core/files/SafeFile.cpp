@@ -12,16 +12,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error,
-                         const BeforeReplace &beforeReplace)
+Result<void> writeFileAtomically(const QString &path, const QByteArray &bytes, const BeforeReplace &beforeReplace)
 {
     QSaveFile file(path);
     const auto fail = [&](const QString &reason) {
-        if (error)
-            *error = QCoreApplication::translate("SafeFile", "Cannot create file \"%1\". %2")
-                         .arg(QDir::toNativeSeparators(path), reason);
         file.cancelWriting();
-        return false;
+        return Failure{QCoreApplication::translate("SafeFile", "Cannot create file \"%1\". %2")
+                           .arg(QDir::toNativeSeparators(path), reason),
+                       path};
     };
     // Unbuffered, so a full disk fails the write itself: a buffered write that fails only while
     // commit() flushes has been seen to replace the file with an empty one.
@@ -33,7 +31,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
         beforeReplace();
     if (!file.commit())
         return fail(file.errorString());
-    return true;
+    return {};
 }
 
 namespace {
@@ -64,15 +62,15 @@ int openRegularFile(const QString &path, QString *reason)
 
 } // namespace
 
-ReadStatus readWholeFile(const QString &path, QByteArray *bytes, qint64 maxBytes, QString *error)
+Result<QByteArray> readWholeFile(const QString &path, qint64 maxBytes)
 {
+    const QString shown = QDir::toNativeSeparators(path);
     QFile file(path);
-    if (!QFileInfo(path).exists()) {
-        if (error)
-            *error = QCoreApplication::translate("SafeFile", "The file \"%1\" does not exist.")
-                         .arg(QDir::toNativeSeparators(path));
-        return ReadStatus::NotFound;
-    }
+    if (!QFileInfo(path).exists())
+        return Failure{QCoreApplication::translate("SafeFile", "The file \"%1\" does not exist.").arg(shown), path,
+                       Failure::Cause::NotFound};
+    const Failure tooLarge{QCoreApplication::translate("SafeFile", "The file \"%1\" is too large.").arg(shown), path,
+                           Failure::Cause::TooLarge};
     QString reason;
     const int fd = openRegularFile(path, &reason);
     if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -80,29 +78,16 @@ ReadStatus readWholeFile(const QString &path, QByteArray *bytes, qint64 maxBytes
             reason = file.errorString();
             ::close(fd);
         }
-        if (error)
-            *error = QCoreApplication::translate("SafeFile", "Cannot open file \"%1\". %2")
-                         .arg(QDir::toNativeSeparators(path), reason);
-        return ReadStatus::Failed;
+        return Failure{QCoreApplication::translate("SafeFile", "Cannot open file \"%1\". %2").arg(shown, reason), path};
     }
-    if (file.size() > maxBytes) {
-        if (error)
-            *error = QCoreApplication::translate("SafeFile", "The file \"%1\" is too large.")
-                         .arg(QDir::toNativeSeparators(path));
-        return ReadStatus::TooBig;
-    }
-    *bytes = file.read(maxBytes + 1);
-    if (bytes->size() > maxBytes) {
-        if (error)
-            *error = QCoreApplication::translate("SafeFile", "The file \"%1\" is too large.")
-                         .arg(QDir::toNativeSeparators(path));
-        return ReadStatus::TooBig;
-    }
-    if (file.error() != QFile::NoError) {
-        if (error)
-            *error = QCoreApplication::translate("SafeFile", "Cannot read file \"%1\". %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString());
-        return ReadStatus::Failed;
-    }
-    return ReadStatus::Ok;
+    if (file.size() > maxBytes)
+        return tooLarge;
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (bytes.size() > maxBytes)
+        return tooLarge;
+    if (file.error() != QFile::NoError)
+        return Failure{
+            QCoreApplication::translate("SafeFile", "Cannot read file \"%1\". %2").arg(shown, file.errorString()),
+            path};
+    return bytes;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,12 +13,10 @@ using BeforeReplace = std::function<void()>;
 
 // Replaces a file atomically: the bytes go to a temporary file next to it, which is renamed over the
 // old one only when everything was written. A crash or a full disk leaves the old file as it was.
-// On failure returns false and, when `error` is given, a text naming the file and the reason.
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr,
-                         const BeforeReplace &beforeReplace = {});
-
-enum class ReadStatus { Ok, NotFound, TooBig, Failed };
+// A failure's message names the file and the reason.
+Result<void> writeFileAtomically(const QString &path, const QByteArray &bytes, const BeforeReplace &beforeReplace = {});
 
 // Reads a whole file of at most `maxBytes`. Only a regular file is read: a FIFO, a device or a folder
-// gives Failed at once, with an error naming the file, instead of blocking or never ending.
-ReadStatus readWholeFile(const QString &path, QByteArray *bytes, qint64 maxBytes, QString *error = nullptr);
+// fails at once, with a message naming the file, instead of blocking or never ending. A missing file
+// fails with Cause::NotFound, one over `maxBytes` with Cause::TooLarge.
+Result<QByteArray> readWholeFile(const QString &path, qint64 maxBytes);

@@ -110,15 +110,14 @@ QByteArray encode(const MessageGrid &grid)
     return QByteArray("\xFF\xFE") + body;
 }
 
-bool decode(const QByteArray &bytes, const QString &path, MessageGrid *grid, QString *error)
+Result<MessageGrid> decode(const QByteArray &bytes, const QString &path)
 {
     const QStringList lines = TextFileCodec::readLines(bytes);
-    if (lines.isEmpty()) {
-        if (error)
-            *error = corruptFileError(path);
-        return false;
-    }
+    if (lines.isEmpty())
+        return Failure{corruptFileError(path), path};
 
+    MessageGrid decoded;
+    MessageGrid *grid = &decoded;
     qint64 cols = grid->columnCount();
     qint64 rows = grid->rowCount();
     const QString &first = lines.constFirst();
@@ -129,11 +128,8 @@ bool decode(const QByteArray &bytes, const QString &path, MessageGrid *grid, QSt
     }
     // The grid never has fewer than two rows, so the cell check counts them: otherwise a count line
     // of one row would read a grid that writes twice the limit.
-    if (cols <= 0 || rows <= 0 || cols * std::max<qint64>(rows, 2) > MaxCells) {
-        if (error)
-            *error = corruptFileError(path);
-        return false;
-    }
+    if (cols <= 0 || rows <= 0 || cols * std::max<qint64>(rows, 2) > MaxCells)
+        return Failure{corruptFileError(path), path};
     grid->setSize(int(cols), int(rows));
     // A count line of one row still leaves room for the placeholder row.
     rows = grid->rowCount();
@@ -162,7 +158,7 @@ bool decode(const QByteArray &bytes, const QString &path, MessageGrid *grid, QSt
     // The list is the messages the file holds: rows the count line promised but no line filled
     // would show as gaps that the message count, Add and Clear all cannot see.
     grid->dropEmptyMessageRows();
-    return true;
+    return decoded;
 }
 
 } // namespace DataFileCodec

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/common/Result.h"
+#include "core/messages/MessageGrid.h"
+
 #include <QByteArray>
 #include <QString>
-
-class MessageGrid;
 
 // The saved-messages data file: UTF-16 LE with byte-order mark, CR LF after every line; a count
 // line "columns,rows", one width line "cw column,width" per column, then "column,row,text" for
@@ -18,11 +19,11 @@ constexpr qint64 MaxCells = 1000000;
 
 QByteArray encode(const MessageGrid &grid);
 
-// Reads `bytes` into `grid`, which the caller has just reset. Cells without a line keep their text;
-// message rows without a message (column 0 empty) are dropped, their other cells with them.
-// Returns false with `error` set when the file holds no line or its count line gives no columns
-// or rows; `path` only names the file in that text.
-bool decode(const QByteArray &bytes, const QString &path, MessageGrid *grid, QString *error);
+// Reads `bytes` into a new grid. Cells without a line keep a new grid's text; message rows without a
+// message (column 0 empty) are dropped, their other cells with them. Fails with corruptFileError()
+// when the file holds no line or its count line gives no columns or rows; `path` only names the
+// file in that text.
+Result<MessageGrid> decode(const QByteArray &bytes, const QString &path);
 
 QString corruptFileError(const QString &path);
 

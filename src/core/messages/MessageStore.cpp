@@ -29,14 +29,15 @@ MessageStore::LoadResult MessageStore::load(const QString &path)
         result.firstStart = true;
         return result;
     }
-    QByteArray bytes;
-    QString error;
-    if (readWholeFile(path, &bytes, DataFileCodec::MaxFileBytes, &error) == ReadStatus::Ok &&
-        DataFileCodec::decode(bytes, path, &result.list, &error))
+    const Result<QByteArray> bytes = readWholeFile(path, DataFileCodec::MaxFileBytes);
+    Result<MessageGrid> decoded = bytes ? DataFileCodec::decode(bytes.value(), path) : bytes.failure();
+    if (decoded) {
+        result.list = std::move(decoded).value();
         return result;
+    }
 
     // Keep the user's file aside, untouched, and carry on with the defaults so the program still starts.
-    result.error = error;
+    result.error = decoded.errorText();
     result.list = defaultList();
     result.fromDefaults = true;
     const QString aside = asideName(path);
@@ -45,18 +46,15 @@ MessageStore::LoadResult MessageStore::load(const QString &path)
     return result;
 }
 
-QString MessageStore::save(const QString &path, const MessageGrid &list)
+Result<void> MessageStore::save(const QString &path, const MessageGrid &list)
 {
     // Never write a file the next start would refuse: the commands keep the list within
     // MessageLimits, and this catches what they cannot see (long cells of an older file).
     const QByteArray bytes = DataFileCodec::encode(list);
     if (qint64(list.columnCount()) * list.rowCount() > DataFileCodec::MaxCells ||
         bytes.size() > DataFileCodec::MaxFileBytes)
-        return tooLargeError(path);
-    QString error;
-    if (writeFileAtomically(path, bytes, &error))
-        return {};
-    return error;
+        return Failure{tooLargeError(path), path, Failure::Cause::TooLarge};
+    return writeFileAtomically(path, bytes);
 }
 
 QString MessageStore::tooLargeError(const QString &path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/Result.h"
 #include "core/messages/MessageGrid.h"
 
 #include <QString>
@@ -29,9 +30,9 @@ public:
     };
 
     static LoadResult load(const QString &path);
-    // Replaces the file with the whole list; returns the error text, empty when it was written.
-    // A list the reader would refuse (over its cell or size limit) is not written: tooLargeError().
-    static QString save(const QString &path, const MessageGrid &list);
+    // Replaces the file with the whole list. A list the reader would refuse (over its cell or size
+    // limit) is not written: it fails with tooLargeError().
+    static Result<void> save(const QString &path, const MessageGrid &list);
     static QString tooLargeError(const QString &path);
 
     // A free name next to `path` for a file the program could not use: ".bad", then ".bad.2", ...

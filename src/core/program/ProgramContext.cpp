@@ -122,27 +122,24 @@ QString ProgramPaths::settingsToRead() const
     return settingsFile;
 }
 
-QStringList adoptFilesBesideExecutable(const ProgramPaths &paths, QString *error)
+Adoption adoptFilesBesideExecutable(const ProgramPaths &paths)
 {
     // Far above what either file ever holds; a larger one is not ours to copy.
     constexpr qint64 kMaxBytes = 256LL * 1024 * 1024;
-    QStringList adopted;
+    Adoption adoption;
     const std::pair<QString, QString> pairs[] = {{paths.settingsBeside, paths.settingsFile},
                                                  {paths.messagesBeside, paths.messagesFile}};
     for (const auto &[beside, own] : pairs) {
         if (beside.isEmpty() || QFileInfo::exists(own) || !QFileInfo(beside).isFile())
             continue;
-        QByteArray bytes;
-        QString reason;
-        if (readWholeFile(beside, &bytes, kMaxBytes, &reason) != ReadStatus::Ok ||
-            !writeFileAtomically(own, bytes, &reason)) {
-            if (error)
-                *error = reason;
-            continue;
-        }
-        adopted << own;
+        const Result<QByteArray> bytes = readWholeFile(beside, kMaxBytes);
+        const Result<void> copied = bytes ? writeFileAtomically(own, bytes.value()) : Result<void>(bytes.failure());
+        if (copied)
+            adoption.adopted << own;
+        else
+            adoption.failures << copied.failure();
     }
-    return adopted;
+    return adoption;
 }
 
 ProgramContext ProgramContext::forExecutableDir(const QString &executableDir, const QString &makerBase)

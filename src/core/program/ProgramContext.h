@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/Result.h"
 #include "core/online/FetchSettings.h"
 
 #include <QString>
@@ -47,9 +48,14 @@ struct ProgramPaths
 
 // Copies the settings and data files beside the executable into the data folder, each only when it
 // is there (a regular file) and the data folder has none yet, so a copy that cannot write its own
-// folder keeps what the user had and saves it from now on. Returns the files copied; a copy that
-// fails is named in `error` and leaves everything as it was.
-QStringList adoptFilesBesideExecutable(const ProgramPaths &paths, QString *error = nullptr);
+// folder keeps what the user had and saves it from now on. A copy that fails leaves everything as it
+// was, and the other file is still tried.
+struct Adoption
+{
+    QStringList adopted;     // the files copied, at their new place
+    QList<Failure> failures; // the copies that failed
+};
+Adoption adoptFilesBesideExecutable(const ProgramPaths &paths);
 
 // What every window needs to know about the running program. Built once in main() and passed in.
 struct ProgramContext

@@ -273,38 +273,35 @@ IniFile::IniFile(QString path)
     : m_path(std::move(path))
 {}
 
-IniFile::Snapshot IniFile::read(QString *error) const
+Result<IniFile::Snapshot> IniFile::read() const
 {
-    QByteArray bytes;
-    QString reason;
-    const ReadStatus status = readWholeFile(m_path, &bytes, kMaxIniBytes, &reason);
-    if (status == ReadStatus::Ok)
-        return Snapshot::parse(std::move(bytes));
-    if (error && status != ReadStatus::NotFound)
-        *error = reason;
-    return {};
+    Result<QByteArray> bytes = readWholeFile(m_path, kMaxIniBytes);
+    if (bytes)
+        return Snapshot::parse(std::move(bytes).value());
+    if (bytes.failure().cause == Failure::Cause::NotFound)
+        return Snapshot();
+    return bytes.failure();
 }
 
-bool IniFile::isReadable(QString *error) const
+IniFile::Snapshot IniFile::readOrEmpty() const
 {
-    QByteArray bytes;
-    const ReadStatus status = readWholeFile(m_path, &bytes, kMaxIniBytes, error);
-    return status == ReadStatus::Ok || status == ReadStatus::NotFound;
+    Result<Snapshot> snapshot = read();
+    return snapshot ? std::move(snapshot).value() : Snapshot();
 }
 
 QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    return read().readString(section, key, defaultValue);
+    return readOrEmpty().readString(section, key, defaultValue);
 }
 
 int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
 {
-    return read().readInteger(section, key, defaultValue);
+    return readOrEmpty().readInteger(section, key, defaultValue);
 }
 
 bool IniFile::readBool(const QString &section, const QString &key, bool defaultValue) const
 {
-    return read().readBool(section, key, defaultValue);
+    return readOrEmpty().readBool(section, key, defaultValue);
 }
 
 std::optional<QString> IniFile::lookup(const QStringList &lines, const QString &section, const QString &key)
@@ -335,24 +332,25 @@ QByteArray IniFile::withValues(const QByteArray &bytes, const QString &section,
     return Snapshot::parse(bytes).withValues(section, values);
 }
 
-bool IniFile::writeStrings(const QString &section, const QList<QPair<QString, QString>> &values, QString *error,
-                           const BeforeReplace &beforeReplace) const
+Result<void> IniFile::writeStrings(const QString &section, const QList<QPair<QString, QString>> &values,
+                                   const BeforeReplace &beforeReplace) const
 {
-    QByteArray bytes;
-    QString reason;
-    const ReadStatus status = readWholeFile(m_path, &bytes, kMaxIniBytes, &reason);
+    const auto unableToWrite = [this](const Failure &reason) {
+        return Failure{
+            QCoreApplication::translate("IniFile", "Unable to write to %1\n\n%2").arg(m_path, reason.message), m_path};
+    };
     // Writing over a file that could not be read would lose everything in it.
-    if (status == ReadStatus::Ok || status == ReadStatus::NotFound) {
-        if (writeFileAtomically(m_path, Snapshot::parse(std::move(bytes)).withValues(section, values), &reason,
-                                beforeReplace))
-            return true;
-    }
-    if (error)
-        *error = QCoreApplication::translate("IniFile", "Unable to write to %1\n\n%2").arg(m_path, reason);
-    return false;
+    const Result<Snapshot> current = read();
+    if (!current)
+        return unableToWrite(current.failure());
+    const Result<void> written =
+        writeFileAtomically(m_path, current.value().withValues(section, values), beforeReplace);
+    if (!written)
+        return unableToWrite(written.failure());
+    return {};
 }
 
-bool IniFile::writeString(const QString &section, const QString &key, const QString &value, QString *error) const
+Result<void> IniFile::writeString(const QString &section, const QString &key, const QString &value) const
 {
-    return writeStrings(section, {{key, value}}, error);
+    return writeStrings(section, {{key, value}});
 }

@@ -70,23 +70,20 @@ public:
 
     const QString &path() const { return m_path; }
 
-    // Reads the file once. A file that exists but cannot be read gives an empty snapshot (every value
-    // its default) and, in `error`, the reason; a missing file is an empty snapshot without an error.
-    Snapshot read(QString *error = nullptr) const;
+    // Reads the file once. A missing file is an empty snapshot (every value its default); a file that
+    // exists but cannot be read fails.
+    Result<Snapshot> read() const;
 
     // One lookup each, on a fresh reading of the file: see Snapshot.
     QString readString(const QString &section, const QString &key, const QString &defaultValue) const;
     int readInteger(const QString &section, const QString &key, int defaultValue) const;
     bool readBool(const QString &section, const QString &key, bool defaultValue) const;
 
-    // False, with the reason, when the file exists but cannot be read; a missing file is readable.
-    bool isReadable(QString *error = nullptr) const;
-
     // Writes all pairs in one atomic replacement of the file. Booleans are passed as "1"/"0".
     // Fails without writing when the file exists but cannot be read.
-    bool writeStrings(const QString &section, const QList<QPair<QString, QString>> &values, QString *error,
-                      const BeforeReplace &beforeReplace = {}) const;
-    bool writeString(const QString &section, const QString &key, const QString &value, QString *error) const;
+    Result<void> writeStrings(const QString &section, const QList<QPair<QString, QString>> &values,
+                              const BeforeReplace &beforeReplace = {}) const;
+    Result<void> writeString(const QString &section, const QString &key, const QString &value) const;
 
     // The text forms of the whole file's operations, for tests and tools.
     static std::optional<QString> lookup(const QStringList &lines, const QString &section, const QString &key);
@@ -99,5 +96,8 @@ public:
     static constexpr int MaxValueLength = 2047;
 
 private:
+    // The file's snapshot, or an empty one when it cannot be read: the single lookups' defaults.
+    Snapshot readOrEmpty() const;
+
     QString m_path;
 };

@@ -77,12 +77,14 @@ QString section()
     return QStringLiteral("SETTINGS");
 }
 
-Loaded load(const QString &iniPath, const QString &defaultWorkingDir)
+Result<Loaded> load(const QString &iniPath, const QString &defaultWorkingDir)
 {
+    // One reading for every key: a file replaced meanwhile cannot give half of each.
+    const Result<IniFile::Snapshot> read = IniFile(iniPath).read();
+    if (!read)
+        return read.failure();
+    const IniFile::Snapshot &ini = read.value();
     Loaded l;
-    // One reading for every key: a file replaced meanwhile cannot give half of each. An unreadable
-    // file reads as all defaults below.
-    const IniFile::Snapshot ini = IniFile(iniPath).read(&l.readError);
     const QString s = section();
     l.workingDir = ini.readString(s, QStringLiteral("WorkingDir"), defaultWorkingDir);
     for (const SettingsModel::Setting &setting : SettingsModel::table())
@@ -90,17 +92,17 @@ Loaded load(const QString &iniPath, const QString &defaultWorkingDir)
     return l;
 }
 
-bool save(const QString &iniPath, const EmbedSettings &settings, QString *error)
+Result<void> save(const QString &iniPath, const EmbedSettings &settings)
 {
     QList<QPair<QString, QString>> values;
     for (const SettingsModel::Setting &setting : SettingsModel::table())
         values.append({setting.key, fileText(setting, setting.valueIn(settings))});
-    return IniFile(iniPath).writeStrings(section(), values, error);
+    return IniFile(iniPath).writeStrings(section(), values);
 }
 
-bool saveWorkingDir(const QString &iniPath, const QString &workingDir, QString *error)
+Result<void> saveWorkingDir(const QString &iniPath, const QString &workingDir)
 {
-    return IniFile(iniPath).writeString(section(), QStringLiteral("WorkingDir"), workingDir, error);
+    return IniFile(iniPath).writeString(section(), QStringLiteral("WorkingDir"), workingDir);
 }
 
 QString lastWorkingFolder(const QString &iniPath, const QString &workingDir)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/Result.h"
 #include "core/embed/EmbedGenerator.h"
 
 #include <QString>
@@ -14,17 +15,16 @@ struct Loaded
 {
     EmbedSettings settings;
     QString workingDir;
-    // Why the file exists but could not be read (every value is then its default); empty otherwise.
-    QString readError;
 };
 
 // Reads every key of the table; a missing key, an unreadable number or a list index outside its list gives that
-// key's default. `defaultWorkingDir` stands for a missing "WorkingDir".
-Loaded load(const QString &iniPath, const QString &defaultWorkingDir);
+// key's default, and a missing file gives every default. `defaultWorkingDir` stands for a missing
+// "WorkingDir". Fails only when the file exists but cannot be read.
+Result<Loaded> load(const QString &iniPath, const QString &defaultWorkingDir);
 
 // Writes the keys of the table in its order, in one atomic replacement.
-bool save(const QString &iniPath, const EmbedSettings &settings, QString *error);
-bool saveWorkingDir(const QString &iniPath, const QString &workingDir, QString *error);
+Result<void> save(const QString &iniPath, const EmbedSettings &settings);
+Result<void> saveWorkingDir(const QString &iniPath, const QString &workingDir);
 // Whether a list of texts (the rotating messages) fits the file's longest value, so it reads back whole.
 bool fitsInFile(const QStringList &texts);
 // The folder "Open last working folder" opens.

@@ -9,10 +9,10 @@ WorkingFolder::WorkingFolder(QString settingsFile, QString folder, QObject *pare
     , m_path(std::move(folder))
 {}
 
-bool WorkingFolder::rememberFileOf(const QString &fileName, QString *error)
+Result<void> WorkingFolder::rememberFileOf(const QString &fileName)
 {
     setPath(folderPart(fileName));
-    return SettingsStore::saveWorkingDir(m_settingsFile, m_path, error);
+    return SettingsStore::saveWorkingDir(m_settingsFile, m_path);
 }
 
 void WorkingFolder::setPath(const QString &folder)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Result.h"
+
 #include <QObject>
 #include <QString>
 
@@ -15,7 +17,7 @@ public:
 
     QString path() const { return m_path; }
     // Takes the folder part of `fileName` as the new working folder and writes it to the settings file.
-    bool rememberFileOf(const QString &fileName, QString *error);
+    Result<void> rememberFileOf(const QString &fileName);
     // Replaces the folder without writing it (a value read from the settings file).
     void setPath(const QString &folder);
     // The folder "Open last working folder" opens: the stored one, or the current one when none is stored.

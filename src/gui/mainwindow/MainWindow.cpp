@@ -294,27 +294,27 @@ void MainWindow::loadSettings()
 {
     if (!QFileInfo::exists(m_context.paths.settingsFile))
         return;
-    const SettingsStore::Loaded l = SettingsStore::load(m_context.paths.settingsFile, m_workingFolder.path());
-    if (!l.readError.isEmpty()) {
+    const Result<SettingsStore::Loaded> loaded =
+        SettingsStore::load(m_context.paths.settingsFile, m_workingFolder.path());
+    if (!loaded) {
         m_keepSettingsFile = true;
         m_desktop.error(tr("The settings file could not be read, so the default settings are used and "
                            "the file will not be changed.\n\n%1")
-                            .arg(l.readError));
+                            .arg(loaded.errorText()));
         return;
     }
-    m_workingFolder.setPath(l.workingDir);
-    m_settings->assign(l.settings);
+    m_workingFolder.setPath(loaded.value().workingDir);
+    m_settings->assign(loaded.value().settings);
 }
 
 bool MainWindow::saveSettings()
 {
     if (m_keepSettingsFile)
         return true;
-    QString error;
-    if (SettingsStore::save(m_context.paths.settingsFile, m_settings->toEmbedSettings(), &error))
-        return true;
-    m_desktop.error(error);
-    return false;
+    const Result<void> saved = SettingsStore::save(m_context.paths.settingsFile, m_settings->toEmbedSettings());
+    if (!saved)
+        m_desktop.error(saved.errorText());
+    return saved.ok();
 }
 
 void MainWindow::addRotationMessage(const QString &message)
@@ -389,13 +389,13 @@ void MainWindow::onSaveToTextFileClicked()
         TextFileDialogs::chooseSaveName(m_desktop, m_workingFolder.path(), EmbedOutput::defaultSaveName());
     if (name.isEmpty())
         return;
-    QString error;
-    if (!writeFileAtomically(name, EmbedOutput::savedCodeFile(m_output->code()), &error)) {
-        m_desktop.error(error);
+    if (const Result<void> written = writeFileAtomically(name, EmbedOutput::savedCodeFile(m_output->code()));
+        !written) {
+        m_desktop.error(written.errorText());
         return;
     }
-    if (!m_workingFolder.rememberFileOf(name, &error))
-        m_desktop.error(error);
+    if (const Result<void> remembered = m_workingFolder.rememberFileOf(name); !remembered)
+        m_desktop.error(remembered.errorText());
 }
 
 void MainWindow::onPreviewClicked()
@@ -405,10 +405,11 @@ void MainWindow::onPreviewClicked()
         m_desktop.warning(EmbedOutput::generateFirstWarning());
         return;
     }
-    QString error;
     const QString previewFile = m_context.paths.previewFile;
-    if (!writeFileAtomically(previewFile, EmbedOutput::previewPage(code, m_context.maker.previewBanner()), &error)) {
-        m_desktop.error(error);
+    if (const Result<void> written =
+            writeFileAtomically(previewFile, EmbedOutput::previewPage(code, m_context.maker.previewBanner()));
+        !written) {
+        m_desktop.error(written.errorText());
         return;
     }
     m_desktop.openExternally(previewFile);

@@ -291,11 +291,10 @@ bool SavedMessagesDialog::writeDataFile()
 
 bool SavedMessagesDialog::saveList(const MessageGrid &list, const QString &dataFile, Desktop &desktop)
 {
-    const QString error = MessageStore::save(dataFile, list);
-    if (error.isEmpty())
-        return true;
-    desktop.error(error);
-    return false;
+    const Result<void> saved = MessageStore::save(dataFile, list);
+    if (!saved)
+        desktop.error(saved.errorText());
+    return saved.ok();
 }
 
 // ---- list operations ----
@@ -518,9 +517,8 @@ void SavedMessagesDialog::onSaveToTextFile()
         return;
     const QStringList lines = grid().exportLines();
     if (!lines.isEmpty()) {
-        QString error;
-        if (!writeFileAtomically(name, TextFileCodec::encodeLines(lines), &error)) {
-            m_desktop.error(error);
+        if (const Result<void> written = writeFileAtomically(name, TextFileCodec::encodeLines(lines)); !written) {
+            m_desktop.error(written.errorText());
             return;
         }
     }
@@ -546,12 +544,13 @@ void SavedMessagesDialog::startImport(const QString &fileName)
     job->list = grid();
     m_importJob = job;
     m_importThread = QThread::create([job] {
-        QByteArray bytes;
-        if (readWholeFile(job->fileName, &bytes, DataFileCodec::MaxFileBytes, &job->error) != ReadStatus::Ok)
+        Result<QByteArray> bytes = readWholeFile(job->fileName, DataFileCodec::MaxFileBytes);
+        if (!bytes) {
+            job->error = bytes.errorText();
             return;
+        }
         job->read = true;
-        const QStringList lines = TextFileCodec::readLines(bytes);
-        bytes.clear();
+        const QStringList lines = TextFileCodec::readLines(std::move(bytes).value());
         job->sifted = SiftedLines::sift(lines, job->list, &job->cancel);
     });
     connect(m_importThread, &QThread::finished, this, &SavedMessagesDialog::onImportFinished);
@@ -610,7 +609,6 @@ void SavedMessagesDialog::onImportFinished()
 
 void SavedMessagesDialog::rememberWorkingFolder(const QString &fileName)
 {
-    QString error;
-    if (!m_workingFolder.rememberFileOf(fileName, &error))
-        m_desktop.error(error);
+    if (const Result<void> remembered = m_workingFolder.rememberFileOf(fileName); !remembered)
+        m_desktop.error(remembered.errorText());
 }

@@ -95,13 +95,12 @@ void DeployActions::saveAsScriptFile()
     if (name.isEmpty())
         return;
     const QByteArray bytes = ContentSecurityPolicy::scriptFile(*script);
-    QString error;
-    if (!writeFileAtomically(name, bytes, &error)) {
-        m_desktop.error(error);
+    if (const Result<void> written = writeFileAtomically(name, bytes); !written) {
+        m_desktop.error(written.errorText());
         return;
     }
-    if (!m_workingFolder.rememberFileOf(name, &error))
-        m_desktop.error(error);
+    if (const Result<void> remembered = m_workingFolder.rememberFileOf(name); !remembered)
+        m_desktop.error(remembered.errorText());
 
     const std::optional<QString> address =
         m_desktop.askText(tr("The address the script file will have on your site:"), QFileInfo(name).fileName());

@@ -23,22 +23,24 @@ private slots:
 void TestSafeFile::readOnlyRegularFiles_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<ReadStatus>("status");
-    QTest::newRow("regular file") << "file" << ReadStatus::Ok;
-    QTest::newRow("missing") << "missing" << ReadStatus::NotFound;
-    QTest::newRow("over the cap") << "big" << ReadStatus::TooBig;
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<Failure::Cause>("cause"); // when not read
+    QTest::newRow("regular file") << "file" << true << Failure::Cause::Other;
+    QTest::newRow("missing") << "missing" << false << Failure::Cause::NotFound;
+    QTest::newRow("over the cap") << "big" << false << Failure::Cause::TooLarge;
     // A FIFO would block the open until a writer comes; the test hangs if it is opened.
-    QTest::newRow("FIFO") << "fifo" << ReadStatus::Failed;
-    QTest::newRow("link to a FIFO") << "link to fifo" << ReadStatus::Failed;
-    QTest::newRow("endless device") << "/dev/zero" << ReadStatus::Failed;
-    QTest::newRow("terminal-like device") << "/dev/null" << ReadStatus::Failed;
-    QTest::newRow("folder") << "folder" << ReadStatus::Failed;
+    QTest::newRow("FIFO") << "fifo" << false << Failure::Cause::Other;
+    QTest::newRow("link to a FIFO") << "link to fifo" << false << Failure::Cause::Other;
+    QTest::newRow("endless device") << "/dev/zero" << false << Failure::Cause::Other;
+    QTest::newRow("terminal-like device") << "/dev/null" << false << Failure::Cause::Other;
+    QTest::newRow("folder") << "folder" << false << Failure::Cause::Other;
 }
 
 void TestSafeFile::readOnlyRegularFiles()
 {
     QFETCH(QString, kind);
-    QFETCH(ReadStatus, status);
+    QFETCH(bool, read);
+    QFETCH(Failure::Cause, cause);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QString path = dir.filePath(QStringLiteral("data"));
@@ -58,13 +60,14 @@ void TestSafeFile::readOnlyRegularFiles()
     } else if (kind.startsWith(QLatin1Char('/'))) {
         path = kind;
     }
-    QByteArray bytes;
-    QString error;
-    QCOMPARE(readWholeFile(path, &bytes, 3, &error), status);
-    if (status == ReadStatus::Ok) {
-        QCOMPARE(bytes, QByteArray("abc"));
-        QVERIFY(error.isEmpty());
+    const Result<QByteArray> bytes = readWholeFile(path, 3);
+    QCOMPARE(bytes.ok(), read);
+    const QString error = bytes.errorText();
+    if (read) {
+        QCOMPARE(bytes.value(), QByteArray("abc"));
     } else {
+        QCOMPARE(bytes.failure().cause, cause);
+        QCOMPARE(bytes.failure().path, path);
         QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
     }
     if (kind == "folder")
@@ -109,8 +112,9 @@ void TestSafeFile::writeErrorsKeepTheFile()
     } else {
         path = kind;
     }
-    QString error;
-    QVERIFY(!writeFileAtomically(path, "new", &error));
+    const Result<void> written = writeFileAtomically(path, "new");
+    QVERIFY(!written);
+    const QString error = written.errorText();
     QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
     if (!kept.isEmpty()) {
         QCOMPARE(readBytes(path), kept);

@@ -76,9 +76,7 @@ void TestDataFileCodec::writesGoldenFiles()
     g.setColumnWidth(0, width);
     QCOMPARE(DataFileCodec::encode(g), golden);
 
-    MessageGrid back;
-    QString error;
-    QVERIFY(DataFileCodec::decode(golden, "/x/searchesdata.spbd", &back, &error));
+    const MessageGrid back = DataFileCodec::decode(golden, "/x/searchesdata.spbd").value();
     QCOMPARE(messagesOf(back), messages);
     QCOMPARE(back.cell(0, 0), QStringLiteral("Saved Titles"));
     QCOMPARE(back.columnWidth(0), width);
@@ -127,9 +125,9 @@ void TestDataFileCodec::reads()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, messages);
     QFETCH(int, width);
-    MessageGrid g;
-    QString error;
-    QVERIFY(DataFileCodec::decode(bytes, "/x/searchesdata.spbd", &g, &error));
+    const Result<MessageGrid> decoded = DataFileCodec::decode(bytes, "/x/searchesdata.spbd");
+    QVERIFY2(decoded.ok(), qPrintable(decoded.errorText()));
+    const MessageGrid &g = decoded.value();
     QCOMPARE(messagesOf(g), messages);
     QCOMPARE(g.cell(0, 0), QStringLiteral("Saved Titles"));
     QCOMPARE(g.columnWidth(0), width);
@@ -157,10 +155,9 @@ void TestDataFileCodec::rejects_data()
 void TestDataFileCodec::rejects()
 {
     QFETCH(QByteArray, bytes);
-    MessageGrid g;
-    QString error;
-    QVERIFY(!DataFileCodec::decode(bytes, "/data/searchesdata.spbd", &g, &error));
-    QCOMPARE(error, QStringLiteral("File contains no data or corrupt file /data/searchesdata.spbd"));
+    const Result<MessageGrid> decoded = DataFileCodec::decode(bytes, "/data/searchesdata.spbd");
+    QVERIFY(!decoded);
+    QCOMPARE(decoded.errorText(), QStringLiteral("File contains no data or corrupt file /data/searchesdata.spbd"));
 }
 
 QTEST_GUILESS_MAIN(TestDataFileCodec)

@@ -202,7 +202,7 @@ void TestMessageStore::save()
     MessageGrid list;
     list.appendNew(messages, true);
 
-    const QString error = MessageStore::save(path, list);
+    const QString error = MessageStore::save(path, list).errorText();
     if (golden.isEmpty()) {
         QVERIFY2(error.startsWith("Cannot create file \"" + QDir::toNativeSeparators(path) + "\". "),
                  qPrintable(error));
@@ -243,7 +243,7 @@ void TestMessageStore::writesOnlyWhatItReadsBack()
     for (int r = 1; r < rows; ++r)
         list.setCell(0, r, QString::number(r).leftJustified(length, QLatin1Char('x')));
 
-    const QString error = MessageStore::save(path, list);
+    const QString error = MessageStore::save(path, list).errorText();
     if (!written) {
         QCOMPARE(error, MessageStore::tooLargeError(path));
         QVERIFY(error.contains("1000000 cells and 64 MiB"));

@@ -113,29 +113,21 @@ void TestInstallLocation::readOnlyFolderKeepsWhatTheUserHad()
     QCOMPARE(paths.settingsToRead(),
              ownSettings.isNull() && besideIsFile ? program.filePath("quorble.ini") : paths.settingsFile);
 
-    QString error;
-    const QStringList copied = adoptFilesBesideExecutable(paths, &error);
-    QCOMPARE(error, QString());
+    const Adoption adoption = adoptFilesBesideExecutable(paths);
+    QCOMPARE(adoption.failures.size(), 0);
     QStringList names;
-    for (const QString &f : copied)
+    for (const QString &f : adoption.adopted)
         names << QFileInfo(f).fileName();
     QCOMPARE(names, adopted);
-    QByteArray bytes;
-    if (adopted.contains("quorble.ini")) {
-        QCOMPARE(readWholeFile(paths.settingsFile, &bytes, 1 << 20), ReadStatus::Ok);
-        QCOMPARE(bytes, besideSettings);
-    }
-    if (adopted.contains("searchesdata.spbd")) {
-        QCOMPARE(readWholeFile(paths.messagesFile, &bytes, 1 << 20), ReadStatus::Ok);
-        QCOMPARE(bytes, besideMessages);
-    }
-    if (!ownSettings.isNull()) {
-        QCOMPARE(readWholeFile(paths.settingsFile, &bytes, 1 << 20), ReadStatus::Ok);
-        QCOMPARE(bytes, ownSettings);
-    }
+    if (adopted.contains("quorble.ini"))
+        QCOMPARE(readWholeFile(paths.settingsFile, 1 << 20).value(), besideSettings);
+    if (adopted.contains("searchesdata.spbd"))
+        QCOMPARE(readWholeFile(paths.messagesFile, 1 << 20).value(), besideMessages);
+    if (!ownSettings.isNull())
+        QCOMPARE(readWholeFile(paths.settingsFile, 1 << 20).value(), ownSettings);
     // From now on the data folder's files are read, and a second start copies nothing.
     QCOMPARE(paths.settingsToRead(), paths.settingsFile);
-    QCOMPARE(adoptFilesBesideExecutable(paths), QStringList{});
+    QCOMPARE(adoptFilesBesideExecutable(paths).adopted, QStringList{});
     QDir(data).removeRecursively();
 }
 

@@ -209,11 +209,10 @@ void TestIniFile::writeKeepsForeignLines()
     QFETCH(QByteArray, after);
     if (!before.isEmpty())
         writeBytes(m_path, before);
-    QString error;
-    QVERIFY(IniFile(m_path).writeStrings(
-        QStringLiteral("SETTINGS"),
-        {{QStringLiteral("A"), QStringLiteral("1")}, {QStringLiteral("B"), QStringLiteral("two")}}, &error));
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const Result<void> written =
+        IniFile(m_path).writeStrings(QStringLiteral("SETTINGS"), {{QStringLiteral("A"), QStringLiteral("1")},
+                                                                  {QStringLiteral("B"), QStringLiteral("two")}});
+    QVERIFY2(written.ok(), qPrintable(written.errorText()));
     QCOMPARE(readBytes(m_path), after);
 }
 
@@ -232,10 +231,9 @@ void TestIniFile::settingsRoundTrip()
     s.repeatIndex = 0;
     s.soundDelay = QStringLiteral("-4");
     s.customSound = QStringLiteral("https://my.example/s.mp3");
-    QString error;
-    QVERIFY(SettingsStore::save(m_path, s, &error));
-    QVERIFY(SettingsStore::saveWorkingDir(m_path, QStringLiteral("/home/u/out/"), &error));
-    const SettingsStore::Loaded l = SettingsStore::load(m_path, QStringLiteral("/install/"));
+    QVERIFY(SettingsStore::save(m_path, s).ok());
+    QVERIFY(SettingsStore::saveWorkingDir(m_path, QStringLiteral("/home/u/out/")).ok());
+    const SettingsStore::Loaded l = SettingsStore::load(m_path, QStringLiteral("/install/")).value();
     QCOMPARE(l.workingDir, QStringLiteral("/home/u/out/"));
     // Text values come back trimmed; everything else as written.
     QCOMPARE(l.settings.activationDelay, QStringLiteral("12"));
@@ -285,7 +283,7 @@ void TestIniFile::settingsDefaultsAndRanges()
     QFETCH(int, sound);
     QFETCH(int, repeat);
     writeBytes(m_path, file);
-    const SettingsStore::Loaded l = SettingsStore::load(m_path, QStringLiteral("/install/"));
+    const SettingsStore::Loaded l = SettingsStore::load(m_path, QStringLiteral("/install/")).value();
     QCOMPARE(l.settings.volumeIndex, volume);
     QCOMPARE(l.settings.soundIndex, sound);
     QCOMPARE(l.settings.repeatIndex, repeat);
@@ -307,12 +305,12 @@ void TestIniFile::lastWorkingFolder()
 void TestIniFile::snapshotIsOneReading()
 {
     writeBytes(m_path, "[SETTINGS]\nMessageEdit=first\nVolumeCB=2\n");
-    const IniFile::Snapshot first = IniFile(m_path).read();
+    const IniFile::Snapshot first = IniFile(m_path).read().value();
     writeBytes(m_path, "[SETTINGS]\nMessageEdit=second\n");
     QCOMPARE(first.readString(QStringLiteral("settings"), QStringLiteral("messageEDIT"), QString()),
              QStringLiteral("first"));
     QCOMPARE(first.readInteger(QStringLiteral("SETTINGS"), QStringLiteral("VolumeCB"), 8), 2);
-    const IniFile::Snapshot second = IniFile(m_path).read();
+    const IniFile::Snapshot second = IniFile(m_path).read().value();
     QCOMPARE(second.readString(QStringLiteral("SETTINGS"), QStringLiteral("MessageEdit"), QString()),
              QStringLiteral("second"));
     QCOMPARE(second.readInteger(QStringLiteral("SETTINGS"), QStringLiteral("VolumeCB"), 8), 8);
@@ -345,9 +343,10 @@ void TestIniFile::failedWriteKeepsFileAndSaysWhy()
             writeBytes(path + QStringLiteral("/inside.txt"), "inside");
         };
     }
-    QString error;
-    QVERIFY(!IniFile(path).writeStrings(QStringLiteral("SETTINGS"), {{QStringLiteral("A"), QStringLiteral("1")}},
-                                        &error, beforeReplace));
+    const Result<void> written = IniFile(path).writeStrings(
+        QStringLiteral("SETTINGS"), {{QStringLiteral("A"), QStringLiteral("1")}}, beforeReplace);
+    QVERIFY(!written);
+    const QString error = written.errorText();
     QVERIFY2(error.contains(path), qPrintable(error));
     QVERIFY2(error.startsWith(QStringLiteral("Unable to write to ")), qPrintable(error));
     if (fault == "folder before rename") {
@@ -390,17 +389,17 @@ void TestIniFile::unreadableFileIsNeverWritten()
     }
     const QFileInfo before(m_path);
 
-    const SettingsStore::Loaded l = SettingsStore::load(m_path, QStringLiteral("/install/"));
-    QVERIFY2(l.readError.contains(QDir::toNativeSeparators(m_path)), qPrintable(l.readError));
-    QCOMPARE(l.settings.message, QString());
-    QCOMPARE(l.workingDir, QStringLiteral("/install/"));
+    const Result<SettingsStore::Loaded> loaded = SettingsStore::load(m_path, QStringLiteral("/install/"));
+    QVERIFY(!loaded);
+    QVERIFY2(loaded.errorText().contains(QDir::toNativeSeparators(m_path)), qPrintable(loaded.errorText()));
 
-    QString error;
-    QVERIFY(!SettingsStore::save(m_path, l.settings, &error));
-    QVERIFY2(error.startsWith(QStringLiteral("Unable to write to ") + m_path), qPrintable(error));
-    error.clear();
-    QVERIFY(!SettingsStore::saveWorkingDir(m_path, QStringLiteral("/elsewhere/"), &error));
-    QVERIFY(!error.isEmpty());
+    const Result<void> saved = SettingsStore::save(m_path, EmbedSettings());
+    QVERIFY(!saved);
+    QVERIFY2(saved.errorText().startsWith(QStringLiteral("Unable to write to ") + m_path),
+             qPrintable(saved.errorText()));
+    const Result<void> savedFolder = SettingsStore::saveWorkingDir(m_path, QStringLiteral("/elsewhere/"));
+    QVERIFY(!savedFolder);
+    QVERIFY(!savedFolder.errorText().isEmpty());
 
     const QFileInfo after(m_path);
     QCOMPARE(after.isFile(), before.isFile());

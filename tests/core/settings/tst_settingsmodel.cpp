@@ -128,7 +128,7 @@ void TestSettingsModel::defaults()
     QCOMPARE(SettingsModel().value(keyOf(key)), defaultValue);
     QCOMPARE(setting->valueIn(EmbedSettings()), defaultValue);
     writeBytes(m_path, "[SETTINGS]\n");
-    QCOMPARE(setting->valueIn(SettingsStore::load(m_path, QStringLiteral("/install/")).settings), defaultValue);
+    QCOMPARE(setting->valueIn(SettingsStore::load(m_path, QStringLiteral("/install/")).value().settings), defaultValue);
 }
 
 void TestSettingsModel::roundTrip()
@@ -147,12 +147,12 @@ void TestSettingsModel::roundTrip()
     // Generation sees it.
     QCOMPARE(SettingsModel::find(key)->valueIn(model.toEmbedSettings()), other);
 
-    QString error;
-    QVERIFY2(SettingsStore::save(m_path, model.toEmbedSettings(), &error), qPrintable(error));
+    const Result<void> saved = SettingsStore::save(m_path, model.toEmbedSettings());
+    QVERIFY2(saved.ok(), qPrintable(saved.errorText()));
     QVERIFY(readBytes(m_path).contains("\n" + key.toLatin1() + "=" + written + "\n"));
     SettingsModel again;
     QSignalSpy againChanged(&again, &SettingsModel::changed);
-    again.assign(SettingsStore::load(m_path, QStringLiteral("/install/")).settings);
+    again.assign(SettingsStore::load(m_path, QStringLiteral("/install/")).value().settings);
     // Text values come back trimmed, everything else as written; only this key moved off its default.
     const QVariant expected = other.typeId() == QMetaType::QString ? QVariant(other.toString().trimmed()) : other;
     QCOMPARE(again.value(keyOf(key)), expected);
@@ -184,7 +184,7 @@ void TestSettingsModel::outOfRangeIndex()
     QFETCH(int, index);
     QFETCH(int, defaultValue);
     writeBytes(m_path, "[SETTINGS]\n" + key.toLatin1() + "=" + QByteArray::number(index) + "\n");
-    const SettingsStore::Loaded loaded = SettingsStore::load(m_path, QStringLiteral("/install/"));
+    const SettingsStore::Loaded loaded = SettingsStore::load(m_path, QStringLiteral("/install/")).value();
     QCOMPARE(SettingsModel::find(key)->valueIn(loaded.settings), QVariant(defaultValue));
     // The model refuses it too, and keeps what it had.
     SettingsModel model;
@@ -234,7 +234,7 @@ void TestSettingsModel::textListInFile()
     QFETCH(QByteArray, line);
     QFETCH(QStringList, expected);
     writeBytes(m_path, "[SETTINGS]\nRotateMessagesList=" + line + "\n");
-    QCOMPARE(SettingsStore::load(m_path, QStringLiteral("/install/")).settings.rotateMessages, expected);
+    QCOMPARE(SettingsStore::load(m_path, QStringLiteral("/install/")).value().settings.rotateMessages, expected);
 }
 
 #include "tst_settingsmodel.moc"

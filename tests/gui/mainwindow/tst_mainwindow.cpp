@@ -566,7 +566,8 @@ void TestMainWindow::everySettingIsBoundToOneControl()
         }
     }
     QVERIFY(f.close());
-    const EmbedSettings saved = SettingsStore::load(m_context.paths.settingsFile, m_context.paths.programDir).settings;
+    const EmbedSettings saved =
+        SettingsStore::load(m_context.paths.settingsFile, m_context.paths.programDir).value().settings;
     for (const SettingsModel::Setting &s : SettingsModel::table())
         QVERIFY2(s.valueIn(saved) == s.valueIn(expected), qPrintable(s.key));
 }

@@ -35,11 +35,10 @@ QStringList dataFileMessages(const QString &dataFile)
 {
     if (!QFile::exists(dataFile))
         return {"<none>"};
-    MessageGrid g;
-    QString error;
-    if (!DataFileCodec::decode(readBytes(dataFile), dataFile, &g, &error))
-        return {error};
-    return g.messages();
+    const Result<MessageGrid> decoded = DataFileCodec::decode(readBytes(dataFile), dataFile);
+    if (!decoded)
+        return {decoded.errorText()};
+    return decoded.value().messages();
 }
 
 } // namespace
