@@ -1,44 +1,25 @@
 #include "gui/mainwindow/MainWindow.h"
 
-#include "core/embed/EmbedGenerator.h"
-#include "core/embed/EmbedOutput.h"
-#include "core/files/SafeFile.h"
-#include "core/settings/SettingsModel.h"
-#include "core/settings/SettingsStore.h"
-#include "core/settings/WorkingFolder.h"
 #include "core/text/TextRules.h"
 #include "gui/desktop/Desktop.h"
-#include "gui/desktop/TextFileDialogs.h"
+#include "gui/mainwindow/CodeGeneratorTab.h"
 #include "gui/mainwindow/HeaderBar.h"
-#include "gui/mainwindow/MainSettingsPage.h"
-#include "gui/mainwindow/OutputPane.h"
 #include "gui/mainwindow/PageParts.h"
-#include "gui/mainwindow/SoundSettingsPage.h"
-#include "gui/mainwindow/VisitorOptionsPage.h"
 #include "gui/mainwindow/WelcomePage.h"
-#include "gui/output/DeployActions.h"
-#include "gui/output/TabPreview.h"
 #include "gui/sounds/SoundPlayer.h"
 #include "gui/widgets/AppFont.h"
-#include "gui/widgets/FieldFocus.h"
 #include "gui/widgets/WindowPlacement.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
-
-#include <algorithm>
 
 using namespace PageParts;
 
@@ -55,17 +36,6 @@ void chainTabOrder(const QList<QWidget *> &widgets)
     }
 }
 
-// The page in a frameless scroll area, so it scrolls when the window is smaller than the page.
-QScrollArea *scrolling(QWidget *page)
-{
-    auto *area = new QScrollArea;
-    area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setWidget(page);
-    return area;
-}
-
 } // namespace
 
 MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingFolder &workingFolder, QWidget *parent,
@@ -74,8 +44,13 @@ MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingF
     , m_context(context)
     , m_desktop(desktop)
     , m_workingFolder(workingFolder)
-    , m_settings(new SettingsModel(this))
     , m_player(new SoundPlayer(this))
+    , m_header(new HeaderBar)
+    , m_tabs(named(new QTabWidget, QStringLiteral("MainTabControl")))
+    , m_welcomePage(new WelcomePage)
+    , m_codeGeneratorPage(named(new QWidget, QStringLiteral("CodeGeneratorTabItem")))
+    , m_statusLabel(named(new QLabel, QStringLiteral("StatusLabel1")))
+    , m_statusTimer(named(new QTimer(this), QStringLiteral("HintTimer")))
 {
     setObjectName(QStringLiteral("MainForm"));
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -89,27 +64,22 @@ MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingF
     auto *root = new QVBoxLayout(central);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    m_header = new HeaderBar(central);
     root->addWidget(m_header);
-
-    m_tabs = named(new QTabWidget(central), QStringLiteral("MainTabControl"));
-    m_welcomePage = new WelcomePage;
-    m_codeGeneratorTab = named(new QWidget, QStringLiteral("CodeGeneratorTabItem"));
+    auto *pageLayout = new QVBoxLayout(m_codeGeneratorPage);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
     m_tabs->addTab(m_welcomePage, tr("Welcome"));
-    m_tabs->addTab(m_codeGeneratorTab, tr("Code Generator"));
+    m_tabs->addTab(m_codeGeneratorPage, tr("Code Generator"));
     root->addWidget(m_tabs, 1);
     setCentralWidget(central);
 
     auto *bar = new QStatusBar(this);
     bar->setFixedHeight(22);
     bar->setSizeGripEnabled(true);
-    m_statusLabel = named(new QLabel(bar), QStringLiteral("StatusLabel1"));
     m_statusLabel->setFont(appFont(11));
     m_statusLabel->setStyleSheet(QStringLiteral("color: white;"));
     bar->addWidget(m_statusLabel, 1);
     setStatusBar(bar);
 
-    m_statusTimer = named(new QTimer(this), QStringLiteral("HintTimer"));
     m_statusTimer->setInterval(3000);
 
     connect(m_header, &HeaderBar::closeClicked, this, &MainWindow::close);
@@ -122,10 +92,11 @@ MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingF
     connect(m_statusTimer, &QTimer::timeout, this, &MainWindow::clearStatusNote);
     connect(m_player, &SoundPlayer::failed, this, &MainWindow::showStatusNote);
     m_tabs->setCurrentIndex(0);
+    chainFocus();
     // The first focus is on the page tabs, never on Close, where Space would quit at once.
     m_tabs->tabBar()->setFocus();
     if (build == Build::Whole)
-        completeCodeGenerator();
+        codeGenerator();
 
     resize(minimumSize());
     if (screen) {
@@ -138,91 +109,39 @@ MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingF
     // later, then the first web request, whose set-up loads the TLS back-end and its certificate store.
     // Both would otherwise hold up the first paint.
     QTimer::singleShot(0, this, [this] {
-        runWhenOnScreen(&MainWindow::completeCodeGenerator);
+        runWhenOnScreen(&MainWindow::makeCodeGenerator);
         runWhenOnScreen(&MainWindow::loadWelcomeContent);
     });
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::completeCodeGenerator()
+CodeGeneratorTab &MainWindow::codeGenerator()
 {
-    if (m_codeGeneratorBuilt)
-        return;
-    m_codeGeneratorBuilt = true;
-    buildCodeGeneratorTab();
-    connect(m_mainSettings, &MainSettingsPage::savedMessagesRequested, this, &MainWindow::savedMessagesRequested);
-    connect(m_visitorOptions, &VisitorOptionsPage::rotationMessageRequested, this,
-            &MainWindow::rotationMessageRequested);
-    connect(m_defaultsButton, &QPushButton::clicked, this, &MainWindow::onDefaultsClicked);
-    connect(m_output, &OutputPane::previewClicked, this, &MainWindow::onPreviewClicked);
-    connect(m_output, &OutputPane::generateClicked, this, &MainWindow::onGenerateClicked);
-    connect(m_output, &OutputPane::copyClicked, this, &MainWindow::onCopyClicked);
-    connect(m_output, &OutputPane::saveToTextFileClicked, this, &MainWindow::onSaveToTextFileClicked);
-    connect(m_output, &OutputPane::openWorkingFolderClicked, this,
-            [this] { m_desktop.openExternally(m_workingFolder.lastStored()); });
-    connect(m_output, &OutputPane::openInstallFolderClicked, this,
-            [this] { m_desktop.openExternally(m_context.paths.programDir); });
-    // The CSP kit, the nonce copy, the script-file export and the paste guides answer the pane themselves.
-    connect(new DeployActions(*m_output, m_desktop, m_workingFolder, this), &DeployActions::noteRequested, this,
-            &MainWindow::showStatusNote);
-    connect(m_settings, &SettingsModel::changed, this, &MainWindow::onSettingsChanged);
-
-    loadSettings();
-    m_settingsTabs->setCurrentIndex(0);
-
-    // Reading order: header, page tabs, the settings of the shown page top to bottom, "Defaults" (it
-    // acts on them), then the output pane. Controls of a hidden page are skipped by Tab.
-    chainTabOrder(m_header->focusChain() + QList<QWidget *>{m_tabs->tabBar()} + m_welcomePage->focusChain() +
-                  QList<QWidget *>{m_settingsTabs->tabBar()} + m_mainSettings->focusChain() +
-                  m_soundSettings->focusChain() + m_visitorOptions->focusChain() + QList<QWidget *>{m_defaultsButton} +
-                  m_output->focusChain());
+    if (m_codeGenerator)
+        return *m_codeGenerator;
+    m_codeGenerator = new CodeGeneratorTab(m_context, m_desktop, m_workingFolder, *m_player, m_codeGeneratorPage);
+    m_codeGeneratorPage->layout()->addWidget(m_codeGenerator);
+    connect(m_codeGenerator, &CodeGeneratorTab::savedMessagesRequested, this, &MainWindow::savedMessagesRequested);
+    connect(m_codeGenerator, &CodeGeneratorTab::rotationMessageRequested, this, &MainWindow::rotationMessageRequested);
+    connect(m_codeGenerator, &CodeGeneratorTab::noteRequested, this, &MainWindow::showStatusNote);
+    chainFocus();
     // From the first showing on, a pick in the sound list is the user's and plays.
-    if (m_shownOnce)
-        m_soundSettings->setPreviewOnPick(true);
+    m_codeGenerator->setPreviewOnPick(m_shownOnce);
+    // A child given to a widget already on screen stays hidden until shown.
+    if (m_codeGeneratorPage->isVisible())
+        m_codeGenerator->show();
+    return *m_codeGenerator;
 }
 
-void MainWindow::buildCodeGeneratorTab()
+void MainWindow::chainFocus()
 {
-    QWidget *tab = m_codeGeneratorTab;
-    auto *row = new QHBoxLayout(tab);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-
-    auto *column = named(new QWidget(tab), QStringLiteral("SettingsColumn"));
-    // The design width, less what a small screen takes off the window's design width, so the output
-    // pane keeps its room; the pages scroll sideways if they must.
-    column->setFixedWidth(433 - std::max(0, 800 - minimumWidth()));
-    auto *columnLayout = new QVBoxLayout(column);
-    columnLayout->setContentsMargins(8, 8, 4, 8);
-    m_settingsTabs = named(new QTabWidget(column), QStringLiteral("TabControl1"));
-    // Three page tabs and "Defaults" share the column: the tabs shorten their texts instead of
-    // hiding one another behind scroll arrows.
-    m_settingsTabs->setUsesScrollButtons(false);
-    m_settingsTabs->setElideMode(Qt::ElideRight);
-    m_mainSettings = new MainSettingsPage(*m_settings, m_desktop);
-    m_soundSettings = new SoundSettingsPage(*m_settings, m_desktop, *m_player);
-    m_settingsTabs->addTab(scrolling(m_mainSettings), tr("Step 1 - Main Settings"));
-    m_visitorOptions = new VisitorOptionsPage(*m_settings, m_desktop);
-    m_settingsTabs->addTab(scrolling(m_soundSettings), tr("Step 2 - Sound Settings"));
-    m_settingsTabs->addTab(scrolling(m_visitorOptions), tr("Step 3 - Visitor Options"));
-    for (int i = 0; i < m_settingsTabs->count(); ++i)
-        m_settingsTabs->setTabToolTip(i, m_settingsTabs->tabText(i)); // the whole text of a shortened tab
-    m_defaultsButton = button(tr("&Defaults"), QStringLiteral("DefaultsBtn"), column);
-    m_defaultsButton->setFixedSize(65, 22);
-    m_settingsTabs->setCornerWidget(m_defaultsButton, Qt::TopRightCorner);
-    columnLayout->addWidget(m_settingsTabs);
-    row->addWidget(column);
-    m_output = new OutputPane(tab);
-    m_output->setTabPreview(new TabPreview(*m_settings));
-    row->addWidget(m_output, 1);
-    // Children given to a widget already on screen stay hidden until shown.
-    if (tab->isVisible()) {
-        column->show();
-        m_output->show();
-    }
+    // Reading order: header, page tabs, then the page's own controls.
+    QList<QWidget *> chain = m_header->focusChain() + QList<QWidget *>{m_tabs->tabBar()} + m_welcomePage->focusChain();
+    if (m_codeGenerator)
+        chain += m_codeGenerator->focusChain();
+    chainTabOrder(chain);
 }
-
 void MainWindow::runWhenOnScreen(void (MainWindow::*step)())
 {
     // A window that is about to appear gets on screen first; the step follows its first paint.
@@ -254,21 +173,22 @@ void MainWindow::showEvent(QShowEvent *event)
         return;
     m_shownOnce = true;
     // From here on a pick in the sound list is the user's and plays; the settings are in by now.
-    if (m_codeGeneratorBuilt)
-        m_soundSettings->setPreviewOnPick(true);
+    if (m_codeGenerator)
+        m_codeGenerator->setPreviewOnPick(true);
     // The version check runs once the window has been painted; it never holds the window up.
     QTimer::singleShot(0, this, [this] { runWhenOnScreen(&MainWindow::checkVersion); });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    completeCodeGenerator(); // a close before it was made still reads and writes the settings file
+    // A close before the tab was made still reads and writes the settings file.
+    CodeGeneratorTab &codeGenerator = this->codeGenerator();
     if (m_closeWithoutQuestions) {
         saveSettings(); // a failure has been reported; nothing is asked
         event->accept();
         return;
     }
-    if (!controlTrimmed(m_output->code()).isEmpty() &&
+    if (!controlTrimmed(codeGenerator.code()).isEmpty() &&
         m_desktop.confirm(tr("Do you want to save your data? Click \"YES\" and use the Save button to save the "
                              "data, or click \"NO\" to close the software."))) {
         event->ignore();
@@ -288,51 +208,19 @@ void MainWindow::quitWithoutAsking()
     QCoreApplication::quit();
 }
 
-// ---- settings ----
-
-void MainWindow::loadSettings()
-{
-    if (!QFileInfo::exists(m_context.paths.settingsFile))
-        return;
-    const Result<SettingsStore::Loaded> loaded =
-        SettingsStore::load(m_context.paths.settingsFile, m_workingFolder.path());
-    if (!loaded) {
-        m_keepSettingsFile = true;
-        m_desktop.error(tr("The settings file could not be read, so the default settings are used and "
-                           "the file will not be changed.\n\n%1")
-                            .arg(loaded.errorText()));
-        return;
-    }
-    m_workingFolder.setPath(loaded.value().workingDir);
-    m_settings->assign(loaded.value().settings);
-}
-
-bool MainWindow::saveSettings()
-{
-    if (m_keepSettingsFile)
-        return true;
-    const Result<void> saved = SettingsStore::save(m_context.paths.settingsFile, m_settings->toEmbedSettings());
-    if (!saved)
-        m_desktop.error(saved.errorText());
-    return saved.ok();
-}
-
 void MainWindow::addRotationMessage(const QString &message)
 {
-    completeCodeGenerator();
-    m_visitorOptions->addRotationMessage(message);
+    codeGenerator().addRotationMessage(message);
 }
 
 void MainWindow::setMessage(const QString &message)
 {
-    completeCodeGenerator();
-    m_settings->setValue(SettingKey::Message, message);
+    codeGenerator().setMessage(message);
 }
 
-void MainWindow::onDefaultsClicked()
+bool MainWindow::saveSettings()
 {
-    m_settings->restoreDefaults(); // the code and the page shown stay
-    saveSettings();
+    return codeGenerator().saveSettings();
 }
 
 // ---- status line ----
@@ -348,69 +236,4 @@ void MainWindow::clearStatusNote()
 {
     m_statusTimer->stop();
     m_statusLabel->clear();
-}
-
-// ---- generation and output ----
-
-void MainWindow::onSettingsChanged()
-{
-    // Stale only when "Generate Code" would now give other code: a change undone is no change.
-    m_output->setStale(EmbedGenerator::generate(m_settings->toEmbedSettings()).code != m_output->generatedCode());
-}
-
-void MainWindow::onGenerateClicked()
-{
-    const EmbedResult result = EmbedGenerator::generate(m_settings->toEmbedSettings());
-    if (result.failure != EmbedFailure::None) {
-        m_desktop.warning(EmbedGenerator::warningText(result.failure));
-        revealField(findChild<QWidget *>(EmbedGenerator::failureKey(result.failure)));
-        return;
-    }
-    m_output->setCode(result.code);
-    saveSettings();
-}
-
-void MainWindow::onCopyClicked()
-{
-    const QString code = EmbedOutput::embedCode(m_output->code());
-    if (code.isEmpty())
-        return;
-    showStatusNote(m_output->isStale() ? EmbedOutput::copiedStaleNote() : EmbedOutput::copiedNote());
-    m_desktop.copyText(code);
-}
-
-void MainWindow::onSaveToTextFileClicked()
-{
-    if (EmbedOutput::embedCode(m_output->code()).isEmpty()) {
-        m_desktop.warning(EmbedOutput::generateFirstWarning());
-        return;
-    }
-    const QString name =
-        TextFileDialogs::chooseSaveName(m_desktop, m_workingFolder.path(), EmbedOutput::defaultSaveName());
-    if (name.isEmpty())
-        return;
-    if (const Result<void> written = writeFileAtomically(name, EmbedOutput::savedCodeFile(m_output->code()));
-        !written) {
-        m_desktop.error(written.errorText());
-        return;
-    }
-    if (const Result<void> remembered = m_workingFolder.rememberFileOf(name); !remembered)
-        m_desktop.error(remembered.errorText());
-}
-
-void MainWindow::onPreviewClicked()
-{
-    const QString code = EmbedOutput::embedCode(m_output->code());
-    if (code.isEmpty()) {
-        m_desktop.warning(EmbedOutput::generateFirstWarning());
-        return;
-    }
-    const QString previewFile = m_context.paths.previewFile;
-    if (const Result<void> written =
-            writeFileAtomically(previewFile, EmbedOutput::previewPage(code, m_context.maker.previewBanner()));
-        !written) {
-        m_desktop.error(written.errorText());
-        return;
-    }
-    m_desktop.openExternally(previewFile);
 }

@@ -5,34 +5,28 @@
 #include <QList>
 #include <QMainWindow>
 
+class CodeGeneratorTab;
 class Desktop;
 class HeaderBar;
-class MainSettingsPage;
-class OutputPane;
 class QLabel;
-class QPushButton;
 class QTabWidget;
 class QTimer;
-class SettingsModel;
 class SoundPlayer;
-class SoundSettingsPage;
-class VisitorOptionsPage;
 class WelcomeLoader;
 class WelcomePage;
 class WorkingFolder;
 
-// The main window: a frame around the header bar, the Welcome tab, the Code Generator tab (both
-// settings pages and the output pane) and the status line. It wires the parts to the settings model
-// and to each other, and does what concerns the whole window: generating, copying, saving and
-// previewing the code, the status note and the question on closing.
+// The main window: a frame around the header bar, the Welcome tab, the Code Generator tab and the
+// status line. It does what concerns the whole window: the online parts, the status note and the
+// question on closing.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
     // How much the constructor makes. The program's own window, about to be shown, leaves the Code
-    // Generator tab's controls and the settings file until just after its first paint, when the
-    // Welcome tab is what shows; before anything else can reach them they are made.
+    // Generator tab (and with it the settings file) until just after its first paint, when the
+    // Welcome tab is what shows; whatever reaches for it earlier makes it then.
     enum class Build { Whole, CodeGeneratorAfterFirstPaint };
 
     MainWindow(const ProgramContext &context, Desktop &desktop, WorkingFolder &workingFolder, QWidget *parent = nullptr,
@@ -40,6 +34,8 @@ public:
     ~MainWindow() override;
 
     SoundPlayer *soundPlayer() const { return m_player; }
+    // The Code Generator tab, made on first use.
+    CodeGeneratorTab &codeGenerator();
     // Writes the settings file; on failure the user has been told why. Does nothing, and succeeds, when
     // the file could not be read at start (the user was told then).
     bool saveSettings();
@@ -68,20 +64,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void loadSettings();
-    // The Code Generator tab's controls, their connections, the settings file and the tab order; once.
-    void completeCodeGenerator();
-    void buildCodeGeneratorTab();
+    void makeCodeGenerator() { codeGenerator(); }
     void runWhenOnScreen(void (MainWindow::*step)());
+    // Tab visits the window's controls in reading order.
+    void chainFocus();
 
-    void onGenerateClicked();
-    void onCopyClicked();
-    void onSaveToTextFileClicked();
-    void onPreviewClicked();
-    void onDefaultsClicked();
     void showStatusNote(const QString &text);
     void clearStatusNote();
-    void onSettingsChanged();
 
     // The online parts (MainWindowOnline.cpp).
     void loadWelcomeContent();
@@ -95,26 +84,18 @@ private:
     const ProgramContext m_context;
     Desktop &m_desktop;
     WorkingFolder &m_workingFolder;
-    SettingsModel *m_settings = nullptr;
-    bool m_keepSettingsFile = false; // it could not be read: this run never writes over it
-    SoundPlayer *m_player = nullptr;
+    SoundPlayer *const m_player;
 
-    HeaderBar *m_header = nullptr;
-    QTabWidget *m_tabs = nullptr;
-    WelcomePage *m_welcomePage = nullptr;
-    QWidget *m_codeGeneratorTab = nullptr;
-    QTabWidget *m_settingsTabs = nullptr;
-    MainSettingsPage *m_mainSettings = nullptr;
-    SoundSettingsPage *m_soundSettings = nullptr;
-    VisitorOptionsPage *m_visitorOptions = nullptr;
-    QPushButton *m_defaultsButton = nullptr;
-    OutputPane *m_output = nullptr;
-    QLabel *m_statusLabel = nullptr;
-    QTimer *m_statusTimer = nullptr;
+    HeaderBar *const m_header;
+    QTabWidget *const m_tabs;
+    WelcomePage *const m_welcomePage;
+    QWidget *const m_codeGeneratorPage; // the tab's page; the tab goes into it when made
+    QLabel *const m_statusLabel;
+    QTimer *const m_statusTimer;
 
-    WelcomeLoader *m_welcome = nullptr;
+    CodeGeneratorTab *m_codeGenerator = nullptr; // only through codeGenerator()
+    WelcomeLoader *m_welcome = nullptr;          // a fresh one for each try
     bool m_shownOnce = false;
-    bool m_codeGeneratorBuilt = false;
     bool m_closeWithoutQuestions = false;
     QList<void (MainWindow::*)()> m_afterExpose; // steps waiting for the window to be on screen
 };

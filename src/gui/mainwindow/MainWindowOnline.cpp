@@ -45,7 +45,7 @@ void MainWindow::retryWelcomeContent()
 
 void MainWindow::hideWelcomeTab()
 {
-    completeCodeGenerator(); // what shows now
+    codeGenerator(); // what shows now
     const int index = m_tabs->indexOf(m_welcomePage);
     if (index >= 0)
         m_tabs->setTabVisible(index, false);
