@@ -77,6 +77,11 @@ QString section()
     return QStringLiteral("SETTINGS");
 }
 
+QString workingDirKey()
+{
+    return QStringLiteral("WorkingDir");
+}
+
 Result<Loaded> load(const QString &iniPath, const QString &defaultWorkingDir)
 {
     // One reading for every key: a file replaced meanwhile cannot give half of each.
@@ -86,7 +91,7 @@ Result<Loaded> load(const QString &iniPath, const QString &defaultWorkingDir)
     const IniFile::Snapshot &ini = read.value();
     Loaded l;
     const QString s = section();
-    l.workingDir = ini.readString(s, QStringLiteral("WorkingDir"), defaultWorkingDir);
+    l.workingDir = ini.readString(s, workingDirKey(), defaultWorkingDir);
     for (const SettingsModel::Setting &setting : SettingsModel::table())
         setting.setIn(l.settings, readSetting(ini, s, setting));
     return l;
@@ -102,12 +107,12 @@ Result<void> save(const QString &iniPath, const EmbedSettings &settings)
 
 Result<void> saveWorkingDir(const QString &iniPath, const QString &workingDir)
 {
-    return IniFile(iniPath).writeString(section(), QStringLiteral("WorkingDir"), workingDir);
+    return IniFile(iniPath).writeString(section(), workingDirKey(), workingDir);
 }
 
 QString lastWorkingFolder(const QString &iniPath, const QString &workingDir)
 {
-    const QString stored = IniFile(iniPath).readString(section(), QStringLiteral("WorkingDir"), QStringLiteral("NONE"));
+    const QString stored = IniFile(iniPath).readString(section(), workingDirKey(), QStringLiteral("NONE"));
     return stored == QLatin1String("NONE") ? workingDir : stored;
 }
 

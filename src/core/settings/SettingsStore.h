@@ -9,7 +9,8 @@
 // The settings file: the keys of SettingsModel's table in section "SETTINGS", plus "WorkingDir".
 namespace SettingsStore {
 
-QString section(); // "SETTINGS"
+QString section();       // "SETTINGS"
+QString workingDirKey(); // "WorkingDir": the last working folder, beside the table's keys
 
 struct Loaded
 {
