@@ -41,7 +41,7 @@
     <message>
         <location line="+3"/>
         <source>Icons licensed for commercial-use free at:</source>
-        <translation>Symbole, kostenlos für kommerzielle Nutzung:</translation>
+        <translation>Symbole, kommerziell frei nutzbar, von:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -74,7 +74,7 @@
     <message>
         <location filename="../src/core/cli/CommandLine.cpp" line="+70"/>
         <source>Try &quot;quorble --help&quot; for more information.</source>
-        <translation>Mehr Informationen mit „quorble --help“.</translation>
+        <translation>Weitere Informationen mit „quorble --help“.</translation>
     </message>
     <message>
         <location line="+66"/>
@@ -119,7 +119,7 @@
     <message>
         <location line="+5"/>
         <source>--csp describes the inline code; it cannot be used with --format %1.</source>
-        <translation>--csp beschreibt den Inline-Code; es kann nicht mit --format %1 verwendet werden.</translation>
+        <translation>--csp beschreibt den Inline-Code; die Option kann nicht mit --format %1 verwendet werden.</translation>
     </message>
     <message>
         <location line="+128"/>
@@ -726,7 +726,7 @@
     <message>
         <location line="+2"/>
         <source>Not a number of seconds</source>
-        <translation>Keine Anzahl von Sekunden</translation>
+        <translation>Keine gültige Anzahl Sekunden</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -789,7 +789,7 @@
     <message>
         <location line="+1"/>
         <source>Fernwick Software home page</source>
-        <translation>Website von Fernwick Software</translation>
+        <translation>Startseite von Fernwick Software</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -833,7 +833,7 @@
     <message>
         <location line="-31"/>
         <source>How many seconds before activating the quorble</source>
-        <translation>Wie viele Sekunden, bis Quorble aktiv wird</translation>
+        <translation>Wie viele Sekunden, bis Quorble auslöst</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -848,7 +848,7 @@
     <message>
         <location line="+6"/>
         <source>Select this if you only want quorble occur once per user session</source>
-        <translation>Wählen Sie dies, wenn Quorble nur einmal pro Besuchersitzung auftreten soll</translation>
+        <translation>Wählen Sie dies, wenn Quorble nur einmal pro Besuchersitzung auslösen soll</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1908,7 +1908,7 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
     <message>
         <location line="+4"/>
         <source>Add &amp;saved message...</source>
-        <translation>Gespeicherte hin&amp;zufügen...</translation>
+        <translation>Gespeicherte Nachricht hin&amp;zufügen...</translation>
     </message>
     <message>
         <location line="+1"/>
