@@ -1995,7 +1995,7 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+79"/>
+        <location filename="../src/app/main.cpp" line="+84"/>
         <source>Quorble cannot save files in its folder %1. Your settings and saved messages were read from there and are saved in %2 from now on.</source>
         <translation>Quorble kann in seinem Ordner %1 keine Dateien speichern. Ihre Einstellungen und gespeicherten Nachrichten wurden von dort gelesen und werden ab jetzt in %2 gespeichert.</translation>
     </message>
