@@ -448,7 +448,7 @@
     <message>
         <location filename="../src/core/embed/ContentSecurityPolicy.cpp" line="+189"/>
         <source>Any change to the pasted code breaks the hash, even one space: a minifier or an editor that re-indents makes the browser refuse it.</source>
-        <translation>Jede Änderung am eingefügten Code macht den Hash ungültig, schon ein Leerzeichen: Ein Minifier oder ein Editor, der neu einrückt, bringt den Browser dazu, ihn abzulehnen.</translation>
+        <translation>Jede Änderung am eingefügten Code macht den Hash ungültig, schon ein Leerzeichen: Nach einem Minifier oder einem Editor, der neu einrückt, lehnt der Browser den Code ab.</translation>
     </message>
 </context>
 <context>
@@ -461,7 +461,7 @@
     <message>
         <location line="+9"/>
         <source>A site with a strict Content-Security-Policy runs the embed code only when the policy allows this exact code. Add the hash to the policy&apos;s script-src, and the other directives for what the code loads.</source>
-        <translation>Eine Website mit strenger Content-Security-Policy führt den Einbettungscode nur aus, wenn die Policy genau diesen Code erlaubt. Fügen Sie den Hash zum script-src der Policy hinzu, und die weiteren Direktiven für das, was der Code lädt.</translation>
+        <translation>Eine Website mit strenger Content-Security-Policy führt den Einbettungscode nur aus, wenn die Policy genau diesen Code erlaubt. Fügen Sie den Hash zum script-src der Policy hinzu und ergänzen Sie die weiteren Direktiven für das, was der Code lädt.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1480,7 +1480,7 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
     <message>
         <location filename="../src/app/SingleInstance.cpp" line="+47"/>
         <source>The folder %1 is not a private folder of this user, so Quorble does not use it for its socket. A second start of Quorble cannot reach this one until the folder is removed.</source>
-        <translation>Der Ordner %1 ist kein privater Ordner dieses Benutzers, daher verwendet Quorble ihn nicht für seinen Socket. Ein zweiter Start von Quorble kann diesen erst erreichen, wenn der Ordner entfernt ist.</translation>
+        <translation>Der Ordner %1 ist kein privater Ordner dieses Benutzers, daher verwendet Quorble ihn nicht für seinen Socket. Ein zweiter Start von Quorble kann diese Instanz erst erreichen, wenn der Ordner entfernt ist.</translation>
     </message>
     <message>
         <location line="+94"/>
@@ -1602,12 +1602,12 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
     <message>
         <location filename="../src/gui/sounds/SoundPlayer.cpp" line="+72"/>
         <source>Sound preview is not available: sound support is not installed beside the program (the quorble_sound plug-in is missing).</source>
-        <translation>Probehören ist nicht verfügbar: Die Tonunterstützung ist nicht neben dem Programm installiert (das Plugin quorble_sound fehlt).</translation>
+        <translation>Probehören ist nicht verfügbar: Die Tonunterstützung ist nicht mit dem Programm installiert (das Plugin quorble_sound fehlt).</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The sound could not be played: its address could not be reached (offline, or the server refused).</source>
-        <translation>Der Ton konnte nicht abgespielt werden: Seine Adresse war nicht erreichbar (offline, oder der Server hat abgelehnt).</translation>
+        <translation>Der Ton konnte nicht abgespielt werden: Seine Adresse war nicht erreichbar (offline oder vom Server abgelehnt).</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1961,7 +1961,7 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
     <message>
         <location line="+1"/>
         <source>This computer could not reach the Fernwick Software server: it may be offline, or the server may be busy. Everything else works offline: the Code Generator tab makes your code as usual.</source>
-        <translation>Dieser Computer konnte den Server von Fernwick Software nicht erreichen: Er ist vielleicht offline, oder der Server ist ausgelastet. Alles andere funktioniert auch offline: Der Tab Codegenerator erzeugt Ihren Code wie gewohnt.</translation>
+        <translation>Dieser Computer konnte den Server von Fernwick Software nicht erreichen: Er ist vielleicht offline, oder der Server ist ausgelastet. Alles andere funktioniert auch offline: Der Tab „Codegenerator“ erzeugt Ihren Code wie gewohnt.</translation>
     </message>
     <message>
         <location line="+3"/>
