@@ -17,8 +17,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUORBLE_MAKER_URL}/")
 # C++ run-time) come from dpkg-shlibdeps with their minimum versions; what is only loaded at run time
 # is listed by hand: Qt's SVG icon engine, platform and
 # image-format plugins, OpenSSL for Qt's TLS plugin, GStreamer for mp3 and wav sounds over https,
-# and a font for the Verdana texts.
+# a font for the Verdana texts, and Qt's own translations (qtbase_<language>.qm: standard buttons and
+# dialogs in the program's language).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6svg6, qt6-qpa-plugins, qt6-image-formats-plugins, libssl3, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-dejavu-core")
+    "libqt6svg6, qt6-qpa-plugins, qt6-image-formats-plugins, libssl3, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-dejavu-core, qt6-translations-l10n")
 include(CPack)

@@ -13,12 +13,13 @@ case "$mode" in
 esac
 build="${2:-$root/build}"
 
-# Building and running: compiler and build tools, Qt with its TLS, image and sound back-ends, and the
-# font the windows are laid out for.
+# Building and running: compiler and build tools, Qt with its TLS, image and sound back-ends, Qt's
+# own translations (its standard buttons and dialogs in the user's language), and the font the
+# windows are laid out for.
 run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-l10n-tools qt6-tools-dev
-    qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6 libgl-dev
+    qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6 libgl-dev qt6-translations-l10n
     libssl-dev openssl
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     fonts-dejavu-core

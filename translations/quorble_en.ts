@@ -4,7 +4,7 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/gui/about/AboutDialog.cpp" line="+77"/>
+        <location filename="../src/gui/about/AboutDialog.cpp" line="+76"/>
         <source>Software Title: Quorble</source>
         <translation type="unfinished"></translation>
     </message>
@@ -19,7 +19,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Tabwink</source>
         <translation type="unfinished"></translation>
     </message>
@@ -122,7 +122,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+147"/>
         <source>No command given; the options need the command &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -132,7 +132,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-23"/>
+        <location line="+26"/>
         <source>Unexpected argument &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -691,6 +692,84 @@
     </message>
 </context>
 <context>
+    <name>FieldRules</name>
+    <message>
+        <location filename="../src/core/embed/FieldRules.cpp" line="+36"/>
+        <source>0 or less: the title switches at once, without a pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>0 or less: the sound repeats at once, without a pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>0 or less: starts at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enter the number of seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Whole seconds only, without a decimal part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Too long: at most %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not a number of seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;%1:&quot; is no web address: browsers would run or open it from your visitors&apos; page. Use http:// or https:// unless you mean it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&lt;their site&gt;%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;their page&gt;/%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No http:// or https://: the sound would be looked for at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No http:// or https://: visitors would be sent to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>%1 (not used while the sound is off)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>&quot;%1:&quot; is no web address, so it is not opened. Only addresses that start with http:// or https:// can be tested.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Only addresses that start with http:// or https:// can be tested.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HeaderBar</name>
     <message>
         <location filename="../src/gui/mainwindow/HeaderBar.cpp" line="+29"/>
@@ -883,7 +962,7 @@
 <context>
     <name>MessageStore</name>
     <message>
-        <location filename="../src/core/messages/MessageStore.cpp" line="+63"/>
+        <location filename="../src/core/messages/MessageStore.cpp" line="+64"/>
         <source>The list is too large for the data file %1, which holds at most %2 cells and %3 MiB. The file was not changed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1180,7 +1259,7 @@
 <context>
     <name>SafeFile</name>
     <message>
-        <location filename="../src/core/cli/CommandLine.cpp" line="-280"/>
+        <location filename="../src/core/cli/CommandLine.cpp" line="-293"/>
         <location filename="../src/core/files/SafeFile.cpp" line="+21"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation type="unfinished"></translation>
@@ -1253,12 +1332,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+375"/>
+        <location line="+376"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-331"/>
+        <location line="-332"/>
         <source>Copy selected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1368,7 +1447,7 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Importing %1 ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1693,9 +1772,27 @@ The list starts from the default messages.</source>
     </message>
 </context>
 <context>
+    <name>TextFileDialogs</name>
+    <message>
+        <location filename="../src/gui/desktop/TextFileDialogs.cpp" line="+13"/>
+        <source>Text Files (*.txt *.TXT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The file &quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TextRules</name>
     <message>
-        <location filename="../src/core/text/TextRules.cpp" line="+125"/>
+        <location filename="../src/core/text/TextRules.cpp" line="+116"/>
         <source>Unrecognized file. You must load a file with the following extention: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1870,9 +1967,27 @@ The list starts from the default messages.</source>
     </message>
 </context>
 <context>
+    <name>WidgetDesktop</name>
+    <message>
+        <location filename="../src/gui/desktop/WidgetDesktop.cpp" line="+43"/>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+86"/>
+        <location filename="../src/app/main.cpp" line="+84"/>
         <source>Quorble cannot save files in its folder %1. Your settings and saved messages were read from there and are saved in %2 from now on.</source>
         <translation type="unfinished"></translation>
     </message>

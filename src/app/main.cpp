@@ -9,14 +9,15 @@
 #include "QuitSignals.h"
 #include "SingleInstance.h"
 #include "StartupOptions.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 #include <csignal>
 #include <cstdio>
@@ -31,12 +32,16 @@ static void dropBuiltInPictures()
 
 namespace {
 
-// What both the window and the command line need: the names that place the data folder, and the
-// system language's translation when the program carries one (otherwise the English source texts).
-void setUpApplication(QTranslator &translator)
+// The user's language, when the program carries it (otherwise the English source texts), for the
+// program's texts and Qt's own.
+Translations systemTranslations()
 {
-    if (translator.load(QLocale(), QStringLiteral("quorble"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        QCoreApplication::installTranslator(&translator);
+    return Translations(QLocale::system(), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+// What both the window and the command line need: the names that place the data folder.
+void setUpApplication()
+{
     QCoreApplication::setApplicationName(QStringLiteral("quorble"));
     // No display name: the platform would append it to every caption ("Quorble - v1.0.0.9 — Quorble").
     QCoreApplication::setOrganizationName(QStringLiteral("Fernwick Software"));
@@ -50,8 +55,8 @@ int runCommandLine(const QStringList &arguments)
     char name[] = "quorble";
     char *argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
-    QTranslator translator;
-    setUpApplication(translator);
+    const Translations translations = systemTranslations();
+    setUpApplication();
     const CommandLine::Environment environment{
         ProgramContext().version,
         [] { return ProgramPaths::forExecutableDir(QCoreApplication::applicationDirPath()).settingsToRead(); }};
@@ -103,8 +108,8 @@ int runWindow(int argc, char *argv[])
         return 2;
     }
     QApplication app(argc, argv);
-    QTranslator translator;
-    setUpApplication(translator);
+    const Translations translations = systemTranslations();
+    setUpApplication();
     // After the names: an installed copy keeps its files in the data folder they name.
     const ProgramContext context = ProgramContext::forExecutableDir(QCoreApplication::applicationDirPath());
     QApplication::setApplicationVersion(context.version);

@@ -110,6 +110,10 @@ void TestGenerateCommand::runQuorble(const QStringList &arguments, Run *run, con
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
+    // In English, whatever the language of the machine: the texts it is compared with are the sources'.
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
+    env.insert("LANG", "C.UTF-8");
     env.insert("HOME", path("home"));
     env.insert("XDG_DATA_HOME", path("home/data"));
     env.insert("XDG_CONFIG_HOME", path("home/config"));

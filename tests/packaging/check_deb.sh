@@ -58,7 +58,8 @@ mode="$(awk '$NF == "./usr/bin/quorble" {print $1}' "$scratch/contents.txt")"
 [[ "$mode" == -rwxr-xr-x ]] || { echo "./usr/bin/quorble has mode $mode"; failed=1; }
 depends="$(dpkg-deb -f "$deb" Depends)"
 for pkg in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6multimedia6 libqt6svg6 \
-    qt6-qpa-plugins qt6-image-formats-plugins libssl3 gstreamer1.0-plugins-good fonts-dejavu-core; do
+    qt6-qpa-plugins qt6-image-formats-plugins libssl3 gstreamer1.0-plugins-good fonts-dejavu-core \
+    qt6-translations-l10n; do
     if ! grep -qE "(^|, )$pkg( |,|$)" <<<"$depends"; then
         echo "Depends lacks $pkg"
         failed=1

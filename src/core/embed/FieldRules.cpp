@@ -12,11 +12,6 @@
 
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("FieldRules", text);
-}
-
 // What a browser makes of an address before it reads it: blanks and controls around it go, and so
 // do tabs and line breaks anywhere in it.
 QString asBrowserReads(const QString &address)
@@ -38,23 +33,26 @@ FieldRules::Verdict delayVerdict(FieldRules::Field field, const QString &text)
             return {};
         switch (field) {
         case FieldRules::Field::PulseDelay:
-            return {Level::Warning, translated("0 or less: the title switches at once, without a pause")};
+            return {Level::Warning, QCoreApplication::translate(
+                                        "FieldRules", "0 or less: the title switches at once, without a pause")};
         case FieldRules::Field::SoundDelay:
-            return {Level::Warning, translated("0 or less: the sound repeats at once, without a pause")};
+            return {Level::Warning,
+                    QCoreApplication::translate("FieldRules", "0 or less: the sound repeats at once, without a pause")};
         default:
-            return {Level::Warning, translated("0 or less: starts at once")};
+            return {Level::Warning, QCoreApplication::translate("FieldRules", "0 or less: starts at once")};
         }
     }
     static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+[.,]\\d*|[.,]\\d+)$"));
     static const QRegularExpression digits(QStringLiteral("^[+-]?\\d+$"));
     if (trimmed.isEmpty())
-        return {Level::Blocking, translated("Enter the number of seconds")};
+        return {Level::Blocking, QCoreApplication::translate("FieldRules", "Enter the number of seconds")};
     if (decimal.match(trimmed).hasMatch())
-        return {Level::Blocking, translated("Whole seconds only, without a decimal part")};
-    if (digits.match(trimmed).hasMatch())
         return {Level::Blocking,
-                translated("Too long: at most %1 seconds").arg(std::numeric_limits<qint32>::max() / 1000)};
-    return {Level::Blocking, translated("Not a number of seconds")};
+                QCoreApplication::translate("FieldRules", "Whole seconds only, without a decimal part")};
+    if (digits.match(trimmed).hasMatch())
+        return {Level::Blocking, QCoreApplication::translate("FieldRules", "Too long: at most %1 seconds")
+                                     .arg(std::numeric_limits<qint32>::max() / 1000)};
+    return {Level::Blocking, QCoreApplication::translate("FieldRules", "Not a number of seconds")};
 }
 
 FieldRules::Verdict addressVerdict(FieldRules::Field field, const QString &text)
@@ -66,15 +64,21 @@ FieldRules::Verdict addressVerdict(FieldRules::Field field, const QString &text)
         return {};
     const QString scheme = FieldRules::scheme(address);
     if (!scheme.isEmpty())
-        return {Level::Warning, translated("\"%1:\" is no web address: browsers would run or open it from your "
-                                           "visitors' page. Use http:// or https:// unless you mean it.")
+        return {Level::Warning, QCoreApplication::translate(
+                                    "FieldRules", "\"%1:\" is no web address: browsers would run or open it from your "
+                                                  "visitors' page. Use http:// or https:// unless you mean it.")
                                     .arg(scheme)};
     // Taken relative to the visitor's page (or its site, with a leading "/").
-    const QString where = address.startsWith(QLatin1Char('/')) ? translated("<their site>%1").arg(address)
-                                                               : translated("<their page>/%1").arg(address);
+    const QString where = address.startsWith(QLatin1Char('/'))
+                              ? QCoreApplication::translate("FieldRules", "<their site>%1").arg(address)
+                              : QCoreApplication::translate("FieldRules", "<their page>/%1").arg(address);
     if (field == FieldRules::Field::CustomSound)
-        return {Level::Warning, translated("No http:// or https://: the sound would be looked for at %1").arg(where)};
-    return {Level::Warning, translated("No http:// or https://: visitors would be sent to %1").arg(where)};
+        return {Level::Warning,
+                QCoreApplication::translate("FieldRules", "No http:// or https://: the sound would be looked for at %1")
+                    .arg(where)};
+    return {
+        Level::Warning,
+        QCoreApplication::translate("FieldRules", "No http:// or https://: visitors would be sent to %1").arg(where)};
 }
 
 } // namespace
@@ -127,7 +131,8 @@ Verdict check(const EmbedSettings &settings, Field field)
         if (verdict.blocks() && !settings.enableSound) {
             // The script never reads it while sound is off.
             verdict.level = Level::Warning;
-            verdict.text = translated("%1 (not used while the sound is off)").arg(verdict.text);
+            verdict.text =
+                QCoreApplication::translate("FieldRules", "%1 (not used while the sound is off)").arg(verdict.text);
         }
         return verdict;
     }
@@ -172,10 +177,12 @@ QString notWebAddressWarning(const QString &address)
 {
     const QString s = scheme(address);
     if (!s.isEmpty())
-        return translated("\"%1:\" is no web address, so it is not opened. Only addresses that start with "
-                          "http:// or https:// can be tested.")
+        return QCoreApplication::translate(
+                   "FieldRules", "\"%1:\" is no web address, so it is not opened. Only addresses that start with "
+                                 "http:// or https:// can be tested.")
             .arg(s);
-    return translated("Only addresses that start with http:// or https:// can be tested.");
+    return QCoreApplication::translate("FieldRules",
+                                       "Only addresses that start with http:// or https:// can be tested.");
 }
 
 } // namespace FieldRules

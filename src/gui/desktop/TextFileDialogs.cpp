@@ -3,13 +3,15 @@
 #include "core/text/TextRules.h"
 #include "gui/desktop/Desktop.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace TextFileDialogs {
 
 QStringList filters()
 {
-    return {QStringLiteral("Text Files (*.txt *.TXT)"), QStringLiteral("All Files (*)")};
+    return {QCoreApplication::translate("TextFileDialogs", "Text Files (*.txt *.TXT)"),
+            QCoreApplication::translate("TextFileDialogs", "All Files (*)")};
 }
 
 QString chooseSaveName(Desktop &desktop, const QString &directory, const QString &suggestedName)
@@ -23,7 +25,9 @@ QString chooseSaveName(Desktop &desktop, const QString &directory, const QString
         return {};
     QString name = withExtension(chosen, QStringLiteral("txt"));
     if (name != chosen && QFileInfo::exists(name) &&
-        !desktop.confirm(QStringLiteral("The file \"%1\" already exists. Do you want to replace it?").arg(name)))
+        !desktop.confirm(
+            QCoreApplication::translate("TextFileDialogs", "The file \"%1\" already exists. Do you want to replace it?")
+                .arg(name)))
         return {};
     return name;
 }

@@ -40,21 +40,23 @@ QString runFileDialog(const FileDialogRequest &request, QFileDialog::AcceptMode 
 
 void WidgetDesktop::warning(const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok, dialogParent());
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("WidgetDesktop", "Warning"), text,
+                    QMessageBox::Ok, dialogParent());
     box.exec();
 }
 
 bool WidgetDesktop::confirm(const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No,
-                    dialogParent());
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("WidgetDesktop", "Confirm"), text,
+                    QMessageBox::Yes | QMessageBox::No, dialogParent());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 
 void WidgetDesktop::error(const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, dialogParent());
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("WidgetDesktop", "Error"), text, QMessageBox::Ok,
+                    dialogParent());
     box.exec();
 }
 
