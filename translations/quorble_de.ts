@@ -70,6 +70,38 @@
     </message>
 </context>
 <context>
+    <name>CodeGeneratorTab</name>
+    <message>
+        <location filename="../src/gui/mainwindow/CodeGeneratorTab.cpp" line="+58"/>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Step 1 - Main Settings</source>
+        <translation>Schritt 1 - Allgemein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step 2 - Sound Settings</source>
+        <translation>Schritt 2 - Ton</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step 3 - Visitor Options</source>
+        <translation>Schritt 3 - Besucher</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The settings file could not be read, so the default settings are used and the file will not be changed.
+
+%1</source>
+        <translation>Die Einstellungsdatei konnte nicht gelesen werden. Daher gelten die Standardeinstellungen, und die Datei wird nicht verändert.
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <location filename="../src/core/cli/CommandLine.cpp" line="+70"/>
@@ -545,7 +577,7 @@
         <translation>Die Datei „%1“ existiert bereits. Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>The address the script file will have on your site:</source>
         <translation>Die Adresse, unter der die Skriptdatei auf Ihrer Website liegen wird:</translation>
     </message>
@@ -800,7 +832,7 @@
 <context>
     <name>IniFile</name>
     <message>
-        <location filename="../src/core/settings/IniFile.cpp" line="+351"/>
+        <location filename="../src/core/settings/IniFile.cpp" line="+340"/>
         <source>Unable to write to %1
 
 %2</source>
@@ -909,12 +941,12 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+86"/>
+        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+61"/>
         <source>Quorble - v%1</source>
         <translation>Quorble - v%1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Welcome</source>
         <translation>Willkommen</translation>
     </message>
@@ -924,27 +956,7 @@
         <translation>Codegenerator</translation>
     </message>
     <message>
-        <location line="+106"/>
-        <source>Step 1 - Main Settings</source>
-        <translation>Schritt 1 - Allgemein</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Step 2 - Sound Settings</source>
-        <translation>Schritt 2 - Ton</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Step 3 - Visitor Options</source>
-        <translation>Schritt 3 - Besucher</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Standard</translation>
-    </message>
-    <message>
-        <location line="+61"/>
+        <location line="+121"/>
         <source>Do you want to save your data? Click &quot;YES&quot; and use the Save button to save the data, or click &quot;NO&quot; to close the software.</source>
         <translation>Möchten Sie Ihre Daten speichern? Klicken Sie auf „Ja“ und speichern Sie die Daten mit der Speichern-Schaltfläche, oder klicken Sie auf „Nein“, um die Software zu schließen.</translation>
     </message>
@@ -953,20 +965,11 @@
         <source>The settings could not be saved. Close the software anyway?</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden. Software trotzdem schließen?</translation>
     </message>
-    <message>
-        <location line="+23"/>
-        <source>The settings file could not be read, so the default settings are used and the file will not be changed.
-
-%1</source>
-        <translation>Die Einstellungsdatei konnte nicht gelesen werden. Daher gelten die Standardeinstellungen, und die Datei wird nicht verändert.
-
-%1</translation>
-    </message>
 </context>
 <context>
     <name>MessageStore</name>
     <message>
-        <location filename="../src/core/messages/MessageStore.cpp" line="+64"/>
+        <location filename="../src/core/messages/MessageStore.cpp" line="+62"/>
         <source>The list is too large for the data file %1, which holds at most %2 cells and %3 MiB. The file was not changed.</source>
         <translation>Die Liste ist zu groß für die Datendatei %1, die höchstens %2 Zellen und %3 MiB fasst. Die Datei wurde nicht verändert.</translation>
     </message>
@@ -1264,13 +1267,13 @@
     <name>SafeFile</name>
     <message>
         <location filename="../src/core/cli/CommandLine.cpp" line="-293"/>
-        <location filename="../src/core/files/SafeFile.cpp" line="+21"/>
+        <location filename="../src/core/files/SafeFile.cpp" line="+20"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../src/core/files/SafeFile.cpp" line="+33"/>
+        <location filename="../src/core/files/SafeFile.cpp" line="+32"/>
         <source>It is a folder.</source>
         <translation>Es ist ein Ordner.</translation>
     </message>
@@ -1286,18 +1289,17 @@
         <translation>Die Datei „%1“ existiert nicht.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+7"/>
+        <location line="-9"/>
         <source>The file &quot;%1&quot; is too large.</source>
         <translation>Die Datei „%1“ ist zu groß.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+18"/>
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
     </message>
@@ -1336,12 +1338,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+376"/>
+        <location line="+375"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="-332"/>
+        <location line="-331"/>
         <source>Copy selected</source>
         <translation>Auswahl kopieren</translation>
     </message>
@@ -1405,7 +1407,7 @@ The list starts from the default messages.</source>
 Die Liste beginnt mit den Standardnachrichten.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>Total: %1</source>
         <translation>Gesamt: %1</translation>
     </message>

@@ -70,6 +70,36 @@
     </message>
 </context>
 <context>
+    <name>CodeGeneratorTab</name>
+    <message>
+        <location filename="../src/gui/mainwindow/CodeGeneratorTab.cpp" line="+58"/>
+        <source>&amp;Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Step 1 - Main Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step 2 - Sound Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step 3 - Visitor Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The settings file could not be read, so the default settings are used and the file will not be changed.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <location filename="../src/core/cli/CommandLine.cpp" line="+70"/>
@@ -545,7 +575,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>The address the script file will have on your site:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -800,7 +830,7 @@
 <context>
     <name>IniFile</name>
     <message>
-        <location filename="../src/core/settings/IniFile.cpp" line="+351"/>
+        <location filename="../src/core/settings/IniFile.cpp" line="+340"/>
         <source>Unable to write to %1
 
 %2</source>
@@ -907,12 +937,12 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+86"/>
+        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+61"/>
         <source>Quorble - v%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Welcome</source>
         <translation type="unfinished"></translation>
     </message>
@@ -922,27 +952,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+106"/>
-        <source>Step 1 - Main Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Step 2 - Sound Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Step 3 - Visitor Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>&amp;Defaults</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+61"/>
+        <location line="+121"/>
         <source>Do you want to save your data? Click &quot;YES&quot; and use the Save button to save the data, or click &quot;NO&quot; to close the software.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -951,18 +961,11 @@
         <source>The settings could not be saved. Close the software anyway?</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location line="+23"/>
-        <source>The settings file could not be read, so the default settings are used and the file will not be changed.
-
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>MessageStore</name>
     <message>
-        <location filename="../src/core/messages/MessageStore.cpp" line="+64"/>
+        <location filename="../src/core/messages/MessageStore.cpp" line="+62"/>
         <source>The list is too large for the data file %1, which holds at most %2 cells and %3 MiB. The file was not changed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1260,13 +1263,13 @@
     <name>SafeFile</name>
     <message>
         <location filename="../src/core/cli/CommandLine.cpp" line="-293"/>
-        <location filename="../src/core/files/SafeFile.cpp" line="+21"/>
+        <location filename="../src/core/files/SafeFile.cpp" line="+20"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../src/core/files/SafeFile.cpp" line="+33"/>
+        <location filename="../src/core/files/SafeFile.cpp" line="+32"/>
         <source>It is a folder.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1282,18 +1285,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+7"/>
+        <location line="-9"/>
         <source>The file &quot;%1&quot; is too large.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+18"/>
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1332,12 +1334,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+376"/>
+        <location line="+375"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-332"/>
+        <location line="-331"/>
         <source>Copy selected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1397,7 +1399,7 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>Total: %1</source>
         <translation type="unfinished"></translation>
     </message>
