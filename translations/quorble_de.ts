@@ -72,12 +72,12 @@
 <context>
     <name>CodeGeneratorTab</name>
     <message>
-        <location filename="../src/gui/mainwindow/CodeGeneratorTab.cpp" line="+58"/>
+        <location filename="../src/gui/mainwindow/CodeGeneratorTab.cpp" line="+59"/>
         <source>&amp;Defaults</source>
         <translation>&amp;Standard</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+11"/>
         <source>Step 1 - Main Settings</source>
         <translation>Schritt 1 - Allgemein</translation>
     </message>
@@ -92,7 +92,7 @@
         <translation>Schritt 3 - Besucher</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+80"/>
         <source>The settings file could not be read, so the default settings are used and the file will not be changed.
 
 %1</source>
@@ -918,7 +918,7 @@
         <translation>Nachricht, die im Seitentitel erscheint (nur 30 Zeichen sind sichtbar)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Titles</source>
         <translation>&amp;Titel</translation>
     </message>
@@ -956,7 +956,7 @@
         <translation>Codegenerator</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+122"/>
         <source>Do you want to save your data? Click &quot;YES&quot; and use the Save button to save the data, or click &quot;NO&quot; to close the software.</source>
         <translation>Möchten Sie Ihre Daten speichern? Klicken Sie auf „Ja“ und speichern Sie die Daten mit der Speichern-Schaltfläche, oder klicken Sie auf „Nein“, um die Software zu schließen.</translation>
     </message>
@@ -1673,7 +1673,7 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
         <translation>&amp;Ton</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>and repea&amp;t</source>
         <translation>&amp;wiederholen</translation>
     </message>
@@ -1683,12 +1683,12 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
         <translation>&amp;alle</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>sec(s)</source>
         <translation>Sek.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Play &amp;Sound</source>
         <translation>&amp;Probehören</translation>
     </message>
@@ -1746,7 +1746,7 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
         <translation>Der Titel Ihrer Seite, wie ihn der Tab der Vorschau zeigt</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+163"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>

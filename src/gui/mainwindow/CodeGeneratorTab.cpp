@@ -17,6 +17,7 @@
 #include "gui/output/TabPreview.h"
 #include "gui/widgets/FieldFocus.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -24,8 +25,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using namespace PageParts;
 
@@ -38,6 +37,8 @@ QScrollArea *scrolling(QWidget *page)
     area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
+    // The page fits its width: texts wrap and fields scroll their own text, so it never scrolls sideways.
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidget(page);
     return area;
 }
@@ -59,32 +60,29 @@ CodeGeneratorTab::CodeGeneratorTab(const ProgramContext &context, Desktop &deskt
     , m_output(*new OutputPane)
 {
     setObjectName(QStringLiteral("CodeGenerator"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-
-    auto *column = named(new QWidget(this), QStringLiteral("SettingsColumn"));
-    // The design width, less what a small screen takes off the window's design width, so the output
-    // pane keeps its room; the pages scroll sideways if they must.
-    const int windowMinimum = parent ? parent->window()->minimumWidth() : 800;
-    column->setFixedWidth(433 - std::max(0, 800 - windowMinimum));
-    auto *columnLayout = new QVBoxLayout(column);
-    columnLayout->setContentsMargins(8, 8, 4, 8);
-    // Three page tabs and "Defaults" share the column: the tabs shorten their texts instead of
-    // hiding one another behind scroll arrows.
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    // The step tabs run across the whole tab, so their captions are whole at every window size; each
+    // step's page holds its settings and, beside them, the output pane, which moves to the step shown.
     m_settingsTabs.setUsesScrollButtons(false);
-    m_settingsTabs.setElideMode(Qt::ElideRight);
-    m_settingsTabs.addTab(scrolling(&m_mainSettings), tr("Step 1 - Main Settings"));
-    m_settingsTabs.addTab(scrolling(&m_soundSettings), tr("Step 2 - Sound Settings"));
-    m_settingsTabs.addTab(scrolling(&m_visitorOptions), tr("Step 3 - Visitor Options"));
-    for (int i = 0; i < m_settingsTabs.count(); ++i)
-        m_settingsTabs.setTabToolTip(i, m_settingsTabs.tabText(i)); // the whole text of a shortened tab
-    m_defaultsButton.setFixedSize(65, 22);
+    m_settingsTabs.setElideMode(Qt::ElideNone);
+    m_settingsTabs.setDocumentMode(true);
+    const QList<QPair<QWidget *, QString>> steps = {{&m_mainSettings, tr("Step 1 - Main Settings")},
+                                                    {&m_soundSettings, tr("Step 2 - Sound Settings")},
+                                                    {&m_visitorOptions, tr("Step 3 - Visitor Options")}};
+    for (const auto &[page, caption] : steps) {
+        auto *step = named(new QWidget, page->objectName() + QStringLiteral("Step"));
+        auto *row = new QHBoxLayout(step);
+        row->setContentsMargins(0, 6, 0, 0);
+        row->setSpacing(10);
+        row->addWidget(scrolling(page), 6);
+        m_settingsTabs.addTab(step, caption);
+    }
     m_settingsTabs.setCornerWidget(&m_defaultsButton, Qt::TopRightCorner);
-    columnLayout->addWidget(&m_settingsTabs);
-    row->addWidget(column);
+    layout->addWidget(&m_settingsTabs);
     m_output.setTabPreview(new TabPreview(m_settings));
-    row->addWidget(&m_output, 1);
+    showOutputBeside(0);
+    connect(&m_settingsTabs, &QTabWidget::currentChanged, this, &CodeGeneratorTab::showOutputBeside);
 
     connect(&m_mainSettings, &MainSettingsPage::savedMessagesRequested, this,
             &CodeGeneratorTab::savedMessagesRequested);
@@ -109,6 +107,20 @@ CodeGeneratorTab::CodeGeneratorTab(const ProgramContext &context, Desktop &deskt
 }
 
 CodeGeneratorTab::~CodeGeneratorTab() = default;
+
+void CodeGeneratorTab::showOutputBeside(int step)
+{
+    QWidget *page = m_settingsTabs.widget(step);
+    if (!page || m_output.parentWidget() == page)
+        return;
+    // Moving a widget takes it out of the window's Tab order; the window chains it again.
+    const bool hadFocus = m_output.isAncestorOf(QApplication::focusWidget());
+    static_cast<QBoxLayout *>(page->layout())->addWidget(&m_output, 5);
+    m_output.show();
+    if (hadFocus)
+        m_output.setFocus();
+    emit focusChainChanged();
+}
 
 QList<QWidget *> CodeGeneratorTab::focusChain() const
 {

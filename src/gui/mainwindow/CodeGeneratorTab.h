@@ -49,9 +49,12 @@ signals:
     void rotationMessageRequested();
     // A short note for the window's status line.
     void noteRequested(const QString &text);
+    // Controls moved, and the window's Tab order must be made again.
+    void focusChainChanged();
 
 private:
     void loadSettings();
+    void showOutputBeside(int step);
     void onGenerateClicked();
     void onCopyClicked();
     void onSaveToTextFileClicked();

@@ -35,7 +35,7 @@ MainSettingsPage::MainSettingsPage(SettingsModel &settings, Desktop &desktop, QW
 
     QLabel *h = heading(tr("&Activation delay:"), this);
     m_activationDelayEdit = lineEdit(settingName(SettingKey::ActivationDelay), h, this);
-    m_activationDelayEdit->setFixedWidth(50);
+    m_activationDelayEdit->setFixedWidth(numberFieldWidth(m_activationDelayEdit));
     auto *delayRow = new QHBoxLayout;
     delayRow->addWidget(m_activationDelayEdit);
     delayRow->addWidget(caption(tr("second(s)"), this));
@@ -72,7 +72,7 @@ MainSettingsPage::MainSettingsPage(SettingsModel &settings, Desktop &desktop, QW
 
     h = heading(tr("Pulsat&ing delay:"), this);
     m_pulseDelayEdit = lineEdit(settingName(SettingKey::PulseDelay), h, this);
-    m_pulseDelayEdit->setFixedWidth(50);
+    m_pulseDelayEdit->setFixedWidth(numberFieldWidth(m_pulseDelayEdit));
     auto *pulseRow = new QHBoxLayout;
     pulseRow->addWidget(m_pulseDelayEdit);
     pulseRow->addWidget(caption(tr("second(s)"), this));
@@ -90,7 +90,6 @@ MainSettingsPage::MainSettingsPage(SettingsModel &settings, Desktop &desktop, QW
     grid->addWidget(explanation(tr("Message displayed in the page title (only 30 characters are visible)"), this), r++,
                     0, 1, 2);
     m_messageEdit = lineEdit(settingName(SettingKey::Message), h, this);
-    m_messageEdit->setMinimumWidth(300);
     m_titlesButton = button(tr("&Titles"), QStringLiteral("TitlesBtn"), this);
     auto *messageRow = new QHBoxLayout;
     messageRow->addWidget(m_messageEdit, 1);

@@ -125,6 +125,7 @@ CodeGeneratorTab &MainWindow::codeGenerator()
     connect(m_codeGenerator, &CodeGeneratorTab::savedMessagesRequested, this, &MainWindow::savedMessagesRequested);
     connect(m_codeGenerator, &CodeGeneratorTab::rotationMessageRequested, this, &MainWindow::rotationMessageRequested);
     connect(m_codeGenerator, &CodeGeneratorTab::noteRequested, this, &MainWindow::showStatusNote);
+    connect(m_codeGenerator, &CodeGeneratorTab::focusChainChanged, this, &MainWindow::chainFocus);
     chainFocus();
     // From the first showing on, a pick in the sound list is the user's and plays.
     m_codeGenerator->setPreviewOnPick(m_shownOnce);

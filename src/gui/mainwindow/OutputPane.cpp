@@ -75,7 +75,7 @@ OutputPane::OutputPane(QWidget *parent)
     bandLayout->addLayout(links);
     auto *buttons = new QHBoxLayout;
     m_generateButton = button(tr("&Generate Code"), QStringLiteral("GenerateBtn"), band);
-    m_generateButton->setFixedWidth(105);
+    m_generateButton->setMinimumWidth(105); // the design width; a longer text widens it
     // The File button opens its menu on the release of any mouse button, and from the keyboard
     // (Space, Enter, Alt+F) with the first item highlighted.
     m_fileButton = named(new MenuButton(tr("&File"), band), QStringLiteral("FileBtn"));
@@ -85,7 +85,7 @@ OutputPane::OutputPane(QWidget *parent)
     m_copyButton = button(tr("&Copy"), QStringLiteral("CopyBtn"), band);
     m_clearButton = button(tr("C&lear"), QStringLiteral("ClearBtn"), band);
     for (QPushButton *b : {static_cast<QPushButton *>(m_fileButton), m_copyButton, m_clearButton})
-        b->setFixedWidth(60);
+        b->setMinimumWidth(60);
     buttons->addWidget(m_generateButton);
     buttons->addStretch(1);
     buttons->addWidget(m_fileButton);

@@ -17,6 +17,8 @@ QLabel *heading(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setFont(appFont(14, true));
+    // On a narrow page a heading takes two lines rather than pushing its control out of view.
+    label->setWordWrap(true);
     return label;
 }
 
@@ -47,6 +49,11 @@ QString nameOf(const QLabel *label)
         name += text.at(i);
     }
     return name;
+}
+
+int numberFieldWidth(const QWidget *field)
+{
+    return field->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 14;
 }
 
 QPushButton *button(const QString &text, const QString &objectName, QWidget *parent)

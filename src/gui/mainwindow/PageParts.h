@@ -35,6 +35,8 @@ W *named(W *object, const QString &objectName, const QString &accessibleName = Q
     return object;
 }
 
+// The width of a field for a few digits, in its own font.
+int numberFieldWidth(const QWidget *field);
 QPushButton *button(const QString &text, const QString &objectName, QWidget *parent);
 QToolButton *iconButton(const QString &icon, const QString &hint, const QString &objectName, QWidget *parent);
 // A line edit with the heading that names it for screen readers.

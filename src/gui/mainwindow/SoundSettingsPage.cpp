@@ -42,8 +42,8 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
     m_enableSoundCheck = named(new QCheckBox(enableText, this), settingName(SettingKey::EnableSound), enableText);
     m_enableSoundCheck->setFont(appFont(11));
     h->setBuddy(m_enableSoundCheck);
-    grid->addWidget(h, r++, 0, 1, 2);
-    grid->addWidget(m_enableSoundCheck, r - 1, 1, Qt::AlignRight);
+    grid->addWidget(h, r, 0);
+    grid->addWidget(m_enableSoundCheck, r++, 1, Qt::AlignRight);
     grid->addWidget(
         explanation(tr("Play a notification sound when users leave your page to get even more attention"), this), r++,
         0, 1, 2);
@@ -72,6 +72,9 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
     m_soundList->setFont(appFont(11));
     m_soundList->addItems(SoundCatalog::entryNames());
     m_soundList->setMaxVisibleItems(10);
+    // The list may be narrower than its longest name on a narrow page; the open list shows them whole.
+    m_soundList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_soundList->setMinimumContentsLength(12);
     // Fusion shows every entry in a popup placed over the list and ignores the maximum; a plain
     // list view below the box honours it.
     m_soundList->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
@@ -84,20 +87,24 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
     QLabel *everyCaption = caption(tr("delayed &every"), this);
     m_soundDelayEdit = named(new QLineEdit(this), settingName(SettingKey::SoundDelay), nameOf(everyCaption));
     m_soundDelayEdit->setFont(appFont(11));
-    m_soundDelayEdit->setFixedWidth(35);
+    m_soundDelayEdit->setFixedWidth(numberFieldWidth(m_soundDelayEdit));
     everyCaption->setBuddy(m_soundDelayEdit);
     // The sound's name makes its list wide: it gets a line of its own, with its Play button, and the
-    // sentence goes on below.
+    // sentence goes on below, over two lines so that it fits a narrow page.
     details->addWidget(playCaption, 0, 0);
-    details->addWidget(m_soundList, 0, 1, 1, 3);
+    details->addWidget(m_soundList, 0, 1, 1, 2);
     details->addWidget(repeatCaption, 1, 0);
-    details->addWidget(m_repeatList, 1, 1);
-    details->addWidget(everyCaption, 1, 2);
-    details->addWidget(m_soundDelayEdit, 1, 3);
-    details->addWidget(caption(tr("sec(s)"), this), 1, 4);
+    details->addWidget(m_repeatList, 1, 1, Qt::AlignLeft);
+    auto *every = new QHBoxLayout;
+    every->setSpacing(3);
+    every->addWidget(everyCaption);
+    every->addWidget(m_soundDelayEdit);
+    every->addWidget(caption(tr("sec(s)"), this));
+    every->addStretch(1);
+    details->addLayout(every, 2, 0, 1, 4);
     m_playButton = button(tr("Play &Sound"), QStringLiteral("PlayBtn"), this);
-    details->addWidget(m_playButton, 0, 4, 1, 2, Qt::AlignLeft);
-    details->setColumnStretch(5, 1);
+    details->addWidget(m_playButton, 0, 3, Qt::AlignLeft);
+    details->setColumnStretch(2, 1);
     grid->addLayout(details, r++, 0, 1, 2);
     grid->addWidget(fieldHint(m_soundDelayEdit, FieldRules::Field::SoundDelay, m_settings, this), r++, 0, 1, 2);
     gap();

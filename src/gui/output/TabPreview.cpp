@@ -134,6 +134,7 @@ TabPreview::TabPreview(SettingsModel &settings, QWidget *parent)
     m_caption->setForegroundRole(QPalette::PlaceholderText);
     m_caption->setTextFormat(Qt::PlainText);
     m_caption->setWordWrap(true);
+    m_caption->setMinimumWidth(1); // a long redirect address never widens the pane
     layout->addWidget(m_caption);
 
     m_frameTimer = new QTimer(this);

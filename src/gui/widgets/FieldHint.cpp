@@ -23,6 +23,8 @@ FieldHint::FieldHint(QWidget *field, QWidget *parent)
     setFont(appFont(11));
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
+    // A long address in the hint wraps where it can and is cut where it cannot: it never widens the page.
+    setMinimumWidth(1);
     hide();
     field->setProperty(kProperty, QString());
     // Only the outlined states have a rule, so the field keeps its normal look otherwise.

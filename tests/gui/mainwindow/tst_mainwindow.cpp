@@ -1438,8 +1438,11 @@ void TestMainWindow::settingsPagesScrollInASmallWindow()
     auto *settingsTabs = findNamed<QTabWidget>(f, "TabControl1");
     for (const char *name : {"MainSettingsPageScroll", "SoundSettingsPageScroll"}) {
         auto *area = findNamed<QScrollArea>(f, name);
-        settingsTabs->setCurrentWidget(area);
+        settingsTabs->setCurrentWidget(area->parentWidget()); // the step that holds the page
         QTRY_VERIFY2(area->verticalScrollBar()->maximum() > 0, name);
+        // Only downwards: the page fits its width, so nothing of it is cut off at the side.
+        QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY2(area->widget()->minimumSizeHint().width() <= area->viewport()->width(), name);
         // Scrolling brings the last control into view.
         QWidget *last = name == QByteArrayView("MainSettingsPageScroll")
                             ? static_cast<QWidget *>(findNamed<QLineEdit>(f, "RedirectEdit"))
