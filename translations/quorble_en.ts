@@ -4,7 +4,7 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/gui/about/AboutDialog.cpp" line="+77"/>
+        <location filename="../src/gui/about/AboutDialog.cpp" line="+76"/>
         <source>Software Title: Quorble</source>
         <translation type="unfinished"></translation>
     </message>
@@ -19,7 +19,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Tabwink</source>
         <translation type="unfinished"></translation>
     </message>
@@ -70,9 +70,39 @@
     </message>
 </context>
 <context>
+    <name>CodeGeneratorTab</name>
+    <message>
+        <location filename="../src/gui/mainwindow/CodeGeneratorTab.cpp" line="+58"/>
+        <source>&amp;Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Step 1 - Main Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step 2 - Sound Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step 3 - Visitor Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The settings file could not be read, so the default settings are used and the file will not be changed.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/core/cli/CommandLine.cpp" line="+70"/>
+        <location filename="../src/core/cli/CommandLine.cpp" line="+72"/>
         <source>Try &quot;quorble --help&quot; for more information.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -112,7 +142,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+38"/>
+        <source>%1 (%2 in &quot;%3&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Invalid value &quot;%1&quot; for --format. Use &quot;%2&quot; or &quot;%3&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -122,7 +157,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+214"/>
         <source>No command given; the options need the command &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -132,7 +167,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-24"/>
+        <location line="+27"/>
         <source>Unexpected argument &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -143,11 +179,12 @@
     </message>
     <message>
         <location line="+8"/>
+        <location line="+23"/>
         <source>Usage:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-18"/>
         <source>open the window</source>
         <translation type="unfinished"></translation>
     </message>
@@ -157,22 +194,33 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-179"/>
         <source>&quot;%1&quot; prints the one-line code that &quot;Generate Code&quot; puts in the window, for the settings of the settings file and the options given.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+185"/>
+        <location line="+11"/>
         <source>Options:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-162"/>
         <source>Exit status:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+149"/>
+        <source>&quot;quorble %1 --help&quot; lists its options with their defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>A setting that no option gives keeps its value from the settings file, or the default shown with its option when the file has none. A value the window marks with a hint that does not stop &quot;Generate Code&quot; is named on standard error as a warning, and the code is made all the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>success</source>
         <translation type="unfinished"></translation>
     </message>
@@ -192,7 +240,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/core/cli/CommandLineOptions.cpp" line="+58"/>
+        <location filename="../src/core/cli/CommandLineOptions.cpp" line="+59"/>
         <source>Show this help and exit.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -427,6 +475,26 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>(default: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>(default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/core/cli/ManPage.cpp" line="+54"/>
         <source>Without arguments quorble opens its window. Set the options there, press &quot;Generate Code&quot; and paste the one-line script into a web page.</source>
         <translation type="unfinished"></translation>
@@ -437,7 +505,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>The settings, in section [SETTINGS]. It sits next to the executable, or for a copy installed in a system folder in ~/.local/share/Fernwick Software/quorble.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -544,7 +612,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>The address the script file will have on your site:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -721,7 +789,7 @@
 <context>
     <name>IniFile</name>
     <message>
-        <location filename="../src/core/settings/IniFile.cpp" line="+351"/>
+        <location filename="../src/core/settings/IniFile.cpp" line="+340"/>
         <source>Unable to write to %1
 
 %2</source>
@@ -828,12 +896,12 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+86"/>
+        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+61"/>
         <source>Quorble - v%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Welcome</source>
         <translation type="unfinished"></translation>
     </message>
@@ -843,27 +911,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+106"/>
-        <source>Step 1 - Main Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Step 2 - Sound Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Step 3 - Visitor Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>&amp;Defaults</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+61"/>
+        <location line="+121"/>
         <source>Do you want to save your data? Click &quot;YES&quot; and use the Save button to save the data, or click &quot;NO&quot; to close the software.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -872,18 +920,11 @@
         <source>The settings could not be saved. Close the software anyway?</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location line="+23"/>
-        <source>The settings file could not be read, so the default settings are used and the file will not be changed.
-
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>MessageStore</name>
     <message>
-        <location filename="../src/core/messages/MessageStore.cpp" line="+63"/>
+        <location filename="../src/core/messages/MessageStore.cpp" line="+62"/>
         <source>The list is too large for the data file %1, which holds at most %2 cells and %3 MiB. The file was not changed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1180,14 +1221,14 @@
 <context>
     <name>SafeFile</name>
     <message>
-        <location filename="../src/core/cli/CommandLine.cpp" line="-280"/>
-        <location filename="../src/core/files/SafeFile.cpp" line="+21"/>
+        <location filename="../src/core/cli/CommandLine.cpp" line="-414"/>
+        <location filename="../src/core/files/SafeFile.cpp" line="+20"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../src/core/files/SafeFile.cpp" line="+33"/>
+        <location filename="../src/core/files/SafeFile.cpp" line="+32"/>
         <source>It is a folder.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1203,18 +1244,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+7"/>
+        <location line="-9"/>
         <source>The file &quot;%1&quot; is too large.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+18"/>
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1318,7 +1358,7 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>Total: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1368,7 +1408,7 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Importing %1 ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1695,7 +1735,7 @@ The list starts from the default messages.</source>
 <context>
     <name>TextRules</name>
     <message>
-        <location filename="../src/core/text/TextRules.cpp" line="+125"/>
+        <location filename="../src/core/text/TextRules.cpp" line="+116"/>
         <source>Unrecognized file. You must load a file with the following extention: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1872,7 +1912,7 @@ The list starts from the default messages.</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+86"/>
+        <location filename="../src/app/main.cpp" line="+79"/>
         <source>Quorble cannot save files in its folder %1. Your settings and saved messages were read from there and are saved in %2 from now on.</source>
         <translation type="unfinished"></translation>
     </message>
