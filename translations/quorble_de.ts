@@ -104,7 +104,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/core/cli/CommandLine.cpp" line="+70"/>
+        <location filename="../src/core/cli/CommandLine.cpp" line="+72"/>
         <source>Try &quot;quorble --help&quot; for more information.</source>
         <translation>Weitere Informationen mit „quorble --help“.</translation>
     </message>
@@ -144,7 +144,12 @@
         <translation>Ungültiger Wert „%1“ für --%2. %3</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+38"/>
+        <source>%1 (%2 in &quot;%3&quot;)</source>
+        <translation>%1 (%2 in „%3“)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Invalid value &quot;%1&quot; for --format. Use &quot;%2&quot; or &quot;%3&quot;.</source>
         <translation>Ungültiger Wert „%1“ für --format. Verwenden Sie „%2“ oder „%3“.</translation>
     </message>
@@ -154,8 +159,8 @@
         <translation>--csp beschreibt den Inline-Code; die Option kann nicht mit --format %1 verwendet werden.</translation>
     </message>
     <message>
-        <location line="+128"/>
-        <location line="+26"/>
+        <location line="+194"/>
+        <location line="+27"/>
         <source>Unexpected argument &quot;%1&quot;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
@@ -176,11 +181,12 @@
     </message>
     <message>
         <location line="+8"/>
+        <location line="+23"/>
         <source>Usage:</source>
         <translation>Aufruf:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-18"/>
         <source>open the window</source>
         <translation>das Fenster öffnen</translation>
     </message>
@@ -190,22 +196,33 @@
         <translation>den Einbettungscode ausgeben</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-179"/>
         <source>&quot;%1&quot; prints the one-line code that &quot;Generate Code&quot; puts in the window, for the settings of the settings file and the options given.</source>
         <translation>„%1“ gibt den einzeiligen Code aus, den „Code generieren“ im Fenster anzeigt, für die Einstellungen der Einstellungsdatei und die angegebenen Optionen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+185"/>
+        <location line="+11"/>
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-162"/>
         <source>Exit status:</source>
         <translation>Rückgabewert:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+149"/>
+        <source>&quot;quorble %1 --help&quot; lists its options with their defaults.</source>
+        <translation>„quorble %1 --help“ listet die Optionen mit ihren Standardwerten auf.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>A setting that no option gives keeps its value from the settings file, or the default shown with its option when the file has none. A value the window marks with a hint that does not stop &quot;Generate Code&quot; is named on standard error as a warning, and the code is made all the same.</source>
+        <translation>Eine Einstellung, die keine Option angibt, behält ihren Wert aus der Einstellungsdatei oder, wenn die Datei keinen hat, den bei ihrer Option genannten Standardwert. Ein Wert, den das Fenster mit einem Hinweis markiert, der „Code generieren“ nicht verhindert, wird auf der Standardfehlerausgabe als Warnung genannt, und der Code wird trotzdem erzeugt.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>success</source>
         <translation>Erfolg</translation>
     </message>
@@ -225,7 +242,7 @@
         <translation>eine Datei kann nicht gelesen oder geschrieben werden; die Meldung nennt sie und den Grund</translation>
     </message>
     <message>
-        <location filename="../src/core/cli/CommandLineOptions.cpp" line="+58"/>
+        <location filename="../src/core/cli/CommandLineOptions.cpp" line="+59"/>
         <source>Show this help and exit.</source>
         <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
@@ -460,6 +477,26 @@
         <translation>Eines von: %1.</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>(default: %1)</source>
+        <translation>(Standard: %1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>(default)</source>
+        <translation>(Standard)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
         <location filename="../src/core/cli/ManPage.cpp" line="+54"/>
         <source>Without arguments quorble opens its window. Set the options there, press &quot;Generate Code&quot; and paste the one-line script into a web page.</source>
         <translation>Ohne Argumente öffnet quorble sein Fenster. Legen Sie dort die Optionen fest, klicken Sie auf „Code generieren“ und fügen Sie das einzeilige Skript in eine Webseite ein.</translation>
@@ -470,7 +507,7 @@
         <translation>gibt denselben Code ohne Fenster aus, für die Einstellungen einer Einstellungsdatei und die angegebenen Optionen. Es braucht keinen Bildschirm und keine Netzwerkanfrage, sodass es im Build einer Website laufen kann.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>The settings, in section [SETTINGS]. It sits next to the executable, or for a copy installed in a system folder in ~/.local/share/Fernwick Software/quorble.</source>
         <translation>Die Einstellungen, im Abschnitt [SETTINGS]. Sie liegt neben der ausführbaren Datei, bei einer in einen Systemordner installierten Kopie in ~/.local/share/Fernwick Software/quorble.</translation>
     </message>
@@ -786,7 +823,7 @@
         <translation>Kein http:// oder https://: Besucher würden zu %1 geschickt</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+59"/>
         <source>%1 (not used while the sound is off)</source>
         <translation>%1 (nicht verwendet, solange der Ton aus ist)</translation>
     </message>
@@ -1266,7 +1303,7 @@
 <context>
     <name>SafeFile</name>
     <message>
-        <location filename="../src/core/cli/CommandLine.cpp" line="-293"/>
+        <location filename="../src/core/cli/CommandLine.cpp" line="-414"/>
         <location filename="../src/core/files/SafeFile.cpp" line="+20"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>

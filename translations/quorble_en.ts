@@ -102,7 +102,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/core/cli/CommandLine.cpp" line="+70"/>
+        <location filename="../src/core/cli/CommandLine.cpp" line="+72"/>
         <source>Try &quot;quorble --help&quot; for more information.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -142,7 +142,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+38"/>
+        <source>%1 (%2 in &quot;%3&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Invalid value &quot;%1&quot; for --format. Use &quot;%2&quot; or &quot;%3&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -152,7 +157,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+214"/>
         <source>No command given; the options need the command &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -162,8 +167,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-23"/>
-        <location line="+26"/>
+        <location line="-24"/>
+        <location line="+27"/>
         <source>Unexpected argument &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -174,11 +179,12 @@
     </message>
     <message>
         <location line="+8"/>
+        <location line="+23"/>
         <source>Usage:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-18"/>
         <source>open the window</source>
         <translation type="unfinished"></translation>
     </message>
@@ -188,22 +194,33 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-179"/>
         <source>&quot;%1&quot; prints the one-line code that &quot;Generate Code&quot; puts in the window, for the settings of the settings file and the options given.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+185"/>
+        <location line="+11"/>
         <source>Options:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-162"/>
         <source>Exit status:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+149"/>
+        <source>&quot;quorble %1 --help&quot; lists its options with their defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>A setting that no option gives keeps its value from the settings file, or the default shown with its option when the file has none. A value the window marks with a hint that does not stop &quot;Generate Code&quot; is named on standard error as a warning, and the code is made all the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>success</source>
         <translation type="unfinished"></translation>
     </message>
@@ -223,7 +240,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/core/cli/CommandLineOptions.cpp" line="+58"/>
+        <location filename="../src/core/cli/CommandLineOptions.cpp" line="+59"/>
         <source>Show this help and exit.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -458,6 +475,26 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>(default: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>(default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/core/cli/ManPage.cpp" line="+54"/>
         <source>Without arguments quorble opens its window. Set the options there, press &quot;Generate Code&quot; and paste the one-line script into a web page.</source>
         <translation type="unfinished"></translation>
@@ -468,7 +505,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>The settings, in section [SETTINGS]. It sits next to the executable, or for a copy installed in a system folder in ~/.local/share/Fernwick Software/quorble.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -784,7 +821,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+59"/>
         <source>%1 (not used while the sound is off)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1262,7 +1299,7 @@
 <context>
     <name>SafeFile</name>
     <message>
-        <location filename="../src/core/cli/CommandLine.cpp" line="-293"/>
+        <location filename="../src/core/cli/CommandLine.cpp" line="-414"/>
         <location filename="../src/core/files/SafeFile.cpp" line="+20"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation type="unfinished"></translation>

@@ -4,6 +4,7 @@
 #include "core/program/ProgramContext.h"
 #include "FakeDesktop.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/widgets/FieldHint.h"
 #include "TestFiles.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include <unistd.h>
@@ -178,6 +180,17 @@ void TestGenerateCommand::sameCodeAsWindow_data()
                      {"RotateCBX", true},        {"RotateMessagesList", QStringList{"Sale </script>", "It's 50% off"}},
                      {"FaviconBadgeCBX", true},  {"ClockTimingCBX", true}}
         << 0;
+    // Values the window marks with a hint that stops nothing: the same texts on standard error.
+    QTest::newRow("hints from options") << kFullIni
+                                        << Overrides{{"ActivationDelayEdit", "-3"}, {"RedirectEdit", "example.com"}}
+                                        << 0;
+    QTest::newRow("hints from the file")
+        << QByteArray(
+               "[SETTINGS]\nMessageEdit=Hi\nActivationDelayEdit=-3\nPulseDelayEdit=0\n"
+               "RedirectEdit=example.com\nEnableSoundCBX=0\nSoundDelayEdit=soon\nCustomSoundEdit=javascript:x()\n")
+        << Overrides{} << 0;
+    QTest::newRow("3: hints, then a failed check")
+        << QByteArray("[SETTINGS]\nRedirectEdit=/away\n") << Overrides{{"CustomSoundEdit", "ding.mp3"}} << 3;
     QTest::newRow("3: no message") << QByteArray() << Overrides{} << 3;
     QTest::newRow("3: activation delay") << kFullIni << Overrides{{"ActivationDelayEdit", "soon"}} << 3;
     QTest::newRow("3: pulsating delay") << kFullIni << Overrides{{"PulseDelayEdit", "1.5"}} << 3;
@@ -197,6 +210,7 @@ void TestGenerateCommand::sameCodeAsWindow()
     writeBytes(context.paths.settingsFile, ini);
     FakeDesktop desktop;
     QString memo;
+    QString hints; // the window's hints that stop nothing, as the command line words them
     {
         AppWindows windows(context, desktop);
         MainWindow &form = windows.mainWindow();
@@ -219,6 +233,20 @@ void TestGenerateCommand::sameCodeAsWindow()
         QVERIFY(generate);
         generate->click();
         memo = form.findChild<QPlainTextEdit *>("EmbedMemo")->toPlainText();
+        // Under the option that sets the field; a value from the file names the file's key too.
+        for (const CommandLineOptions::Option &o : CommandLineOptions::table()) {
+            if (o.action != CommandLineOptions::Action::SetValue || !o.setting)
+                continue;
+            const QString key = settingName(*o.setting);
+            const auto *hint = form.findChild<FieldHint *>(key + "Hint");
+            if (!hint || hint->level() != FieldHint::Level::Warning)
+                continue;
+            const bool given = std::any_of(overrides.cbegin(), overrides.cend(),
+                                           [&](const auto &override) { return override.first == key; });
+            hints += "quorble: warning: --" + o.longName() +
+                     (given ? QString() : QStringLiteral(" (%1 in \"%2\")").arg(key, path("site.ini"))) + ": " +
+                     hint->text() + '\n';
+        }
     }
 
     // The command: the same file, the same settings as options.
@@ -230,16 +258,20 @@ void TestGenerateCommand::sameCodeAsWindow()
     runQuorble(arguments, &run);
     QCOMPARE(run.exitCode, exitCode);
 
+    const QString err = QString::fromUtf8(run.err);
     if (exitCode == 3) {
         QCOMPARE(memo, QString());
         QCOMPARE(desktop.warnings.size(), 1);
-        QCOMPARE(run.err, (desktop.warnings.constFirst() + '\n').toUtf8());
+        // The hints, then the window's warning after the option it concerns.
+        QVERIFY2(err.startsWith(hints + "quorble: --"), qPrintable(err));
+        QVERIFY2(err.endsWith(": " + desktop.warnings.constFirst() + '\n'), qPrintable(err));
+        QCOMPARE(err.count('\n'), hints.count('\n') + 1);
         QCOMPARE(run.out, QByteArray());
         return;
     }
     QCOMPARE(desktop.warnings, QStringList());
     QVERIFY(memo.startsWith("<script>"));
-    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(err, hints);
     QCOMPARE(run.out, memo.toUtf8() + '\n');
 
     // Into a file: the same bytes, and nothing on standard output.
@@ -257,14 +289,20 @@ void TestGenerateCommand::exitCodes_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("error"); // a part of standard error; "{dir}" is the test's folder
+    QTest::addColumn<QString>(
+        "error"); // for 0 and 3 the whole of standard error, else a part; "{dir}" is the test's folder
 
     const QString site = "{dir}/site.ini";
     QTest::newRow("0: success") << QStringList{"generate", "--settings", site} << 0 << QString();
     QTest::newRow("2: usage error") << QStringList{"generate", "--settings", site, "--volume", "55"} << 2
                                     << "Invalid value \"55\" for --volume.";
+    QTest::newRow("0: a hint") << QStringList{"generate", "--settings", site, "--activation-delay", "-3"} << 0
+                               << "quorble: warning: --activation-delay: 0 or less: starts at once\n";
+    QTest::newRow("2: --version and a word")
+        << QStringList{"--version", "extra"} << 2 << "Unexpected argument \"extra\".";
     QTest::newRow("3: check fails") << QStringList{"generate", "--settings", site, "--message", ""} << 3
-                                    << EmbedGenerator::warningText(EmbedFailure::Message) + '\n';
+                                    << "quorble: --message: " + EmbedGenerator::warningText(EmbedFailure::Message) +
+                                           '\n';
     QTest::newRow("4: settings file cannot be read")
         << QStringList{"generate", "--settings", "{dir}/nothing.ini"} << 4 << "\"{dir}/nothing.ini\" does not exist.";
     QTest::newRow("4: output cannot be written")
@@ -287,7 +325,7 @@ void TestGenerateCommand::exitCodes()
     QCOMPARE(run.exitCode, exitCode);
     const QString err = QString::fromLocal8Bit(run.err);
     if (exitCode == 0) {
-        QCOMPARE(err, QString());
+        QCOMPARE(err, error);
         QVERIFY(run.out.startsWith("<script>"));
         QVERIFY(run.out.endsWith("</script>\n"));
         QCOMPARE(run.out.count('\n'), 1);

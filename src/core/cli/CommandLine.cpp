@@ -4,6 +4,7 @@
 #include "core/embed/ContentSecurityPolicy.h"
 #include "core/embed/EmbedGenerator.h"
 #include "core/embed/EmbedOutput.h"
+#include "core/embed/FieldRules.h"
 #include "core/embed/InlineScript.h"
 #include "core/files/SafeFile.h"
 #include "core/settings/SettingsModel.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 
@@ -237,6 +239,56 @@ std::optional<CommandOutcome> collectOverrides(const QCommandLineParser &parser,
     return std::nullopt;
 }
 
+// The option that gives the setting with file key `key` its value; null when none does.
+const Option *valueOption(const QString &key)
+{
+    const auto &table = CommandLineOptions::table();
+    const auto found = std::find_if(table.cbegin(), table.cend(), [&](const Option &o) {
+        return o.action == Action::SetValue && o.setting && settingName(*o.setting) == key;
+    });
+    return found == table.cend() ? nullptr : &*found;
+}
+
+// Where each setting's value came from, so a message can say where to change it.
+struct SettingSources
+{
+    const QList<Override> *overrides;
+    QString settingsFile; // the file read; empty when there was none
+
+    // The option, and when the value is the settings file's, the file's key and the file:
+    // "--redirect" or "--redirect (RedirectEdit in "site/quorble.ini")".
+    QString label(const Option &option) const
+    {
+        const QString name = QStringLiteral("--") + option.longName();
+        const bool given = std::any_of(overrides->cbegin(), overrides->cend(),
+                                       [&](const Override &o) { return o.setting->id == option.setting; });
+        if (given || settingsFile.isEmpty() || !option.setting)
+            return name;
+        return QCoreApplication::translate("CommandLine", "%1 (%2 in \"%3\")")
+            .arg(name, settingName(*option.setting), QDir::toNativeSeparators(settingsFile));
+    }
+};
+
+// The hints the window shows beside its fields that do not stop "Generate Code", one line each, in
+// the order of the options.
+QString fieldWarnings(const EmbedSettings &settings, const SettingSources &sources)
+{
+    const QList<FieldRules::Field> fields = FieldRules::fields();
+    QString text;
+    for (const Option &option : CommandLineOptions::table()) {
+        if (option.action != Action::SetValue || !option.setting)
+            continue;
+        for (const FieldRules::Field field : fields) {
+            if (FieldRules::settingKey(field) != settingName(*option.setting))
+                continue;
+            const FieldRules::Verdict verdict = FieldRules::check(settings, field);
+            if (verdict.level == FieldRules::Level::Warning)
+                text += QStringLiteral("quorble: warning: %1: %2\n").arg(sources.label(option), verdict.text);
+        }
+    }
+    return text;
+}
+
 CommandOutcome generate(const QCommandLineParser &parser, const CommandLine::Environment &environment)
 {
     const QString format = parser.isSet(QStringLiteral("format")) ? parser.value(QStringLiteral("format"))
@@ -258,7 +310,8 @@ CommandOutcome generate(const QCommandLineParser &parser, const CommandLine::Env
     // A file the user named must be there; the program's own file may not exist yet, which means defaults.
     const bool named = parser.isSet(QStringLiteral("settings"));
     const QString settingsPath = named ? parser.value(QStringLiteral("settings")) : environment.ownSettingsFile();
-    if (named || QFileInfo::exists(settingsPath)) {
+    const bool fileRead = named || QFileInfo::exists(settingsPath);
+    if (fileRead) {
         if (const Result<QByteArray> read = readWholeFile(settingsPath, kMaxSettingsBytes); !read)
             return fileError(read.errorText());
     }
@@ -269,9 +322,17 @@ CommandOutcome generate(const QCommandLineParser &parser, const CommandLine::Env
     for (const Override &o : std::as_const(overrides))
         o.setting->setIn(settings, o.value);
 
+    const SettingSources sources{&overrides, fileRead ? settingsPath : QString()};
+    const QString hints = fieldWarnings(settings, sources);
     const EmbedResult result = EmbedGenerator::generate(settings);
-    if (result.failure != EmbedFailure::None)
-        return {CommandLine::CheckFailed, {}, EmbedGenerator::warningText(result.failure) + QLatin1Char('\n')};
+    if (result.failure != EmbedFailure::None) {
+        const QString sentence = EmbedGenerator::warningText(result.failure);
+        const Option *option = valueOption(EmbedGenerator::failureKey(result.failure));
+        return {CommandLine::CheckFailed,
+                {},
+                hints + QStringLiteral("quorble: %1\n")
+                            .arg(option ? QStringLiteral("%1: %2").arg(sources.label(*option), sentence) : sentence)};
+    }
     const QString code =
         format == CommandLineOptions::scriptFormat() ? EmbedOutput::scriptBody(result.code) : result.code;
     // One line of text: the code and a line feed, UTF-8 without a byte-order mark.
@@ -282,13 +343,70 @@ CommandOutcome generate(const QCommandLineParser &parser, const CommandLine::Env
             policy += line.toUtf8() + '\n';
     }
     if (!parser.isSet(QStringLiteral("output")))
-        return {CommandLine::Success, bytes + policy, {}};
+        return {CommandLine::Success, bytes + policy, hints};
     const QString output = parser.value(QStringLiteral("output"));
-    if (const std::optional<QString> refusal = refusedOutput(output, settingsPath))
-        return fileError(*refusal);
-    if (const Result<void> written = writeFileAtomically(output, bytes); !written)
-        return fileError(written.errorText());
-    return {CommandLine::Success, policy, {}};
+    std::optional<QString> problem = refusedOutput(output, settingsPath);
+    if (!problem) {
+        if (const Result<void> written = writeFileAtomically(output, bytes); !written)
+            problem = written.errorText();
+    }
+    if (problem) {
+        CommandOutcome failed = fileError(*problem);
+        failed.standardError.prepend(hints);
+        return failed;
+    }
+    return {CommandLine::Success, policy, hints};
+}
+
+// `text` wrapped to the help's width, as lines.
+QString paragraph(const QString &text)
+{
+    QString out;
+    for (const QString &line : wrapped(text, kHelpWidth))
+        out += line + QLatin1Char('\n');
+    return out;
+}
+
+QString commandDescription()
+{
+    return QCoreApplication::translate("CommandLine",
+                                       "\"%1\" prints the one-line code that \"Generate Code\" puts in the window, "
+                                       "for the settings of the settings file and the options given.")
+        .arg(CommandLineOptions::commandName());
+}
+
+// The entries of the options `wanted` picks, in the table's order: names, then the description
+// beside them; with `defaults`, each followed by its default.
+QString optionEntries(const std::function<bool(const Option &)> &wanted, bool defaults)
+{
+    QString text;
+    for (const Option &option : CommandLineOptions::table()) {
+        if (!wanted(option))
+            continue;
+        QString names = QStringLiteral("  ") +
+                        (option.names.constFirst().size() == 1 ? QString() : QStringLiteral("    ")) + dashed(option);
+        QString description = option.helpText();
+        if (const QString note = option.defaultNote(); defaults && !note.isEmpty())
+            description += QLatin1Char(' ') + note;
+        const QStringList lines = wrapped(description, kHelpWidth - kHelpIndent);
+        if (names.size() > kHelpIndent - 2) {
+            text += names + QLatin1Char('\n');
+            names.clear();
+        }
+        for (const QString &line : lines) {
+            text += names.leftJustified(kHelpIndent) + line + QLatin1Char('\n');
+            names.clear();
+        }
+    }
+    return text;
+}
+
+QString exitStatus()
+{
+    QString text = QLatin1Char('\n') + QCoreApplication::translate("CommandLine", "Exit status:") + QLatin1Char('\n');
+    for (const auto &[code, meaning] : CommandLine::exitCodes())
+        text += QStringLiteral("  %1  %2\n").arg(code).arg(meaning);
+    return text;
 }
 
 } // namespace
@@ -384,7 +502,8 @@ CommandOutcome run(const QStringList &arguments, const Environment &environment)
             if (i > 0 || words.at(i) != CommandLineOptions::commandName())
                 return unexpected(words.at(i));
         }
-        return {Success, helpText(environment.version).toUtf8(), {}};
+        const QString help = words.isEmpty() ? helpText(environment.version) : commandHelpText(environment.version);
+        return {Success, help.toUtf8(), {}};
     }
     if (parser.isSet(QStringLiteral("version"))) {
         if (!words.isEmpty())
@@ -431,31 +550,35 @@ QString helpText(const QString &version)
                 .arg(pad, usage(QStringLiteral("quorble %1 [options]").arg(command)),
                      QCoreApplication::translate("CommandLine", "print the embed code"));
     text += QStringLiteral("%1 quorble --help | --version\n\n").arg(pad);
-    for (const QString &line :
-         wrapped(QCoreApplication::translate("CommandLine",
-                                             "\"%1\" prints the one-line code that \"Generate Code\" puts in the "
-                                             "window, for the settings of the settings file and the options given.")
-                     .arg(command),
-                 kHelpWidth))
-        text += line + QLatin1Char('\n');
+    text += paragraph(
+        commandDescription() + QLatin1Char(' ') +
+        QCoreApplication::translate("CommandLine", "\"quorble %1 --help\" lists its options with their defaults.")
+            .arg(command));
     text += QLatin1Char('\n') + QCoreApplication::translate("CommandLine", "Options:") + QLatin1Char('\n');
-    for (const Option &option : CommandLineOptions::table()) {
-        QString names = QStringLiteral("  ") +
-                        (option.names.constFirst().size() == 1 ? QString() : QStringLiteral("    ")) + dashed(option);
-        const QStringList lines = wrapped(option.helpText(), kHelpWidth - kHelpIndent);
-        if (names.size() > kHelpIndent - 2) {
-            text += names + QLatin1Char('\n');
-            names.clear();
-        }
-        for (const QString &line : lines) {
-            text += names.leftJustified(kHelpIndent) + line + QLatin1Char('\n');
-            names.clear();
-        }
-    }
-    text += QLatin1Char('\n') + QCoreApplication::translate("CommandLine", "Exit status:") + QLatin1Char('\n');
-    for (const auto &[code, meaning] : exitCodes())
-        text += QStringLiteral("  %1  %2\n").arg(code).arg(meaning);
-    return text;
+    text += optionEntries([](const Option &) { return true; }, false);
+    return text + exitStatus();
+}
+
+QString commandHelpText(const QString &version)
+{
+    QString text = versionLine(version) + QStringLiteral(" - ") + summary() + QStringLiteral("\n\n");
+    text += QStringLiteral("%1 quorble %2 [options]\n\n")
+                .arg(QCoreApplication::translate("CommandLine", "Usage:"), CommandLineOptions::commandName());
+    text += paragraph(commandDescription() + QLatin1Char(' ') + commandDetails());
+    text += QLatin1Char('\n') + QCoreApplication::translate("CommandLine", "Options:") + QLatin1Char('\n');
+    // Help and version belong to the program, not to the command.
+    text +=
+        optionEntries([](const Option &o) { return o.action != Action::Help && o.action != Action::Version; }, true);
+    return text + exitStatus();
+}
+
+QString commandDetails()
+{
+    return QCoreApplication::translate(
+        "CommandLine",
+        "A setting that no option gives keeps its value from the settings file, or the default shown with its option "
+        "when the file has none. A value the window marks with a hint that does not stop \"Generate Code\" is named "
+        "on standard error as a warning, and the code is made all the same.");
 }
 
 QList<QPair<int, QString>> exitCodes()

@@ -43,9 +43,12 @@ QString decodeArgument(const QByteArray &bytes);
 
 CommandOutcome run(const QStringList &arguments, const Environment &environment);
 
-QString versionLine(const QString &version); // "Quorble 1.0.0.9"
-QString summary();                           // one line: what the program makes
-QString helpText(const QString &version);
+QString versionLine(const QString &version);     // "Quorble 1.0.0.9"
+QString summary();                               // one line: what the program makes
+QString helpText(const QString &version);        // --help: the program and every option
+QString commandHelpText(const QString &version); // generate --help: the command's options and their defaults
+// How "generate" picks each setting's value and reports the window's hints; for its help and the man page.
+QString commandDetails();
 QList<QPair<int, QString>> exitCodes(); // each exit code and when it happens
 
 } // namespace CommandLine

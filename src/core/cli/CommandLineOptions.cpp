@@ -2,6 +2,7 @@
 
 #include "core/embed/EmbedGenerator.h"
 #include "core/embed/SoundCatalog.h"
+#include "core/settings/SettingsModel.h"
 
 #include <QCoreApplication>
 
@@ -177,6 +178,38 @@ QString Option::helpText() const
         text += QLatin1Char(' ') +
                 QCoreApplication::translate("CommandLine", "One of: %1.").arg(describeChoices(choices()));
     return text;
+}
+
+QString Option::defaultNote() const
+{
+    if (!setting)
+        return {};
+    const SettingsModel::Setting &row = SettingsModel::setting(*setting);
+    const QVariant value = row.defaultValue;
+    const auto note = [](const QString &text) {
+        return QCoreApplication::translate("CommandLine", "(default: %1)").arg(text);
+    };
+    switch (action) {
+    case Action::TurnOn:
+    case Action::TurnOff:
+        return value.toBool() == (action == Action::TurnOn) ? QCoreApplication::translate("CommandLine", "(default)")
+                                                            : QString();
+    case Action::SetValue:
+        break;
+    default:
+        return {};
+    }
+    switch (row.kind()) {
+    case SettingsModel::Kind::ListIndex:
+        return choices ? note(choices().value(value.toInt())) : QString();
+    case SettingsModel::Kind::TextList:
+        return note(value.toStringList().isEmpty() ? QCoreApplication::translate("CommandLine", "none")
+                                                   : value.toStringList().join(QStringLiteral(", ")));
+    case SettingsModel::Kind::Text:
+    case SettingsModel::Kind::Flag:
+        break;
+    }
+    return note(value.toString().isEmpty() ? QCoreApplication::translate("CommandLine", "empty") : value.toString());
 }
 
 const QList<Option> &table()

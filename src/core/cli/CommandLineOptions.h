@@ -38,6 +38,10 @@ struct Option
     bool takesValue() const { return valueName != nullptr; }
     // The translated description, with the accepted values of a list setting added.
     QString helpText() const;
+    // What the setting is when neither an option nor the settings file gives it, from the settings
+    // table: "(default: 3)" for a value, "(default)" for the switch that matches the default; empty
+    // for an option that sets nothing.
+    QString defaultNote() const;
 };
 
 // Every option, in the order help and man page list them.

@@ -60,10 +60,15 @@ QString roff(const QString &version, const QString &date)
                 "CommandLine", "prints the same code without a window, for the settings of a settings file and the "
                                "options given. It needs no display and makes no network request, so a site's build "
                                "can run it.")) +
-            QLatin1Char('\n');
+            QLatin1Char(' ') + escaped(CommandLine::commandDetails()) + QLatin1Char('\n');
     page += QStringLiteral(".SH OPTIONS\n");
-    for (const CommandLineOptions::Option &option : CommandLineOptions::table())
-        page += QStringLiteral(".TP\n%1\n%2\n").arg(optionTag(option), escaped(option.helpText()));
+    // With the defaults "generate --help" shows.
+    for (const CommandLineOptions::Option &option : CommandLineOptions::table()) {
+        QString text = option.helpText();
+        if (const QString note = option.defaultNote(); !note.isEmpty())
+            text += QLatin1Char(' ') + note;
+        page += QStringLiteral(".TP\n%1\n%2\n").arg(optionTag(option), escaped(text));
+    }
     page += QStringLiteral(".SH EXIT STATUS\n");
     for (const auto &[code, meaning] : CommandLine::exitCodes())
         page += QStringLiteral(".TP\n.B %1\n%2\n").arg(code).arg(escaped(meaning));

@@ -85,6 +85,11 @@ FieldRules::Verdict addressVerdict(FieldRules::Field field, const QString &text)
 
 namespace FieldRules {
 
+QList<Field> fields()
+{
+    return {Field::ActivationDelay, Field::PulseDelay, Field::SoundDelay, Field::RedirectUrl, Field::CustomSound};
+}
+
 QString settingKey(Field field)
 {
     switch (field) {

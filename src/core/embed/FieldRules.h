@@ -2,6 +2,7 @@
 
 #include "core/embed/EmbedGenerator.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -12,6 +13,9 @@
 namespace FieldRules {
 
 enum class Field { ActivationDelay, PulseDelay, SoundDelay, RedirectUrl, CustomSound };
+
+// Every field above, so a caller can check them all; a new field goes here too.
+QList<Field> fields();
 
 enum class Level {
     Fine,

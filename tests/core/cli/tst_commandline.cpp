@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -52,6 +53,35 @@ void siteSettings(EmbedSettings &s)
     s.customSound = "https://my.example/ding.mp3";
 }
 
+// The entry of the option `names` ("--sound N") in a help text: its description lines joined;
+// nothing when the help does not list it.
+std::optional<QString> helpEntry(const QString &help, const QString &names)
+{
+    const QStringList lines = help.split('\n');
+    const QRegularExpression start("^ +(-\\w, )?" + QRegularExpression::escape(names) + "( |$)");
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!start.match(lines.at(i)).hasMatch())
+            continue;
+        QString entry = lines.at(i).mid(lines.at(i).indexOf(names) + names.size());
+        for (qsizetype k = i + 1; k < lines.size() && lines.at(k).startsWith(QString(28, ' ')); ++k)
+            entry += ' ' + lines.at(k);
+        return entry.simplified();
+    }
+    return std::nullopt;
+}
+
+// The text of the man page's entry for the option whose first name is `option` ("--sound"), unescaped.
+QString manEntry(const QString &page, const QString &option)
+{
+    const QStringList lines = page.split('\n');
+    const QString tag = "\\fB" + QString(option).replace('-', "\\-") + "\\fR";
+    for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
+        if (lines.at(i - 1) == ".TP" && (lines.at(i) == tag || lines.at(i).startsWith(tag + ' ')))
+            return QString(lines.at(i + 1)).replace("\\-", "-");
+    }
+    return {};
+}
+
 } // namespace
 
 class TestCommandLine : public QObject
@@ -67,6 +97,8 @@ private slots:
     void helpAndVersion();
     void everySettingHasItsOptions();
     void helpAndManPageListEveryOption();
+    void commandHelpShowsDefaults_data();
+    void commandHelpShowsDefaults();
     void codeForSettings_data();
     void codeForSettings();
     void formats_data();
@@ -76,6 +108,8 @@ private slots:
     void policyLines();
     void exitCodes_data();
     void exitCodes();
+    void checksNameTheirOption_data();
+    void checksNameTheirOption();
     void ownSettingsFileIsNeverWritten_data();
     void ownSettingsFileIsNeverWritten();
     void decodeArgument_data();
@@ -231,6 +265,60 @@ void TestCommandLine::helpAndManPageListEveryOption()
     }
 }
 
+void TestCommandLine::commandHelpShowsDefaults_data()
+{
+    QTest::addColumn<QString>("names");    // as the help lists them
+    QTest::addColumn<bool>("listed");      // by "generate --help"
+    QTest::addColumn<QString>("defaults"); // what ends its entry there and in the man page; empty: no default
+
+    QTest::newRow("a number of seconds") << "--activation-delay SECONDS" << true << "(default: 3)";
+    QTest::newRow("another number") << "--sound-delay SECONDS" << true << "(default: 30)";
+    QTest::newRow("empty text") << "--message TEXT" << true << "(default: empty)";
+    QTest::newRow("a list, by the value the option takes") << "--volume PERCENT" << true << "(default: 80)";
+    QTest::newRow("a list counted from one") << "--sound N" << true << "(default: 1)";
+    QTest::newRow("a list of counts") << "--repeat COUNT" << true << "(default: 3)";
+    QTest::newRow("a list of minutes") << "--stop-after MINUTES" << true << "(default: 5)";
+    QTest::newRow("a list of texts") << "--rotate-message TEXT" << true << "(default: none)";
+    QTest::newRow("a switch on by default") << "--pulsate" << true << "(default)";
+    QTest::newRow("its opposite") << "--no-pulsate" << true << "";
+    QTest::newRow("a switch off by default") << "--once" << true << "";
+    QTest::newRow("its opposite, the default") << "--no-once" << true << "(default)";
+    QTest::newRow("an option that sets no setting") << "--settings FILE" << true << "";
+    QTest::newRow("the program's --help") << "-h, --help" << false << "";
+    QTest::newRow("the program's --version") << "-v, --version" << false << "";
+}
+
+void TestCommandLine::commandHelpShowsDefaults()
+{
+    QFETCH(QString, names);
+    QFETCH(bool, listed);
+    QFETCH(QString, defaults);
+    const CommandOutcome outcome = run({"generate", "--help"});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.standardError, QString());
+    const QString help = QString::fromUtf8(outcome.standardOutput);
+    QVERIFY(help.contains("Usage: quorble generate [options]\n"));
+    QCOMPARE(run({"--help", "generate"}).standardOutput, outcome.standardOutput);
+
+    const std::optional<QString> entry = helpEntry(help, names);
+    QCOMPARE(entry.has_value(), listed);
+    // The program's help lists every option as it always has, without defaults.
+    const std::optional<QString> programEntry = helpEntry(QString::fromUtf8(run({"--help"}).standardOutput), names);
+    QVERIFY(programEntry);
+    QVERIFY2(!programEntry->contains("(default"), qPrintable(*programEntry));
+    if (!listed)
+        return;
+    const QString page = manEntry(ManPage::roff("1.0.0.9", "2024-06-01"), names.section(' ', 0, 0));
+    QVERIFY(!page.isEmpty());
+    if (defaults.isEmpty()) {
+        QVERIFY2(!entry->contains("(default"), qPrintable(*entry));
+        QVERIFY2(!page.contains("(default"), qPrintable(page));
+    } else {
+        QVERIFY2(entry->endsWith(' ' + defaults), qPrintable(*entry));
+        QVERIFY2(page.endsWith(' ' + defaults), qPrintable(page));
+    }
+}
+
 void TestCommandLine::codeForSettings_data()
 {
     QTest::addColumn<QByteArray>("ownFile"); // null: the program has no settings file yet
@@ -331,7 +419,10 @@ void TestCommandLine::codeForSettings()
     QCOMPARE(want.failure, EmbedFailure::None);
 
     const CommandOutcome outcome = run(arguments);
-    QCOMPARE(outcome.standardError, QString());
+    // Some rows give values the window marks with a hint (checksNameTheirOption has their texts);
+    // standard error holds those and nothing else.
+    for (const QString &line : outcome.standardError.split('\n', Qt::SkipEmptyParts))
+        QVERIFY2(line.startsWith("quorble: warning: --"), qPrintable(line));
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.standardOutput, want.code.toUtf8() + '\n');
 }
@@ -403,10 +494,10 @@ void TestCommandLine::policyLines()
     if (toFile)
         arguments << "--output" << target;
     const CommandOutcome outcome = run(QStringList{"generate", "--message", "Hi", "--csp"} + arguments);
-    QCOMPARE(outcome.standardError, QString());
     QCOMPARE(outcome.exitCode, 0);
-    // The same code as without --csp, and the hash of the text between its tags.
+    // The same code and hints as without --csp, and the hash of the text between its tags.
     const CommandOutcome plain = run(QStringList{"generate", "--message", "Hi"} + arguments);
+    QCOMPARE(outcome.standardError, plain.standardError);
     const QByteArray code = toFile ? readBytes(target) : plain.standardOutput;
     QVERIFY(code.startsWith("<script>") && code.endsWith("</script>\n"));
     const QByteArray body = code.mid(8, code.size() - 8 - 10);
@@ -419,9 +510,17 @@ void TestCommandLine::exitCodes_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("error"); // for 3 the whole of standard error, else a part of it
+    QTest::addColumn<QString>("error"); // for 0 and 3 the whole of standard error, else a part of it
 
-    const auto warning = [](EmbedFailure f) { return EmbedGenerator::warningText(f) + '\n'; };
+    // What the window says, after the option it concerns.
+    const auto warning = [](EmbedFailure f) {
+        return QStringLiteral("quorble: --%1: %2\n")
+            .arg(QString(f == EmbedFailure::ActivationDelay ? "activation-delay"
+                         : f == EmbedFailure::PulseDelay    ? "pulse-delay"
+                         : f == EmbedFailure::SoundDelay    ? "sound-delay"
+                                                            : "message"),
+                 EmbedGenerator::warningText(f));
+    };
     QTest::newRow("0: generated") << QStringList{"generate", "--message", "Hi"} << 0 << QString();
     QTest::newRow("2: unknown option") << QStringList{"generate", "--colour", "red"} << 2 << "Unknown option 'colour'";
     QTest::newRow("2: option without its value")
@@ -500,7 +599,8 @@ void TestCommandLine::exitCodes_data()
         << warning(EmbedFailure::SoundDelay);
     // Without sound the sound delay is not used, so it blocks nothing, as in the window.
     QTest::newRow("0: sound delay ignored without sound")
-        << QStringList{"generate", "--message", "Hi", "--no-sound", "--sound-delay", ""} << 0 << QString();
+        << QStringList{"generate", "--message", "Hi", "--no-sound", "--sound-delay", ""} << 0
+        << "quorble: warning: --sound-delay: Enter the number of seconds (not used while the sound is off)\n";
     QTest::newRow("3: first failing check wins")
         << QStringList{"generate", "--activation-delay", "x", "--sound-delay", "y"} << 3
         << warning(EmbedFailure::ActivationDelay);
@@ -525,7 +625,7 @@ void TestCommandLine::exitCodes()
     QCOMPARE(outcome.exitCode, exitCode);
     if (exitCode == 0) {
         QVERIFY(outcome.standardOutput.startsWith("<script>"));
-        QCOMPARE(outcome.standardError, QString());
+        QCOMPARE(outcome.standardError, error);
         return;
     }
     QCOMPARE(outcome.standardOutput, QByteArray());
@@ -537,6 +637,109 @@ void TestCommandLine::exitCodes()
         QVERIFY(outcome.standardError.endsWith("Try \"quorble --help\" for more information.\n"));
     // A failure leaves no file behind.
     QVERIFY(!QFileInfo::exists(path("missing")));
+}
+
+void TestCommandLine::checksNameTheirOption_data()
+{
+    QTest::addColumn<QString>("file"); // written in the test's folder; empty: none
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error"); // the whole of standard error; for 4 its start
+
+    const QString w = "quorble: warning: ";
+    const QString site = "--settings";
+    const QByteArray hintsIni = "[SETTINGS]\nMessageEdit=Hi\nActivationDelayEdit=-3\nRedirectEdit=example.com\n";
+    const QString fromSite = " (%1 in \"{dir}/site.ini\")";
+
+    // The hints beside the window's fields, each under the option that sets the field.
+    QTest::newRow("activation delay below 1")
+        << "" << QByteArray() << QStringList{"generate", "--message", "Hi", "--activation-delay", "-3"} << 0
+        << w + "--activation-delay: 0 or less: starts at once\n";
+    QTest::newRow("redirect without a scheme")
+        << "" << QByteArray() << QStringList{"generate", "--message", "Hi", "--redirect", "example.com"} << 0
+        << w + "--redirect: No http:// or https://: visitors would be sent to <their page>/example.com\n";
+    QTest::newRow("pulse delay 0") << "" << QByteArray()
+                                   << QStringList{"generate", "--message", "Hi", "--pulse-delay", "0"} << 0
+                                   << w + "--pulse-delay: 0 or less: the title switches at once, without a pause\n";
+    QTest::newRow("sound delay 0") << "" << QByteArray()
+                                   << QStringList{"generate", "--message", "Hi", "--sound-delay", "0"} << 0
+                                   << w + "--sound-delay: 0 or less: the sound repeats at once, without a pause\n";
+    QTest::newRow("custom sound that is no web address")
+        << "" << QByteArray() << QStringList{"generate", "--message", "Hi", "--custom-sound", "javascript:x()"} << 0
+        << w + "--custom-sound: \"javascript:\" is no web address: browsers would run or open it from your "
+               "visitors' page. Use http:// or https:// unless you mean it.\n";
+    QTest::newRow("two hints: one line each, in the order of the options")
+        << "" << QByteArray()
+        << QStringList{"generate", "--redirect", "/away", "--message", "Hi", "--activation-delay", "0"} << 0
+        << w + "--activation-delay: 0 or less: starts at once\n" + w +
+               "--redirect: No http:// or https://: visitors would be sent to <their site>/away\n";
+    // Values from a settings file: the option that would change them, and the file's key.
+    QTest::newRow("hints from the named settings file")
+        << "site.ini" << hintsIni << QStringList{"generate", site, "{dir}/site.ini"} << 0
+        << w + "--activation-delay" + fromSite.arg("ActivationDelayEdit") + ": 0 or less: starts at once\n" + w +
+               "--redirect" + fromSite.arg("RedirectEdit") +
+               ": No http:// or https://: visitors would be sent to <their page>/example.com\n";
+    QTest::newRow("hints from the program's own settings file")
+        << "own.ini" << hintsIni << QStringList{"generate", "--redirect", "https://shop.example/"} << 0
+        << w + "--activation-delay (ActivationDelayEdit in \"{dir}/own.ini\"): 0 or less: starts at once\n";
+    QTest::newRow("an option replaces the file's value and its hint")
+        << "site.ini" << hintsIni
+        << QStringList{"generate", site, "{dir}/site.ini", "--activation-delay", "-1", "--redirect", "https://a.b/"}
+        << 0 << w + "--activation-delay: 0 or less: starts at once\n";
+    // Failed checks: the window's sentence after the option.
+    QTest::newRow("3: activation delay given")
+        << "" << QByteArray() << QStringList{"generate", "--message", "Hi", "--activation-delay", "1.5"} << 3
+        << "quorble: --activation-delay: " + EmbedGenerator::warningText(EmbedFailure::ActivationDelay) + "\n";
+    QTest::newRow("3: no message in the file") << "site.ini" << QByteArray("[SETTINGS]\nActivationDelayEdit=4\n")
+                                               << QStringList{"generate", site, "{dir}/site.ini"} << 3
+                                               << "quorble: --message" + fromSite.arg("MessageEdit") + ": " +
+                                                      EmbedGenerator::warningText(EmbedFailure::Message) + "\n";
+    QTest::newRow("3: hints, then the failed check")
+        << "" << QByteArray() << QStringList{"generate", "--redirect", "x", "--pulse-delay", "none"} << 3
+        << w + "--redirect: No http:// or https://: visitors would be sent to <their page>/x\n" +
+               "quorble: --pulse-delay: " + EmbedGenerator::warningText(EmbedFailure::PulseDelay) + "\n";
+    // The sound delay blocks only while sound is on, whichever way the sound was turned on.
+    const QByteArray soundOffIni = "[SETTINGS]\nMessageEdit=Hi\nEnableSoundCBX=0\nSoundDelayEdit=soon\n";
+    QTest::newRow("sound delay from the file, sound off")
+        << "site.ini" << soundOffIni << QStringList{"generate", site, "{dir}/site.ini"} << 0
+        << w + "--sound-delay" + fromSite.arg("SoundDelayEdit") +
+               ": Not a number of seconds (not used while the sound is off)\n";
+    QTest::newRow("3: sound delay from the file, sound turned on")
+        << "site.ini" << soundOffIni << QStringList{"generate", site, "{dir}/site.ini", "--enable-sound"} << 3
+        << "quorble: --sound-delay" + fromSite.arg("SoundDelayEdit") + ": " +
+               EmbedGenerator::warningText(EmbedFailure::SoundDelay) + "\n";
+    QTest::newRow("4: hints, then the file that cannot be written")
+        << "" << QByteArray()
+        << QStringList{"generate", "--message", "Hi", "--activation-delay", "0", "--output", "{dir}/missing/q.html"}
+        << 4 << w + "--activation-delay: 0 or less: starts at once\nquorble: Cannot create file ";
+}
+
+void TestCommandLine::checksNameTheirOption()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, contents);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+    if (!file.isEmpty())
+        writeBytes(path(file), contents);
+    error.replace("{dir}", m_dir->path());
+
+    const CommandOutcome outcome = run(arguments);
+    QCOMPARE(outcome.exitCode, exitCode);
+    if (exitCode == 4)
+        QVERIFY2(outcome.standardError.startsWith(error), qPrintable(outcome.standardError));
+    else
+        QCOMPARE(outcome.standardError, error);
+    if (exitCode != 0) {
+        QCOMPARE(outcome.standardOutput, QByteArray());
+        return;
+    }
+    // The hints stop nothing: the code is printed all the same.
+    QVERIFY(outcome.standardOutput.startsWith("<script>"));
+    QVERIFY(outcome.standardOutput.endsWith("</script>\n"));
+    QCOMPARE(outcome.standardOutput.count('\n'), 1);
 }
 
 void TestCommandLine::ownSettingsFileIsNeverWritten_data()
