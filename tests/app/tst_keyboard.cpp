@@ -36,7 +36,12 @@ QStringList dataFileMessages(const QString &dataFile)
 
 QString nameOf(const QWidget *w)
 {
-    return w ? w->objectName() : QStringLiteral("<none>");
+    if (!w)
+        return QStringLiteral("<none>");
+    // A tab widget's own tab bar has Qt's name: call it after its tab widget.
+    if (w->objectName() == QLatin1String("qt_tabwidget_tabbar") && w->parentWidget())
+        return w->parentWidget()->objectName() + QStringLiteral(".tabs");
+    return w->objectName();
 }
 
 } // namespace
@@ -134,26 +139,33 @@ void TestKeyboard::tabOrder_data()
     QTest::addColumn<QString>("which");
     QTest::addColumn<QString>("page");      // the settings page to show, empty for dialogs
     QTest::addColumn<QStringList>("order"); // from the first control on, as Tab visits them
+    // The main window's ring: the header, the page tabs, the step tabs and "Defaults" beside them,
+    // the step's settings, then the output pane, and from its last control back to the header.
+    const QStringList top{"CloseBtn",         "AboutBtn",   "HelpBtn", "FernwickBtn", "HelpBtn2", "MainTabControl.tabs",
+                          "TabControl1.tabs", "DefaultsBtn"};
     // The tab preview's Play and Return wait for a message and a hidden tab, so Tab passes them by.
-    const QStringList outputPane{"DefaultsBtn",    "PreviewBtn", "TabPreviewTitleEdit", "EmbedMemo",
-                                 "PasteGuideLink", "CspLink",    "GenerateBtn",         "FileBtn",
-                                 "CopyBtn",        "ClearBtn"};
+    const QStringList outputPane{"PreviewBtn", "TabPreviewTitleEdit", "EmbedMemo", "PasteGuideLink",
+                                 "CspLink",    "GenerateBtn",         "FileBtn",   "CopyBtn",
+                                 "ClearBtn"};
     QTest::newRow("Step 1 - Main Settings")
         << "main"
         << "MainSettingsPage"
-        << (QStringList{"ActivationDelayEdit", "OnceCBX", "PulsateCBX", "PulseDelayEdit", "MessageEdit", "TitlesBtn",
+        << (top +
+            QStringList{"ActivationDelayEdit", "OnceCBX", "PulsateCBX", "PulseDelayEdit", "MessageEdit", "TitlesBtn",
                         "RedirectEdit", "TestRedirectBtn"} +
             outputPane);
     QTest::newRow("Step 2 - Sound Settings")
         << "main"
         << "SoundSettingsPage"
-        << (QStringList{"EnableSoundCBX", "VolumeCB", "SoundCB", "RepeatCB", "SoundDelayEdit", "PlayBtn",
+        << (top +
+            QStringList{"EnableSoundCBX", "VolumeCB", "SoundCB", "RepeatCB", "SoundDelayEdit", "PlayBtn",
                         "CustomSoundEdit", "PlayCustomSoundBtn", "FreeSoundsBtn"} +
             outputPane);
     // The controls of an option that is off are skipped.
     QTest::newRow("Step 3 - Visitor Options") << "main"
                                               << "VisitorOptionsPage"
-                                              << (QStringList{"ReducedMotionCBX", "StopAfterCBX", "AlertedRedirectCBX",
+                                              << (top +
+                                                  QStringList{"ReducedMotionCBX", "StopAfterCBX", "AlertedRedirectCBX",
                                                               "RotateCBX", "FaviconBadgeCBX", "ClockTimingCBX"} +
                                                   outputPane);
     QTest::newRow("Saved Messages") << "titles"

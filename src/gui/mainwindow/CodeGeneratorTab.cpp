@@ -125,8 +125,8 @@ void CodeGeneratorTab::showOutputBeside(int step)
 QList<QWidget *> CodeGeneratorTab::focusChain() const
 {
     // Controls of a hidden page are skipped by Tab.
-    return QList<QWidget *>{m_settingsTabs.tabBar()} + m_mainSettings.focusChain() + m_soundSettings.focusChain() +
-           m_visitorOptions.focusChain() + QList<QWidget *>{&m_defaultsButton} + m_output.focusChain();
+    return QList<QWidget *>{m_settingsTabs.tabBar(), &m_defaultsButton} + m_mainSettings.focusChain() +
+           m_soundSettings.focusChain() + m_visitorOptions.focusChain() + m_output.focusChain();
 }
 
 void CodeGeneratorTab::setPreviewOnPick(bool preview)

@@ -39,8 +39,8 @@ public:
     void addRotationMessage(const QString &message);
     // From the window's first showing on, a pick in the sound list is the user's and plays.
     void setPreviewOnPick(bool preview);
-    // The tab's controls in reading order: the page tabs, the settings of the shown page top to bottom,
-    // "Defaults" (it acts on them), then the output pane.
+    // The tab's controls in reading order: the step tabs and "Defaults" beside them, the settings of
+    // the shown step top to bottom, then the output pane.
     QList<QWidget *> focusChain() const;
 
 signals:

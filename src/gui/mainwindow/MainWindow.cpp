@@ -10,6 +10,8 @@
 #include "gui/widgets/AppFont.h"
 #include "gui/widgets/WindowPlacement.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -82,6 +84,11 @@ MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingF
 
     m_statusTimer->setInterval(3000);
 
+    // Without a window manager the keyboard still closes the window, through the close question.
+    auto *closeAction = new QAction(this);
+    closeAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::Key_Escape)});
+    addAction(closeAction);
+    connect(closeAction, &QAction::triggered, this, &MainWindow::close);
     connect(m_header, &HeaderBar::closeClicked, this, &MainWindow::close);
     connect(m_header, &HeaderBar::aboutClicked, this, &MainWindow::aboutRequested);
     connect(m_header, &HeaderBar::helpClicked, this, [this] { m_desktop.openExternally(m_context.maker.help()); });
@@ -142,6 +149,29 @@ void MainWindow::chainFocus()
     if (m_codeGenerator)
         chain += m_codeGenerator->focusChain();
     chainTabOrder(chain);
+    m_focusRing.clear();
+    for (QWidget *w : std::as_const(chain))
+        m_focusRing << w;
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    // One ring: Tab from the last control goes to the first (the header's), Shift+Tab from the first to
+    // the last, past the tab widgets that Qt keeps elsewhere in its own order.
+    const auto reachable = [](const QWidget *w) {
+        return w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    };
+    QList<QWidget *> ring;
+    for (QWidget *w : std::as_const(m_focusRing)) {
+        if (reachable(w))
+            ring << w;
+    }
+    QWidget *focus = QApplication::focusWidget();
+    if (!ring.isEmpty() && focus == (next ? ring.constLast() : ring.constFirst())) {
+        (next ? ring.constFirst() : ring.constLast())->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QMainWindow::focusNextPrevChild(next);
 }
 void MainWindow::runWhenOnScreen(void (MainWindow::*step)())
 {

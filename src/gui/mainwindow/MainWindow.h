@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 class CodeGeneratorTab;
 class Desktop;
@@ -62,6 +63,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void makeCodeGenerator() { codeGenerator(); }
@@ -97,5 +99,6 @@ private:
     WelcomeLoader *m_welcome = nullptr;          // a fresh one for each try
     bool m_shownOnce = false;
     bool m_closeWithoutQuestions = false;
+    QList<QPointer<QWidget>> m_focusRing;        // the window's controls in Tab order, from chainFocus()
     QList<void (MainWindow::*)()> m_afterExpose; // steps waiting for the window to be on screen
 };

@@ -360,10 +360,21 @@ void TestMainWindow::closeQuestion_data()
     QTest::addColumn<QList<bool>>("answers");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("closed");
-    QTest::newRow("empty output") << QString() << QList<bool>{} << false << true;
-    QTest::newRow("only blanks and breaks") << QStringLiteral("  \n\t\n ") << QList<bool>{} << false << true;
-    QTest::newRow("code, answer yes") << QStringLiteral("<script></script>") << QList<bool>{true} << true << false;
-    QTest::newRow("code, answer no") << QStringLiteral("<script></script>") << QList<bool>{false} << true << true;
+    QTest::addColumn<QKeySequence>("keys"); // empty: the window manager's close
+    const QString code = QStringLiteral("<script></script>");
+    QTest::newRow("empty output") << QString() << QList<bool>{} << false << true << QKeySequence();
+    QTest::newRow("only blanks and breaks")
+        << QStringLiteral("  \n\t\n ") << QList<bool>{} << false << true << QKeySequence();
+    QTest::newRow("code, answer yes") << code << QList<bool>{true} << true << false << QKeySequence();
+    QTest::newRow("code, answer no") << code << QList<bool>{false} << true << true << QKeySequence();
+    // Without a window manager the keyboard closes the window, through the same question.
+    QTest::newRow("Ctrl+Q, answer yes") << code << QList<bool>{true} << true << false
+                                        << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("Ctrl+Q, answer no") << code << QList<bool>{false} << true << true
+                                       << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("Escape, answer yes") << code << QList<bool>{true} << true << false << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("Escape, empty output")
+        << QString() << QList<bool>{} << false << true << QKeySequence(Qt::Key_Escape);
 }
 
 void TestMainWindow::closeQuestion()
@@ -372,12 +383,22 @@ void TestMainWindow::closeQuestion()
     QFETCH(QList<bool>, answers);
     QFETCH(bool, asked);
     QFETCH(bool, closed);
+    QFETCH(QKeySequence, keys);
     MainWindow &f = *m_form;
     f.show();
     findNamed<QPlainTextEdit>(f, "EmbedMemo")->setPlainText(memo);
-    findNamed<QLineEdit>(f, "MessageEdit")->setText(QStringLiteral("typed"));
+    auto *message = findNamed<QLineEdit>(f, "MessageEdit");
+    message->setText(QStringLiteral("typed"));
     m_desktop->confirmAnswers = answers;
-    QCOMPARE(f.close(), closed);
+    if (keys.isEmpty()) {
+        QCOMPARE(f.close(), closed);
+    } else {
+        findNamed<QTabWidget>(f, "MainTabControl")->setCurrentIndex(1);
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        message->setFocus();
+        QTest::keySequence(message, keys);
+    }
     QCOMPARE(m_desktop->confirmations, asked ? QStringList{kCloseQuestion} : QStringList{});
     QCOMPARE(f.isVisible(), !closed);
     // Only a close that goes ahead writes the settings.
