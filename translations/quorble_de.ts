@@ -72,9 +72,19 @@
 <context>
     <name>CodeGeneratorTab</name>
     <message>
-        <location filename="../src/gui/mainwindow/CodeGeneratorTab.cpp" line="+59"/>
+        <location filename="../src/gui/mainwindow/CodeGeneratorTab.cpp" line="+69"/>
         <source>&amp;Defaults</source>
         <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All settings are back to their defaults.</source>
+        <translation>Alle Einstellungen haben wieder ihre Standardwerte.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -92,7 +102,7 @@
         <translation>Schritt 3 - Besucher</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+87"/>
         <source>The settings file could not be read, so the default settings are used and the file will not be changed.
 
 %1</source>
@@ -889,7 +899,17 @@
 <context>
     <name>MainSettingsPage</name>
     <message>
-        <location filename="../src/gui/mainwindow/MainSettingsPage.cpp" line="+36"/>
+        <location filename="../src/gui/mainwindow/MainSettingsPage.cpp" line="+28"/>
+        <source>%1 of %2 characters</source>
+        <translation>%1 von %2 Zeichen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only the first %1 characters are kept: after a restart the rest is gone.</source>
+        <translation>Nur die ersten %1 Zeichen werden gespeichert: Nach einem Neustart fehlt der Rest.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>&amp;Activation delay:</source>
         <translation>St&amp;artverzögerung:</translation>
     </message>
@@ -960,7 +980,7 @@
         <translation>&amp;Titel</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+15"/>
         <source>Redirect &amp;URL:</source>
         <translation>Weiterleitungs-&amp;URL:</translation>
     </message>
@@ -978,7 +998,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+61"/>
+        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+63"/>
         <source>Quorble - v%1</source>
         <translation>Quorble - v%1</translation>
     </message>
@@ -993,7 +1013,7 @@
         <translation>Codegenerator</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+150"/>
         <source>Do you want to save your data? Click &quot;YES&quot; and use the Save button to save the data, or click &quot;NO&quot; to close the software.</source>
         <translation>Möchten Sie Ihre Daten speichern? Klicken Sie auf „Ja“ und speichern Sie die Daten mit der Speichern-Schaltfläche, oder klicken Sie auf „Nein“, um die Software zu schließen.</translation>
     </message>
@@ -1014,7 +1034,7 @@
 <context>
     <name>OutputPane</name>
     <message>
-        <location filename="../src/gui/mainwindow/OutputPane.cpp" line="+31"/>
+        <location filename="../src/gui/mainwindow/OutputPane.cpp" line="+33"/>
         <source>Em&amp;bed code:</source>
         <translation>Einbettungs&amp;code:</translation>
     </message>
@@ -1034,7 +1054,12 @@
         <translation>&amp;Neu generieren</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+5"/>
+        <source>Show in folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Insert the embed code into your website. Put it anywhere in the &lt;head&gt; section if you can, or in the &lt;body&gt; section.</source>
         <translation>Fügen Sie den Einbettungscode in Ihre Website ein, möglichst irgendwo im &lt;head&gt;-Bereich, sonst im &lt;body&gt;-Bereich.</translation>
     </message>
@@ -1069,7 +1094,7 @@
         <translation>&amp;Leeren</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Copy to clipboard</source>
         <translation>In die Zwischenablage kopieren</translation>
     </message>
@@ -1107,6 +1132,11 @@
         <location line="+2"/>
         <source>Clear</source>
         <translation>Leeren</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Saved to %1</source>
+        <translation>Gespeichert unter %1</translation>
     </message>
 </context>
 <context>

@@ -72,8 +72,18 @@
 <context>
     <name>CodeGeneratorTab</name>
     <message>
-        <location filename="../src/gui/mainwindow/CodeGeneratorTab.cpp" line="+59"/>
+        <location filename="../src/gui/mainwindow/CodeGeneratorTab.cpp" line="+69"/>
         <source>&amp;Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All settings are back to their defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -92,7 +102,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+87"/>
         <source>The settings file could not be read, so the default settings are used and the file will not be changed.
 
 %1</source>
@@ -885,7 +895,17 @@
 <context>
     <name>MainSettingsPage</name>
     <message>
-        <location filename="../src/gui/mainwindow/MainSettingsPage.cpp" line="+36"/>
+        <location filename="../src/gui/mainwindow/MainSettingsPage.cpp" line="+28"/>
+        <source>%1 of %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only the first %1 characters are kept: after a restart the rest is gone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>&amp;Activation delay:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -956,7 +976,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+15"/>
         <source>Redirect &amp;URL:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -974,7 +994,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+61"/>
+        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+63"/>
         <source>Quorble - v%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -989,7 +1009,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+150"/>
         <source>Do you want to save your data? Click &quot;YES&quot; and use the Save button to save the data, or click &quot;NO&quot; to close the software.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1010,7 +1030,7 @@
 <context>
     <name>OutputPane</name>
     <message>
-        <location filename="../src/gui/mainwindow/OutputPane.cpp" line="+31"/>
+        <location filename="../src/gui/mainwindow/OutputPane.cpp" line="+33"/>
         <source>Em&amp;bed code:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1030,7 +1050,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+5"/>
+        <source>Show in folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Insert the embed code into your website. Put it anywhere in the &lt;head&gt; section if you can, or in the &lt;body&gt; section.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1065,7 +1090,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Copy to clipboard</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1102,6 +1127,11 @@
     <message>
         <location line="+2"/>
         <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Saved to %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

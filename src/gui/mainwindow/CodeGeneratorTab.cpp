@@ -16,6 +16,7 @@
 #include "gui/output/DeployActions.h"
 #include "gui/output/TabPreview.h"
 #include "gui/widgets/FieldFocus.h"
+#include "gui/widgets/MessageBar.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -25,6 +26,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace PageParts;
 
@@ -43,6 +46,13 @@ QScrollArea *scrolling(QWidget *page)
     return area;
 }
 
+bool sameSettings(const EmbedSettings &a, const EmbedSettings &b)
+{
+    const QList<SettingsModel::Setting> &table = SettingsModel::table();
+    return std::all_of(table.begin(), table.end(),
+                       [&](const SettingsModel::Setting &row) { return row.valueIn(a) == row.valueIn(b); });
+}
+
 } // namespace
 
 CodeGeneratorTab::CodeGeneratorTab(const ProgramContext &context, Desktop &desktop, WorkingFolder &workingFolder,
@@ -58,6 +68,8 @@ CodeGeneratorTab::CodeGeneratorTab(const ProgramContext &context, Desktop &deskt
     , m_visitorOptions(*new VisitorOptionsPage(m_settings, desktop))
     , m_defaultsButton(*button(tr("&Defaults"), QStringLiteral("DefaultsBtn"), nullptr))
     , m_output(*new OutputPane)
+    , m_undoDefaultsBar(*named(new MessageBar(tr("All settings are back to their defaults."), tr("Undo"), this),
+                               QStringLiteral("UndoDefaultsBar")))
 {
     setObjectName(QStringLiteral("CodeGenerator"));
     auto *layout = new QVBoxLayout(this);
@@ -79,6 +91,9 @@ CodeGeneratorTab::CodeGeneratorTab(const ProgramContext &context, Desktop &deskt
         m_settingsTabs.addTab(step, caption);
     }
     m_settingsTabs.setCornerWidget(&m_defaultsButton, Qt::TopRightCorner);
+    m_undoDefaultsBar.actionButton()->setObjectName(QStringLiteral("UndoDefaultsBtn"));
+    m_undoDefaultsBar.hide();
+    layout->addWidget(&m_undoDefaultsBar);
     layout->addWidget(&m_settingsTabs);
     m_output.setTabPreview(new TabPreview(m_settings));
     showOutputBeside(0);
@@ -89,12 +104,15 @@ CodeGeneratorTab::CodeGeneratorTab(const ProgramContext &context, Desktop &deskt
     connect(&m_visitorOptions, &VisitorOptionsPage::rotationMessageRequested, this,
             &CodeGeneratorTab::rotationMessageRequested);
     connect(&m_defaultsButton, &QPushButton::clicked, this, &CodeGeneratorTab::onDefaultsClicked);
+    connect(&m_undoDefaultsBar, &MessageBar::actionTriggered, this, &CodeGeneratorTab::onUndoDefaultsClicked);
     connect(&m_output, &OutputPane::previewClicked, this, &CodeGeneratorTab::onPreviewClicked);
     connect(&m_output, &OutputPane::generateClicked, this, &CodeGeneratorTab::onGenerateClicked);
     connect(&m_output, &OutputPane::copyClicked, this, &CodeGeneratorTab::onCopyClicked);
     connect(&m_output, &OutputPane::saveToTextFileClicked, this, &CodeGeneratorTab::onSaveToTextFileClicked);
     connect(&m_output, &OutputPane::openWorkingFolderClicked, this,
             [this] { m_desktop.openExternally(m_workingFolder.lastStored()); });
+    connect(&m_output, &OutputPane::showFolderRequested, this,
+            [this](const QString &folder) { m_desktop.openExternally(folder); });
     connect(&m_output, &OutputPane::openInstallFolderClicked, this,
             [this] { m_desktop.openExternally(m_context.paths.programDir); });
     // The CSP kit, the nonce copy, the script-file export and the paste guides answer the pane themselves.
@@ -125,8 +143,9 @@ void CodeGeneratorTab::showOutputBeside(int step)
 QList<QWidget *> CodeGeneratorTab::focusChain() const
 {
     // Controls of a hidden page are skipped by Tab.
-    return QList<QWidget *>{m_settingsTabs.tabBar(), &m_defaultsButton} + m_mainSettings.focusChain() +
-           m_soundSettings.focusChain() + m_visitorOptions.focusChain() + m_output.focusChain();
+    return QList<QWidget *>{m_undoDefaultsBar.actionButton(), m_settingsTabs.tabBar(), &m_defaultsButton} +
+           m_mainSettings.focusChain() + m_soundSettings.focusChain() + m_visitorOptions.focusChain() +
+           m_output.focusChain();
 }
 
 void CodeGeneratorTab::setPreviewOnPick(bool preview)
@@ -180,14 +199,38 @@ void CodeGeneratorTab::setMessage(const QString &message)
 
 void CodeGeneratorTab::onDefaultsClicked()
 {
+    const EmbedSettings before = m_settings.toEmbedSettings();
+    m_restoringDefaults = true;
     m_settings.restoreDefaults(); // the code and the page shown stay
+    m_restoringDefaults = false;
     saveSettings();
+    if (sameSettings(before, m_settings.toEmbedSettings()))
+        return; // nothing changed, nothing to undo
+    m_beforeDefaults = before;
+    m_undoDefaultsBar.show();
+    emit focusChainChanged();
+}
+
+void CodeGeneratorTab::onUndoDefaultsClicked()
+{
+    m_undoDefaultsBar.hide();
+    m_restoringDefaults = true;
+    m_settings.assign(m_beforeDefaults);
+    m_restoringDefaults = false;
+    saveSettings();
+    m_defaultsButton.setFocus(); // the bar and its button are gone
+    emit focusChainChanged();
 }
 
 // ---- generation and output ----
 
 void CodeGeneratorTab::onSettingsChanged()
 {
+    // A change of the user's own ends what Undo would give back.
+    if (!m_restoringDefaults && !m_undoDefaultsBar.isHidden()) {
+        m_undoDefaultsBar.hide();
+        emit focusChainChanged();
+    }
     // Stale only when "Generate Code" would now give other code: a change undone is no change.
     m_output.setStale(EmbedGenerator::generate(m_settings.toEmbedSettings()).code != m_output.generatedCode());
 }
@@ -227,6 +270,8 @@ void CodeGeneratorTab::onSaveToTextFileClicked()
         m_desktop.error(written.errorText());
         return;
     }
+    m_output.showSaved(name);
+    emit focusChainChanged();
     if (const Result<void> remembered = m_workingFolder.rememberFileOf(name); !remembered)
         m_desktop.error(remembered.errorText());
 }

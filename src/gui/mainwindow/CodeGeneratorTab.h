@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/embed/EmbedGenerator.h"
 #include "core/program/ProgramContext.h"
 
 #include <QList>
@@ -7,6 +8,7 @@
 
 class Desktop;
 class MainSettingsPage;
+class MessageBar;
 class OutputPane;
 class QPushButton;
 class QTabWidget;
@@ -60,6 +62,7 @@ private:
     void onSaveToTextFileClicked();
     void onPreviewClicked();
     void onDefaultsClicked();
+    void onUndoDefaultsClicked();
     void onSettingsChanged();
 
     const ProgramContext m_context;
@@ -74,4 +77,8 @@ private:
     VisitorOptionsPage &m_visitorOptions;
     QPushButton &m_defaultsButton;
     OutputPane &m_output;
+    // "Defaults" acts at once; this bar offers the values it replaced back until the next change.
+    MessageBar &m_undoDefaultsBar;
+    EmbedSettings m_beforeDefaults;
+    bool m_restoringDefaults = false;
 };

@@ -2,6 +2,7 @@
 
 #include "core/embed/EmbedOutput.h"
 #include "core/embed/FieldRules.h"
+#include "core/settings/IniFile.h"
 #include "core/settings/SettingsModel.h"
 #include "core/text/TextRules.h"
 #include "gui/desktop/Desktop.h"
@@ -19,6 +20,15 @@
 #include <QPushButton>
 
 using namespace PageParts;
+
+void MainSettingsPage::showMessageLength()
+{
+    const qsizetype length = m_messageEdit->text().size();
+    const int kept = IniFile::MaxValueLength;
+    m_messageLength->setText(tr("%1 of %2 characters").arg(length).arg(kept));
+    m_messageTooLong->setHint(length > kept ? FieldHint::Level::Warning : FieldHint::Level::None,
+                              tr("Only the first %1 characters are kept: after a restart the rest is gone.").arg(kept));
+}
 
 MainSettingsPage::MainSettingsPage(SettingsModel &settings, Desktop &desktop, QWidget *parent)
     : QWidget(parent)
@@ -95,6 +105,14 @@ MainSettingsPage::MainSettingsPage(SettingsModel &settings, Desktop &desktop, QW
     messageRow->addWidget(m_messageEdit, 1);
     messageRow->addWidget(m_titlesButton);
     grid->addLayout(messageRow, r++, 0, 1, 2);
+    // The settings file keeps a message up to its longest value: the count says so before a restart would.
+    m_messageLength = named(explanation(QString(), this), QStringLiteral("MessageEditLength"));
+    m_messageLength->setAlignment(Qt::AlignRight);
+    grid->addWidget(m_messageLength, r++, 0, 1, 2);
+    m_messageTooLong = new FieldHint(m_messageEdit, this);
+    grid->addWidget(m_messageTooLong, r++, 0, 1, 2);
+    connect(m_messageEdit, &QLineEdit::textChanged, this, &MainSettingsPage::showMessageLength);
+    showMessageLength();
     gap();
 
     h = heading(tr("Redirect &URL:"), this);

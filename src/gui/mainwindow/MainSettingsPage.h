@@ -4,7 +4,9 @@
 #include <QWidget>
 
 class Desktop;
+class FieldHint;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class SettingsModel;
@@ -25,6 +27,7 @@ signals:
     void savedMessagesRequested();
 
 private:
+    void showMessageLength();
     void onTestRedirectClicked();
 
     SettingsModel &m_settings;
@@ -34,6 +37,8 @@ private:
     QCheckBox *m_pulsateCheck = nullptr;
     QLineEdit *m_pulseDelayEdit = nullptr;
     QLineEdit *m_messageEdit = nullptr;
+    QLabel *m_messageLength = nullptr;
+    FieldHint *m_messageTooLong = nullptr;
     QPushButton *m_titlesButton = nullptr;
     QLineEdit *m_redirectEdit = nullptr;
     QPushButton *m_testRedirectButton = nullptr;

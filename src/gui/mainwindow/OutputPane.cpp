@@ -9,6 +9,8 @@
 #include "gui/widgets/MessageBar.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -41,6 +43,10 @@ OutputPane::OutputPane(QWidget *parent)
     m_staleBar->actionButton()->setObjectName(QStringLiteral("RegenerateBtn"));
     m_staleBar->hide();
     layout->addWidget(m_staleBar);
+    m_savedBar = named(new MessageBar(QString(), tr("Show in folder"), this), QStringLiteral("SavedCodeBar"));
+    m_savedBar->actionButton()->setObjectName(QStringLiteral("ShowSavedBtn"));
+    m_savedBar->hide();
+    layout->addWidget(m_savedBar);
 
     m_codeEdit = named(new QPlainTextEdit(this), QStringLiteral("EmbedMemo"), nameOf(h));
     m_codeEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -108,6 +114,8 @@ OutputPane::OutputPane(QWidget *parent)
         }
     });
     connect(m_staleBar, &MessageBar::actionTriggered, this, &OutputPane::generateClicked);
+    connect(m_savedBar, &MessageBar::actionTriggered, this, [this] { emit showFolderRequested(m_savedFolder); });
+    connect(m_codeEdit, &QPlainTextEdit::textChanged, m_savedBar, &QWidget::hide);
 }
 
 QMenu *OutputPane::buildFileMenu()
@@ -159,8 +167,15 @@ QList<QWidget *> OutputPane::focusChain() const
     QList<QWidget *> chain{m_previewButton};
     if (m_tabPreview)
         chain += m_tabPreview->focusChain();
-    return chain + QList<QWidget *>{m_staleBar->actionButton(), m_codeEdit,   m_pasteGuideLink, m_cspLink,
-                                    m_generateButton,           m_fileButton, m_copyButton,     m_clearButton};
+    return chain + QList<QWidget *>{m_staleBar->actionButton(),
+                                    m_savedBar->actionButton(),
+                                    m_codeEdit,
+                                    m_pasteGuideLink,
+                                    m_cspLink,
+                                    m_generateButton,
+                                    m_fileButton,
+                                    m_copyButton,
+                                    m_clearButton};
 }
 
 QString OutputPane::code() const
@@ -185,6 +200,13 @@ void OutputPane::clearCode()
     m_codeEdit->clear();
     m_generatedCode.clear();
     setStale(false);
+}
+
+void OutputPane::showSaved(const QString &fileName)
+{
+    m_savedFolder = QFileInfo(fileName).absolutePath();
+    m_savedBar->setText(tr("Saved to %1").arg(QDir::toNativeSeparators(fileName)));
+    m_savedBar->show();
 }
 
 bool OutputPane::isStale() const

@@ -39,6 +39,8 @@ public:
     void setStale(bool stale);
     // The code last put in by setCode(), while the field was not cleared since; empty otherwise.
     QString generatedCode() const { return m_generatedCode; }
+    // Says where the code was saved, with a button that shows the file's folder, until the code changes.
+    void showSaved(const QString &fileName);
 
 signals:
     void previewClicked();
@@ -51,6 +53,8 @@ signals:
     void saveAsScriptFileClicked();
     void cspRequested();
     void pasteGuideRequested();
+    // The folder of a file the pane said it saved.
+    void showFolderRequested(const QString &folder);
 
 private:
     QMenu *buildFileMenu();
@@ -58,6 +62,8 @@ private:
 
     QPushButton *m_previewButton = nullptr;
     MessageBar *m_staleBar = nullptr;
+    MessageBar *m_savedBar = nullptr;
+    QString m_savedFolder;
     QPlainTextEdit *m_codeEdit = nullptr;
     LinkLabel *m_pasteGuideLink = nullptr;
     LinkLabel *m_cspLink = nullptr;

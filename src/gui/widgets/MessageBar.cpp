@@ -38,3 +38,9 @@ QString MessageBar::text() const
 {
     return m_text->text();
 }
+
+void MessageBar::setText(const QString &text)
+{
+    m_text->setText(text);
+    setAccessibleName(text);
+}

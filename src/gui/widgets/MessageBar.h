@@ -15,6 +15,7 @@ public:
     MessageBar(const QString &text, const QString &actionText, QWidget *parent = nullptr);
 
     QString text() const;
+    void setText(const QString &text);
     QPushButton *actionButton() const { return m_action; }
 
 signals:

@@ -105,6 +105,10 @@ private slots:
     void settingsRoundTrip();
     void startsFromAnotherCurrentFolder();
     void defaultsRestoreAndSave();
+    void messageLengthAgainstWhatIsKept_data();
+    void messageLengthAgainstWhatIsKept();
+    void defaultsCanBeUndone_data();
+    void defaultsCanBeUndone();
     void openWorkingFolder();
     void copyAndClear();
     void saveToTextFile_data();
@@ -680,6 +684,74 @@ void TestMainWindow::defaultsRestoreAndSave()
     QVERIFY(ini.contains("ActivationDelayEdit=3\n"));
 }
 
+void TestMainWindow::messageLengthAgainstWhatIsKept_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("empty") << 0 << false;
+    QTest::newRow("all of it kept") << 2047 << false;
+    QTest::newRow("one over") << 2048 << true;
+    QTest::newRow("4000 characters") << 4000 << true;
+}
+
+// The settings file keeps 2,047 characters of a message: the field says so while the user types.
+void TestMainWindow::messageLengthAgainstWhatIsKept()
+{
+    QFETCH(int, length);
+    QFETCH(bool, warned);
+    MainWindow &f = *m_form;
+    f.show();
+    auto *message = findNamed<QLineEdit>(f, "MessageEdit");
+    message->setText(QString(length, QLatin1Char('m')));
+    QCOMPARE(message->text().size(), length); // nothing is cut while typing
+    QCOMPARE(findNamed<QLabel>(f, "MessageEditLength")->text(), QStringLiteral("%1 of 2047 characters").arg(length));
+    auto *hint = findNamed<FieldHint>(f, "MessageEditHint");
+    QCOMPARE(!hint->isHidden(), warned);
+    if (warned) {
+        QCOMPARE(hint->level(), FieldHint::Level::Warning);
+        QVERIFY2(hint->text().contains("2047"), qPrintable(hint->text()));
+    }
+}
+
+void TestMainWindow::defaultsCanBeUndone_data()
+{
+    QTest::addColumn<bool>("changed"); // the settings differ from the defaults before the click
+    QTest::addColumn<QString>("then"); // "undo", "edit" (the user's own change) or "" (nothing)
+    QTest::newRow("undo brings the values back and saves them") << true << "undo";
+    QTest::newRow("the user's next change ends the offer") << true << "edit";
+    QTest::newRow("defaults already: nothing to undo") << false << "";
+}
+
+void TestMainWindow::defaultsCanBeUndone()
+{
+    QFETCH(bool, changed);
+    QFETCH(QString, then);
+    MainWindow &f = *m_form;
+    f.show();
+    auto *delay = findNamed<QLineEdit>(f, "ActivationDelayEdit");
+    auto *message = findNamed<QLineEdit>(f, "MessageEdit");
+    if (changed) {
+        delay->setText(QStringLiteral("9"));
+        message->setText(QStringLiteral("Come back"));
+    }
+    auto *bar = findNamed<MessageBar>(f, "UndoDefaultsBar");
+    QVERIFY(bar->isHidden());
+    findNamed<QPushButton>(f, "DefaultsBtn")->click();
+    QCOMPARE(delay->text(), QStringLiteral("3"));
+    QCOMPARE(!bar->isHidden(), changed);
+    if (then == QLatin1String("undo")) {
+        findNamed<QPushButton>(f, "UndoDefaultsBtn")->click();
+        QCOMPARE(delay->text(), QStringLiteral("9"));
+        QCOMPARE(message->text(), QStringLiteral("Come back"));
+        QVERIFY(readBytes(m_context.paths.settingsFile).contains("MessageEdit=Come back\n"));
+    } else if (then == QLatin1String("edit")) {
+        message->setText(QStringLiteral("mine"));
+        QVERIFY(readBytes(m_context.paths.settingsFile).contains("ActivationDelayEdit=3\n"));
+    }
+    if (!then.isEmpty())
+        QVERIFY(bar->isHidden());
+}
+
 void TestMainWindow::openWorkingFolder()
 {
     MainWindow &f = *m_form;
@@ -768,6 +840,7 @@ void TestMainWindow::saveToTextFile()
     QVERIFY(r.confirmOverwrite);
     QCOMPARE(r.filters.size(), 2);
     if (written.isEmpty()) {
+        QVERIFY(findNamed<MessageBar>(f, "SavedCodeBar")->isHidden());
         QCOMPARE(QDir(out).entryList(QDir::Files), QStringList{});
         QCOMPARE(m_workingFolder->path(), m_context.paths.programDir);
         QVERIFY(!QFile::exists(m_context.paths.settingsFile));
@@ -775,6 +848,12 @@ void TestMainWindow::saveToTextFile()
     }
     QCOMPARE(QDir(out).entryList(QDir::Files), QStringList{written});
     QCOMPARE(readBytes(out + written), bytes);
+    // The pane says where the file went, and shows its folder on request.
+    auto *saved = findNamed<MessageBar>(f, "SavedCodeBar");
+    QVERIFY(!saved->isHidden());
+    QCOMPARE(saved->text(), QStringLiteral("Saved to ") + QDir::toNativeSeparators(out + written));
+    findNamed<QPushButton>(f, "ShowSavedBtn")->click();
+    QCOMPARE(m_desktop->openedUrls.constLast(), QUrl::fromLocalFile(QDir::cleanPath(out)));
     QCOMPARE(m_workingFolder->path(), out);
     QCOMPARE(IniFile(m_context.paths.settingsFile)
                  .readString(QStringLiteral("SETTINGS"), QStringLiteral("WorkingDir"), QString()),
