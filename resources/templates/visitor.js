@@ -11,7 +11,7 @@
 //?snd	var qb_SoundVolume = %QB_SOUNDVOLUME%;
 //?snd	var qb_SoundFile = '%QB_SOUNDFILE%';
 //?stop	var qb_StopAfter = %QB_STOPAFTER%;
-	var qb_PageTitle = '', qb_Shown = null, qb_Run = false, qb_On = false, qb_Gone = false, qb_Cnt = 0, qb_Id = 0, qb_T = 0;
+	var qb_PageTitle = '', qb_Shown = null, qb_Seen = null, qb_Run = false, qb_On = false, qb_Gone = false, qb_Cnt = 0, qb_Id = 0, qb_T = 0;
 //?alerted	var qb_Alerted = false;
 //?rm	var qb_Calm = false;
 //?snd	var qb_Played = 0, qb_Sound = document.createElement('audio');
@@ -21,10 +21,15 @@
 		if (v !== qb_Shown){
 			qb_Shown = v;
 			document.title = v;
+			qb_Seen = document.title;
 		}
+	}
+	function qb_Own(){
+		if (document.title !== qb_Seen) qb_PageTitle = qb_Shown = qb_Seen = document.title;
 	}
 	function qb_Tick(){
 		qb_Id = 0;
+		qb_Own();
 //?clock		var t = Date.now() - qb_T;
 //?!clock		var t = qb_T;
 		var a = t - qb_Start, next = -a, k, m, v;
@@ -121,7 +126,7 @@
 		if (qb_Run || qb_Gone || (qb_DoOnce == 1 && qb_Cnt > 0)) return;
 		qb_Run = true;
 		qb_On = false;
-		qb_PageTitle = qb_Shown = document.title;
+		qb_PageTitle = qb_Shown = qb_Seen = document.title;
 //?clock		qb_T = Date.now();
 //?!clock		qb_T = 0;
 //?snd		qb_Played = 0;
@@ -132,6 +137,7 @@
 		qb_Id = 0;
 		if (qb_Run){
 			qb_Run = false;
+			qb_Own();
 			qb_Title(qb_PageTitle);
 //?badge			qb_Mark(false);
 		}

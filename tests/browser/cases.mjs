@@ -26,7 +26,8 @@ const HOSTILE_MESSAGES = [
 
 // Times are milliseconds after the first step; in titles, M stands for the message and P for the
 // page's own title. Steps: 'hide', 'show', a number (run the page's clock that long), 'hash'
-// (note the location's fragment and clear it). Those cases run on the test's clock, with the
+// (note the location's fragment and clear it), { title } (the page sets its own title), { jump }
+// (see the late-wake rows). Those cases run on the test's clock, with the
 // visibility the test sets, so every engine must give the same timeline.
 //
 // Cases of another kind leave both to the browser: 'real-hide' (the browser hides the page
@@ -261,6 +262,80 @@ export const CASES = [
         titles: [[0, 'M'], [1000, 'R1'], [2000, 'R2'], [3000, 'M'], [3500, 'P']],
         plays: [],
     },
+    {
+        // An unread count the page puts in its title while hidden is the page's title from then on:
+        // the alternation shows it, and the return keeps it.
+        name: 'the page\'s own title: one it sets while hidden alternates with the message and stays after the return',
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...silent, clockTiming: true },
+        steps: ['hide', 1500, { title: 'Inbox (3)' }, 4000, 'show'],
+        titles: [[1000, 'M'], [1500, 'Inbox (3)'], [3000, 'M'], [4000, 'Inbox (3)'], [5000, 'M'],
+            [5500, 'Inbox (3)']],
+        plays: [],
+        endTitle: 'Inbox (3)',
+    },
+    {
+        name: 'the page\'s own title, counted, without pulsation: one it sets while hidden stays after the return',
+        settings: { activationDelay: '1', pulsate: false, ...silent, reducedMotion: true },
+        steps: ['hide', 500, { title: 'Inbox (1)' }, 1000, { title: 'Inbox (2)' }, 1000, 'show'],
+        titles: [[500, 'Inbox (1)'], [1000, 'M'], [1500, 'Inbox (2)']],
+        plays: [],
+        endTitle: 'Inbox (2)',
+    },
+    // The classic script's rows, run on the visitor script too: the visitor script keeps what they
+    // prove. "Counted" rows turn the visitor script on with an option that changes nothing here
+    // (reduced motion, which this visitor did not ask for); the others with the clock timing.
+    {
+        // Only the first hide alerts; the return after the second one has no title of the script's
+        // to put back, but still redirects.
+        name: 'visitor script, activate only once: a second hide starts nothing, every return redirects',
+        settings: { once: true, activationDelay: '1', pulsate: false, ...silent, redirectUrl: '#back',
+            clockTiming: true },
+        steps: ['hide', 2000, 'hash', 'show', 'hash', 'hide', 5000, 'show', 'hash', 'hide', 5000, 'show', 'hash'],
+        titles: [[1000, 'M'], [2000, 'P']],
+        plays: [],
+        hashes: ['', '#back', '#back', '#back'],
+    },
+    {
+        name: 'visitor script, counted, activate only once: a second hide starts nothing',
+        settings: { once: true, activationDelay: '1', pulsate: false, ...silent, reducedMotion: true },
+        steps: ['hide', 2000, 'show', 'hide', 5000, 'show'],
+        titles: [[1000, 'M'], [2000, 'P']],
+        plays: [],
+    },
+    {
+        name: 'visitor script, a return before the activation delay: nothing starts later',
+        settings: { activationDelay: '1', pulsate: true, pulseDelay: '1', soundDelay: '1', ...oneSound,
+            repeatIndex: 0, clockTiming: true },
+        steps: ['hide', 500, 'show'],
+        titles: [],
+        plays: [],
+    },
+    {
+        name: 'visitor script, counted, a return before the activation delay: nothing starts later',
+        settings: { activationDelay: '1', pulsate: true, pulseDelay: '1', soundDelay: '1', ...oneSound,
+            repeatIndex: 0, reducedMotion: true },
+        steps: ['hide', 999, 'show', 500, 'hide', 999, 'show'],
+        titles: [],
+        plays: [],
+    },
+    {
+        name: 'visitor script, a return during the quick pulsation ends it, and the next hide starts afresh',
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '3', soundDelay: '2', ...oneSound,
+            reducedMotion: true },
+        steps: ['hide', 2600, 'show', 2400, 'hide', 9500, 'show'],
+        titles: [[2000, 'M'], [2250, '...'], [2500, 'M'], [2600, 'P'], [7000, 'M'], ...quick(7000), [11000, 'P'],
+            [14000, 'M'], [14500, 'P']],
+        plays: [[2000, 0.8], [7000, 0.8]],
+    },
+    {
+        name: 'visitor script, redirect: on the return and only then',
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...silent, clockTiming: true,
+            redirectUrl: '{base}/landing/welcome-back' },
+        steps: ['hide', 2500, 'show'],
+        titles: [[1000, 'M'], [2000, 'P']],
+        plays: [],
+        redirect: '{base}/landing/welcome-back',
+    },
     ...HOSTILE_MESSAGES.map(([what, message]) => ({
         name: `hostile values stay data: a rotating message with ${what}`,
         settings: { activationDelay: '0', pulsate: false, pulseDelay: '1', ...silent, rotate: true,
@@ -313,6 +388,23 @@ export const CASES = [
         name: 'left by a link and back through the back/forward cache: the page shows its own title',
         kind: 'back-forward',
         settings: { activationDelay: '1', pulsate: true, pulseDelay: '1', ...silent },
+        persisted: true,
+    },
+    {
+        // After a return from the cache the page is hidden again: it alerts again, and the return
+        // after that restores the title.
+        name: 'back through the back/forward cache, then hidden again: the alert runs again',
+        kind: 'back-forward',
+        hideAfter: true,
+        settings: { activationDelay: '0', pulsate: false, ...silent },
+        persisted: true,
+    },
+    {
+        name: 'visitor script back through the back/forward cache, then hidden again: the alert runs again',
+        kind: 'back-forward',
+        hideAfter: true,
+        page: { icons: TWO_ICONS },
+        settings: { activationDelay: '0', pulsate: false, ...silent, once: true, faviconBadge: true },
         persisted: true,
     },
     {

@@ -92,6 +92,8 @@ async function runClockCase(tab, c, settings, engine) {
     for (const step of c.steps) {
         if (typeof step === 'number') {
             await runClock(tab, step);
+        } else if (typeof step === 'object' && 'title' in step) {
+            await tab.evaluate((v) => { document.title = v; }, step.title);
         } else if (typeof step === 'object') {
             await jumpClock(tab, step.jump);
         } else if (step === 'mark') {
@@ -130,7 +132,7 @@ async function runClockCase(tab, c, settings, engine) {
         assert.equal(later.titles.length, seen.titles.length, 'no title change after the return');
         assert.equal(later.plays.length, seen.plays.length, 'no sound after the return');
         seen = later;
-        assert.equal(seen.title, pageTitle);
+        assert.equal(seen.title, c.endTitle ?? pageTitle);
         assert.equal(await tab.url(), url, 'no navigation');
     }
 
@@ -263,8 +265,10 @@ async function runRealHideSilent(tab, c, settings) {
 // Away by a link and back with the Back button.
 async function runBackForward(tab, c, settings, engine, t) {
     const away = `${server.base}/landing/away`;
+    // The test hides the page itself where the case does so; the browser's own hiding is left alone.
+    const stub = c.alerting || c.hideAfter;
     const url = server.add(hostPage(generate(settings), { link: away, ...c.page }),
-        { probe: { clock: 'real', visibility: c.alerting ? 'stub' : 'real' }, cache: true });
+        { probe: { clock: 'real', visibility: stub ? 'stub' : 'real' }, cache: true });
     await tab.goto(url);
     await checkContent(tab, 'link');
     const own = await tab.evaluate(() => {
@@ -318,6 +322,22 @@ async function runBackForward(tab, c, settings, engine, t) {
         const states = seen.events.filter((e) => e.type === 'visibilitychange').map((e) => e.state);
         assert.deepEqual(states, ['hidden', 'visible']);
         assert.equal(seen.pendingTimers, 0, 'the return stops every timer of the script');
+    }
+    if (c.hideAfter) {
+        // The page restored from the cache still notices the next hide, and the return after it.
+        await setHidden(tab, true);
+        const again = await waitUntil(async () => {
+            const s = await probe(tab);
+            return s.title === settings.message ? s : null;
+        }, 'the alert after the return from the cache');
+        if (settings.faviconBadge)
+            assert.equal(again.icons.length, 1, 'the badge while hidden again');
+        const back = await tab.evaluate(() => { window.__qbSetHidden(false); return window.__qbSnapshot(); });
+        assert.equal(back.title, HOST_TITLE, 'the page\'s own title after the second return');
+        assert.equal(back.pendingTimers, 0, 'no timer after the second return');
+        if (seen.sameDocument)
+            assert.deepEqual(back.icons, own.icons, 'the page\'s own icon elements after the second return');
+        assert.deepEqual(back.errors, [], 'script errors');
     }
     assert.deepEqual(seen.errors, [], 'script errors');
     t.diagnostic(`events: ${seen.events.map((e) => e.state ?? `${e.type}${e.persisted ? '(persisted)' : ''}`).join(', ')}`);

@@ -127,6 +127,7 @@ public:
         m_on = false;
         m_pageTitle = m_sim.m_title;
         m_shown = m_pageTitle;
+        m_seen = m_pageTitle;
         m_t = m_v.clockTiming ? m_sim.m_now : 0;
         m_played = 0;
         tick();
@@ -138,6 +139,7 @@ public:
         m_id = 0;
         if (m_run) {
             m_run = false;
+            own();
             title(m_pageTitle);
             if (m_v.faviconBadge)
                 m_sim.setBadge(false);
@@ -155,12 +157,24 @@ private:
         if (value != m_shown) {
             m_shown = value;
             m_sim.setTitle(value);
+            m_seen = m_sim.m_title;
+        }
+    }
+
+    // A title the page set since the script's last write is the page's own from now on.
+    void own()
+    {
+        if (m_sim.m_title != m_seen) {
+            m_pageTitle = m_sim.m_title;
+            m_shown = m_pageTitle;
+            m_seen = m_pageTitle;
         }
     }
 
     void tick()
     {
         m_id = 0;
+        own();
         const qint64 t = m_v.clockTiming ? m_sim.m_now - m_t : m_t;
         const qint64 a = t - m_v.start;
         qint64 next = -a;
@@ -218,6 +232,7 @@ private:
     const bool m_asksForReducedMotion;
     QString m_pageTitle;
     QString m_shown;
+    QString m_seen; // the title as the tab showed it after the script's last write
     bool m_run = false;
     bool m_on = false;
     int m_count = 0;
@@ -340,6 +355,11 @@ void AlertSimulation::setTitle(const QString &title)
     if (!m_keepHistory)
         m_titles.clear();
     m_titles.append({m_now, m_title});
+}
+
+void AlertSimulation::setPageTitle(const QString &title)
+{
+    setTitle(title);
 }
 
 void AlertSimulation::play(int volume)

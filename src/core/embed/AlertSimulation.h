@@ -64,6 +64,8 @@ public:
     // The visitor leaves the tab, comes back.
     void hide();
     void show();
+    // The page's own code sets its title, as a page with an unread count does while it is hidden.
+    void setPageTitle(const QString &title);
     // Moves the clock, running every timer that comes due on the way.
     void runFor(qint64 ms);
     // With `keep` false, titles() and plays() hold only the latest of each, so a simulation that

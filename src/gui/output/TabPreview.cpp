@@ -146,7 +146,7 @@ TabPreview::TabPreview(SettingsModel &settings, QWidget *parent)
             play();
     });
     connect(m_returnButton, &QPushButton::clicked, this, &TabPreview::returnToTab);
-    connect(m_titleEdit, &QLineEdit::textChanged, this, &TabPreview::onSettingsChanged);
+    connect(m_titleEdit, &QLineEdit::textChanged, this, &TabPreview::onPageTitleEdited);
     connect(&m_settings, &SettingsModel::changed, this, &TabPreview::onSettingsChanged);
     connect(m_frameTimer, &QTimer::timeout, this, &TabPreview::onFrame);
     onSettingsChanged();
@@ -180,6 +180,15 @@ void TabPreview::onSettingsChanged()
         play();
     else if (!m_values)
         stop();
+    refresh();
+}
+
+void TabPreview::onPageTitleEdited()
+{
+    // While the alert plays, a new title is the page changing its own title in the hidden tab, as a
+    // page with an unread count does; the code takes it as the page's title.
+    if (m_sim && !m_returned)
+        m_sim->setPageTitle(pageTitle());
     refresh();
 }
 

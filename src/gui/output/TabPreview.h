@@ -50,6 +50,7 @@ public:
 
 private:
     void onSettingsChanged();
+    void onPageTitleEdited();
     void onFrame();
     void refresh();
     QString pageTitle() const;

@@ -81,6 +81,8 @@ void TestAlertSimulation::browserTable()
     for (const QJsonValue &step : c[QStringLiteral("steps")].toArray()) {
         if (step.isDouble()) {
             sim.runFor(step.toInteger());
+        } else if (step.isObject() && step.toObject().contains(QStringLiteral("title"))) {
+            sim.setPageTitle(step[QStringLiteral("title")].toString());
         } else if (step.isObject()) {
             sim.jump(step[QStringLiteral("jump")].toInteger());
         } else if (step == QLatin1String("hide")) {

@@ -51,10 +51,18 @@ void TestTabPreview::framesMatchTheBrowsers_data()
     QTest::addColumn<QJsonObject>("browserCase");
     for (const QJsonValue &v : browserCases()) {
         const QJsonObject c = v.toObject();
-        // One leave and one return, on an ordinary page: what the preview acts out.
+        // One leave and one return, on an ordinary page: what the preview acts out. A title the
+        // page sets on the way is typed into the preview's title field.
         QStringList steps;
-        for (const QJsonValue &s : c[QStringLiteral("steps")].toArray())
-            steps << (s.isDouble() ? QStringLiteral("n") : s.isObject() ? QStringLiteral("jump") : s.toString());
+        for (const QJsonValue &s : c[QStringLiteral("steps")].toArray()) {
+            const QString step = s.isDouble()   ? QStringLiteral("n")
+                                 : s.isObject() ? QStringLiteral("jump")
+                                                : s.toString();
+            const bool pageTitle = s.isObject() && s.toObject().contains(QStringLiteral("title"));
+            // Runs of the clock between the page's own titles count as one.
+            if (!pageTitle && !(step == QLatin1String("n") && !steps.isEmpty() && steps.constLast() == step))
+                steps << step;
+        }
         steps.removeAll(QStringLiteral("mark"));
         steps.removeAll(QStringLiteral("icons"));
         if (steps != QStringList{"hide", "n", "show"} || c.contains(QStringLiteral("probe")) ||
@@ -87,35 +95,40 @@ void TestTabPreview::framesMatchTheBrowsers()
         const QString v = t[1].toString();
         frames[t[0].toInteger()] = AlertSimulation::shownTitle(names.value(v, v));
     }
-    qint64 shownAt = 0;
-    for (const QJsonValue &step : browserCase[QStringLiteral("steps")].toArray()) {
-        if (step.isDouble())
-            shownAt = step.toInteger();
-    }
-
+    auto *titleEdit = preview.findChild<QLineEdit *>(QStringLiteral("TabPreviewTitleEdit"));
     const QString shots = qEnvironmentVariable("QUORBLE_PREVIEW_SHOTS");
     preview.play();
     QVERIFY(preview.tabHidden());
     qint64 now = 0;
+    qint64 until = 0;
     int frame = 0;
-    for (const auto &[at, title] : frames) {
-        if (at >= shownAt)
-            break;
-        preview.advanceBy(at - now);
-        now = at;
-        QCOMPARE(preview.tabTitle(), title);
-        if (!shots.isEmpty()) {
-            QDir().mkpath(shots);
-            preview.grab().save(QStringLiteral("%1/%2-%3-%4ms.png")
-                                    .arg(shots, QTest::currentDataTag())
-                                    .arg(frame++, 2, 10, QLatin1Char('0'))
-                                    .arg(at));
+    auto next = frames.cbegin();
+    for (const QJsonValue &step : browserCase[QStringLiteral("steps")].toArray()) {
+        if (step.isObject() && step.toObject().contains(QStringLiteral("title"))) {
+            titleEdit->setText(step[QStringLiteral("title")].toString());
+            continue;
         }
+        if (!step.isDouble())
+            continue;
+        until += step.toInteger();
+        for (; next != frames.cend() && next->first < until; ++next) {
+            preview.advanceBy(next->first - now);
+            now = next->first;
+            QCOMPARE(preview.tabTitle(), next->second);
+            if (!shots.isEmpty()) {
+                QDir().mkpath(shots);
+                preview.grab().save(QStringLiteral("%1/%2-%3-%4ms.png")
+                                        .arg(shots, QTest::currentDataTag())
+                                        .arg(frame++, 2, 10, QLatin1Char('0'))
+                                        .arg(next->first));
+            }
+        }
+        preview.advanceBy(until - now);
+        now = until;
     }
-    preview.advanceBy(shownAt - now);
     preview.returnToTab();
     QVERIFY(!preview.tabHidden());
-    QCOMPARE(preview.tabTitle(), QStringLiteral("Host page"));
+    QCOMPARE(preview.tabTitle(), browserCase[QStringLiteral("endTitle")].toString(QStringLiteral("Host page")));
 }
 
 void TestTabPreview::followsTheSettings()
