@@ -11,6 +11,9 @@
 //?snd	var qb_SoundVolume = %QB_SOUNDVOLUME%;
 //?snd	var qb_SoundFile = '%QB_SOUNDFILE%';
 //?stop	var qb_StopAfter = %QB_STOPAFTER%;
+//?wb	var qb_Welcome = '%QB_WELCOME%', qb_WelcomeMs = %QB_WELCOMEMS%, qb_Greet = false;
+//?tt	var qb_Texts = qb_Messages.slice();
+//?ev	var qb_Away = 0;
 	var qb_PageTitle = '', qb_Shown = null, qb_Seen = null, qb_Run = false, qb_On = false, qb_Gone = false, qb_Cnt = 0, qb_Id = 0, qb_T = 0;
 //?alerted	var qb_Alerted = false;
 //?rm	var qb_Calm = false;
@@ -34,9 +37,11 @@
 //?!clock		var t = qb_T;
 		var a = t - qb_Start, next = -a, k, m, v;
 		if (a >= 0){
+//?tt			for (k = 0; k < qb_Texts.length; k++) qb_Messages[k] = qb_Texts[k].split('{title}').join(qb_PageTitle);
 			if (!qb_On){
 				qb_On = true;
 				qb_Cnt++;
+//?ev				qb_Tell('alert', true);
 //?alerted				qb_Alerted = true;
 //?rm				qb_Calm = !!(window.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches);
 //?badge				qb_Mark(true);
@@ -122,11 +127,32 @@
 //?badge			qb_Icons = qb_Badge = null;
 //?badge		}
 //?badge	}
+//?ev	function qb_Tell(n, on){
+//?ev		var s = Math.round((Date.now() - qb_Away) / 1000), l;
+//?ev		try {
+//?ev			window.dispatchEvent(new CustomEvent('quorble:' + n, {detail: {alerted: on, awaySeconds: s}}));
+//?ev		} catch (e) {}
+//?ev		try {
+//?ev			l = window.dataLayer;
+//?ev			if (Array.isArray(l)) l.push(n == 'alert' ? {event: 'quorble_alert'} : {event: 'quorble_return', quorble_alerted: on, quorble_away_s: s});
+//?ev		} catch (e) {}
+//?ev	}
+//?wb	function qb_Greeted(){
+//?wb		if (qb_Greet){
+//?wb			qb_Greet = false;
+//?wb			clearTimeout(qb_Id);
+//?wb			qb_Id = 0;
+//?wb			qb_Own();
+//?wb			qb_Title(qb_PageTitle);
+//?wb		}
+//?wb	}
 	function qb_Hide(){
+//?wb		qb_Greeted();
 		if (qb_Run || qb_Gone || (qb_DoOnce == 1 && qb_Cnt > 0)) return;
 		qb_Run = true;
 		qb_On = false;
 		qb_PageTitle = qb_Shown = qb_Seen = document.title;
+//?ev		qb_Away = Date.now();
 //?clock		qb_T = Date.now();
 //?!clock		qb_T = 0;
 //?snd		qb_Played = 0;
@@ -135,11 +161,19 @@
 	function qb_Back(leaving){
 		clearTimeout(qb_Id);
 		qb_Id = 0;
+//?wb		qb_Greeted();
 		if (qb_Run){
 			qb_Run = false;
 			qb_Own();
 			qb_Title(qb_PageTitle);
 //?badge			qb_Mark(false);
+//?ev			if (!leaving) qb_Tell('return', qb_On);
+//?wb			if (!leaving && qb_On && qb_RedirectUrl == ''){
+//?wb,!tt				qb_Title(qb_Welcome);
+//?wb,tt				qb_Title(qb_Welcome.split('{title}').join(qb_PageTitle));
+//?wb				qb_Greet = true;
+//?wb				qb_Id = setTimeout(qb_Greeted, qb_WelcomeMs);
+//?wb			}
 		}
 //?alerted		if (!leaving && qb_Alerted && qb_RedirectUrl != '') window.location.href = qb_RedirectUrl;
 //?alerted		qb_Alerted = false;

@@ -174,6 +174,17 @@ void TestGenerateCommand::sameCodeAsWindow_data()
                      {"RotateCBX", true},        {"RotateMessagesList", QStringList{"Sale </script>", "It's 50% off"}},
                      {"FaviconBadgeCBX", true},  {"ClockTimingCBX", true}}
         << 0;
+    QTest::newRow("greeting, analytics and {title} overridden")
+        << kFullIni
+        << Overrides{{"AnalyticsCBX", true},
+                     {"TitlePlaceholderCBX", true},
+                     {"WelcomeBackCBX", true},
+                     {"WelcomeBackEdit", "Hi again, {title} </script> 'x'"},
+                     {"WelcomeBackCB", 9}}
+        << 0;
+    QTest::newRow("greeting from the file")
+        << kFullIni + "WelcomeBackCBX=1\nWelcomeBackEdit=Welcome back \\ %QB_MESSAGE%\nWelcomeBackCB=0\n"
+        << Overrides{} << 0;
     QTest::newRow("3: no message") << QByteArray() << Overrides{} << 3;
     QTest::newRow("3: activation delay") << kFullIni << Overrides{{"ActivationDelayEdit", "soon"}} << 3;
     QTest::newRow("3: pulsating delay") << kFullIni << Overrides{{"PulseDelayEdit", "1.5"}} << 3;

@@ -152,11 +152,12 @@ void TestKeyboard::tabOrder_data()
                         "CustomSoundEdit", "PlayCustomSoundBtn", "FreeSoundsBtn"} +
             outputPane);
     // The controls of an option that is off are skipped.
-    QTest::newRow("Step 3 - Visitor Options") << "main"
-                                              << "VisitorOptionsPage"
-                                              << (QStringList{"ReducedMotionCBX", "StopAfterCBX", "AlertedRedirectCBX",
-                                                              "RotateCBX", "FaviconBadgeCBX", "ClockTimingCBX"} +
-                                                  outputPane);
+    QTest::newRow("Step 3 - Visitor Options")
+        << "main"
+        << "VisitorOptionsPage"
+        << (QStringList{"ReducedMotionCBX", "StopAfterCBX", "AlertedRedirectCBX", "RotateCBX", "FaviconBadgeCBX",
+                        "ClockTimingCBX", "AnalyticsCBX", "TitlePlaceholderCBX", "WelcomeBackCBX"} +
+            outputPane);
     QTest::newRow("Saved Messages") << "titles"
                                     << "" << QStringList{"WordEdit", "AddWordBtn", "DataGrid",
                                                          "FileBtn",  "OkBtn",      "CloseBtn"};

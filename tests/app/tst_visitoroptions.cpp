@@ -96,9 +96,17 @@ void TestVisitorOptions::controlsFollowTheirOptions()
     auto *tabs = control<QTabWidget>("TabControl1");
     QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->tabText(2), QStringLiteral("Step 3 - Visitor Options"));
-    for (const char *name :
-         {"ReducedMotionCBX", "StopAfterCBX", "AlertedRedirectCBX", "RotateCBX", "FaviconBadgeCBX", "ClockTimingCBX"})
+    for (const char *name : {"ReducedMotionCBX", "StopAfterCBX", "AlertedRedirectCBX", "RotateCBX", "FaviconBadgeCBX",
+                             "ClockTimingCBX", "AnalyticsCBX", "TitlePlaceholderCBX", "WelcomeBackCBX"})
         QVERIFY2(!control<QCheckBox>(name)->isChecked(), name);
+    auto *welcomeTime = control<QComboBox>("WelcomeBackCB");
+    auto *welcome = control<QLineEdit>("WelcomeBackEdit");
+    QCOMPARE(welcomeTime->currentText(), QStringLiteral("3 seconds"));
+    QCOMPARE(welcomeTime->count(), 10);
+    QCOMPARE(welcome->text(), QStringLiteral("Welcome back!"));
+    QVERIFY(!welcomeTime->isEnabled() && !welcome->isEnabled());
+    control<QCheckBox>("WelcomeBackCBX")->click();
+    QVERIFY(welcomeTime->isEnabled() && welcome->isEnabled());
     auto *stopAfter = control<QComboBox>("StopAfterCB");
     QCOMPARE(stopAfter->currentText(), QStringLiteral("5 minutes"));
     QCOMPARE(stopAfter->count(), 8);
@@ -244,6 +252,9 @@ void TestVisitorOptions::shortcutsTickTheOptions_data()
     QTest::newRow("Alt+O") << int(Qt::Key_O) << "RotateCBX";
     QTest::newRow("Alt+I") << int(Qt::Key_I) << "FaviconBadgeCBX";
     QTest::newRow("Alt+V") << int(Qt::Key_V) << "ClockTimingCBX";
+    QTest::newRow("Alt+K") << int(Qt::Key_K) << "AnalyticsCBX";
+    QTest::newRow("Alt+U") << int(Qt::Key_U) << "TitlePlaceholderCBX";
+    QTest::newRow("Alt+W") << int(Qt::Key_W) << "WelcomeBackCBX";
 }
 
 // With the page in view, each option's letter ticks it, and none of them reaches a control of

@@ -281,6 +281,97 @@ export const CASES = [
         plays: [],
         endTitle: 'Inbox (2)',
     },
+    {
+        // The events carry whether the alert had started and the seconds away, rounded; the first
+        // return comes before the alert.
+        name: 'tell the analytics: quorble:alert and quorble:return on window, and the same in dataLayer',
+        probe: { dataLayer: 'array' },
+        settings: { activationDelay: '2', pulsate: false, ...silent, analytics: true },
+        steps: ['hide', 1000, 'show', 'hide', 5400, 'show'],
+        titles: [[3000, 'M'], [6400, 'P']],
+        plays: [],
+        told: [[1000, 'quorble:return', false, 1], [3000, 'quorble:alert', true, 2], [6400, 'quorble:return', true, 5]],
+        dataLayer: [{ event: 'quorble_return', quorble_alerted: false, quorble_away_s: 1 }, { event: 'quorble_alert' },
+            { event: 'quorble_return', quorble_alerted: true, quorble_away_s: 5 }],
+    },
+    {
+        name: 'tell the analytics: a dataLayer that is not an array is left alone, and the redirect still comes',
+        probe: { dataLayer: 'object' },
+        settings: { activationDelay: '0', pulsate: false, ...silent, analytics: true, clockTiming: true,
+            redirectUrl: '{base}/landing/told' },
+        steps: ['hide', 1500, 'show'],
+        titles: [[0, 'M'], [1500, 'P']],
+        plays: [],
+        told: [[0, 'quorble:alert', true, 0], [1500, 'quorble:return', true, 2]],
+        dataLayer: 'object',
+        redirect: '{base}/landing/told',
+    },
+    {
+        // Each message takes the page's title at each step, so a title the page sets on the way
+        // comes into the next one.
+        name: '{title} in the messages: the page\'s own title in its place, as the page has it now',
+        settings: { activationDelay: '0', pulsate: false, pulseDelay: '1', ...silent, titlePlaceholder: true,
+            message: 'Don\'t forget: {title}', rotate: true, rotateMessages: ['{title}, {title}'] },
+        steps: ['hide', 500, { title: 'Inbox (3) $& $1' }, 1000, 'show'],
+        titles: [[0, 'Don\'t forget: Host page'], [500, 'Inbox (3) $& $1'], [1000, 'Inbox (3) $& $1, Inbox (3) $& $1'],
+            [1500, 'Inbox (3) $& $1']],
+        plays: [],
+        endTitle: 'Inbox (3) $& $1',
+    },
+    {
+        name: '{title} without that option: the message shows it as it is',
+        settings: { activationDelay: '0', pulsate: false, ...silent, clockTiming: true,
+            message: 'Don\'t forget: {title}' },
+        steps: ['hide', 500, 'show'],
+        titles: [[0, 'M'], [500, 'P']],
+        plays: [],
+    },
+    {
+        // A return before the alert is not greeted; after it, the greeting shows for its time and
+        // the page's title comes back.
+        name: 'welcome back: an alerted visitor is greeted for 2 seconds, then the page\'s title',
+        settings: { activationDelay: '1', pulsate: false, ...silent, welcomeBack: true,
+            welcomeMessage: 'Welcome back, {title}!', welcomeIndex: 1 /* 2 seconds */ },
+        steps: ['hide', 500, 'show', 1000, 'hide', 2000, 'show', 3000],
+        titles: [[2500, 'M'], [3500, 'P'], [3500, 'W'], [5500, 'P']],
+        plays: [],
+    },
+    {
+        name: 'welcome back: hidden again during the greeting, the page\'s title is taken and the alert runs again',
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...silent, welcomeBack: true,
+            welcomeIndex: 9 /* 10 seconds */, titlePlaceholder: true, welcomeMessage: 'Hi again, {title}' },
+        steps: ['hide', 1500, 'show', 1000, 'hide', 1500, 'show', 10000],
+        titles: [[1000, 'M'], [1500, 'P'], [1500, 'Hi again, Host page'], [2500, 'P'], [3500, 'M'], [4000, 'P'],
+            [4000, 'Hi again, Host page'], [14000, 'P']],
+        plays: [],
+    },
+    {
+        // A single title change, so it shows for a visitor who asked for less motion too.
+        name: 'welcome back with reduced motion asked for: shown, without any pulsation',
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...silent, welcomeBack: true,
+            welcomeMessage: 'Welcome back!', welcomeIndex: 0 /* 1 second */, reducedMotion: true },
+        probe: { reducedMotion: true },
+        steps: ['hide', 2500, 'show', 2000],
+        titles: [[0, 'M'], [2500, 'P'], [2500, 'W'], [3500, 'P']],
+        plays: [],
+    },
+    {
+        name: 'welcome back: no greeting when the redirect is about to happen',
+        settings: { activationDelay: '0', pulsate: false, ...silent, welcomeBack: true,
+            redirectUrl: '{base}/landing/greeted' },
+        steps: ['hide', 1500, 'show'],
+        titles: [[0, 'M'], [1500, 'P']],
+        plays: [],
+        redirect: '{base}/landing/greeted',
+    },
+    ...HOSTILE_MESSAGES.map(([what, message]) => ({
+        name: `hostile values stay data: a welcome-back message with ${what}`,
+        settings: { activationDelay: '0', pulsate: false, ...silent, welcomeBack: true, welcomeIndex: 0,
+            welcomeMessage: message },
+        steps: ['hide', 500, 'show', 1500],
+        titles: [[0, 'M'], [500, 'P'], [500, 'W'], [1500, 'P']],
+        plays: [],
+    })),
     // The classic script's rows, run on the visitor script too: the visitor script keeps what they
     // prove. "Counted" rows turn the visitor script on with an option that changes nothing here
     // (reduced motion, which this visitor did not ask for); the others with the clock timing.
@@ -382,7 +473,8 @@ export const CASES = [
         page: { icons: TWO_ICONS },
         settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...silent, clockTiming: true,
             faviconBadge: true, stopAfter: true, stopAfterIndex: 7, redirectOnlyAlerted: true, reducedMotion: true,
-            rotate: true, rotateMessages: ['Second message'] },
+            rotate: true, rotateMessages: ['Second message'], analytics: true, titlePlaceholder: true,
+            welcomeBack: true, welcomeIndex: 0 },
     },
     {
         name: 'left by a link and back through the back/forward cache: the page shows its own title',
@@ -424,7 +516,8 @@ export const CASES = [
         page: { icons: TWO_ICONS },
         settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...oneSound, clockTiming: true,
             faviconBadge: true, stopAfter: true, redirectOnlyAlerted: true, reducedMotion: true, rotate: true,
-            rotateMessages: ['Second message'], redirectUrl: '{base}/landing/never' },
+            rotateMessages: ['Second message'], redirectUrl: '{base}/landing/never', analytics: true,
+            titlePlaceholder: true, welcomeBack: true },
         persisted: true,
     },
 ];

@@ -89,9 +89,15 @@ async function runClockCase(tab, c, settings, engine) {
     let ownIcons = null;
     const iconsSeen = [];
     let seen = await probe(tab);
+    let shown = false;
     for (const step of c.steps) {
         if (typeof step === 'number') {
             await runClock(tab, step);
+            // After the return: what the page shows a while later (a welcome-back message ending).
+            if (shown) {
+                await settle(tab);
+                seen = await probe(tab);
+            }
         } else if (typeof step === 'object' && 'title' in step) {
             await tab.evaluate((v) => { document.title = v; }, step.title);
         } else if (typeof step === 'object') {
@@ -106,6 +112,7 @@ async function runClockCase(tab, c, settings, engine) {
                 await settle(tab);
             iconsSeen.push(await probe(tab));
         } else if (step === 'hide') {
+            shown = false;
             await setHidden(tab, true);
         } else if (step === 'hash') {
             hashes.push(await tab.evaluate(() => {
@@ -117,6 +124,7 @@ async function runClockCase(tab, c, settings, engine) {
             // Settle first: a redirect takes the page away with the return.
             await settle(tab);
             seen = await tab.evaluate(() => { window.__qbSetHidden(false); return window.__qbSnapshot(); });
+            shown = true;
         }
     }
 
@@ -136,7 +144,7 @@ async function runClockCase(tab, c, settings, engine) {
         assert.equal(await tab.url(), url, 'no navigation');
     }
 
-    const names = { M: settings.message, P: pageTitle };
+    const names = { M: settings.message, P: pageTitle, W: settings.welcomeMessage };
     (settings.rotateMessages ?? []).forEach((m, i) => { names[`R${i + 1}`] = m; });
     if (c.titles) {
         assert.deepEqual(seen.titles.map(({ t, v }) => [t - t0, v]),
@@ -154,6 +162,12 @@ async function runClockCase(tab, c, settings, engine) {
     }
     if (c.hashes)
         assert.deepEqual(hashes, c.hashes);
+    if (c.told) {
+        assert.deepEqual(seen.told.map(({ t, type, detail }) => [t - t0, type, detail]),
+            c.told.map(([t, type, alerted, awaySeconds]) => [t, type, { alerted, awaySeconds }]));
+    }
+    if (c.dataLayer)
+        assert.deepEqual(seen.dataLayer, c.dataLayer);
     if (c.badge) {
         // While the alert runs the page has one icon, the badge; afterwards its own again, the very
         // elements in their places.

@@ -115,7 +115,11 @@ export function hostPage(code, { beforeTitle = false, link = null, icons = [] } 
 // a real tab switch. visibility 'real': the browser's own, recorded as it changes.
 //
 // reducedMotion: the page's matchMedia says the visitor asked for reduced motion.
-function pageProbe({ refusePlay = false, clock = 'fake', visibility = 'stub', start = 0, reducedMotion = false }) {
+//
+// dataLayer: 'array' gives the page an empty window.dataLayer, as a tag manager does; 'object' one
+// that is not an array, whose push throws.
+function pageProbe({ refusePlay = false, clock = 'fake', visibility = 'stub', start = 0, reducedMotion = false,
+    dataLayer = null }) {
     const q = {
         hidden: false,
         titles: [],     // every title the page set, as the tab shows it: {t, v}
@@ -123,8 +127,15 @@ function pageProbe({ refusePlay = false, clock = 'fake', visibility = 'stub', st
         rejections: [], // unhandled promise rejections
         errors: [],     // uncaught errors
         events: [],     // visibilitychange, pagehide and pageshow as the page saw them
+        told: [],       // the quorble:alert and quorble:return events window received: {t, type, detail}
     };
     window.__qb = q;
+    for (const type of ['quorble:alert', 'quorble:return'])
+        window.addEventListener(type, (e) => { q.told.push({ t: Date.now(), type, detail: e.detail }); });
+    if (dataLayer === 'array')
+        window.dataLayer = [];
+    else if (dataLayer === 'object')
+        window.dataLayer = { push() { throw new Error('not an array'); } };
 
     const pending = new Map(); // timer id -> timer, for the fake clock and the count
     if (clock === 'fake') {
@@ -303,6 +314,8 @@ function pageProbe({ refusePlay = false, clock = 'fake', visibility = 'stub', st
     // A plain copy: what a driver hands back must not depend on how it serialises live objects.
     window.__qbSnapshot = () => ({
         ...JSON.parse(JSON.stringify(q)),
+        dataLayer: Array.isArray(window.dataLayer) ? JSON.parse(JSON.stringify(window.dataLayer))
+            : typeof window.dataLayer,
         pendingTimers: pending.size,
         title: document.title,
         visibilityState: document.visibilityState,

@@ -38,6 +38,9 @@ const std::map<QString, bool EmbedSettings::*> visitorFlags = {
     {QStringLiteral("rotate"), &EmbedSettings::rotate},
     {QStringLiteral("faviconBadge"), &EmbedSettings::faviconBadge},
     {QStringLiteral("clockTiming"), &EmbedSettings::clockTiming},
+    {QStringLiteral("analytics"), &EmbedSettings::analytics},
+    {QStringLiteral("titlePlaceholder"), &EmbedSettings::titlePlaceholder},
+    {QStringLiteral("welcomeBack"), &EmbedSettings::welcomeBack},
 };
 
 } // namespace
@@ -61,6 +64,10 @@ bool settingsFromJson(const QJsonObject &o, EmbedSettings *settings, QString *ba
             ok = readText(v, &s.redirectUrl);
         else if (key == QLatin1String("customSound"))
             ok = readText(v, &s.customSound);
+        else if (key == QLatin1String("welcomeMessage"))
+            ok = readText(v, &s.welcomeMessage);
+        else if (key == QLatin1String("welcomeIndex") && v.isDouble())
+            s.welcomeIndex = v.toInt();
         else if (key == QLatin1String("once") && v.isBool())
             s.once = v.toBool();
         else if (key == QLatin1String("pulsate") && v.isBool())

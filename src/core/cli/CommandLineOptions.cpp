@@ -35,6 +35,16 @@ QStringList repeatChoices()
     return choices;
 }
 
+// The welcome-back list as seconds.
+QStringList welcomeChoices()
+{
+    QStringList choices;
+    const qsizetype n = EmbedGenerator::welcomeItems().size();
+    for (int i = 0; i < n; ++i)
+        choices << QString::number(EmbedGenerator::welcomeSeconds(i));
+    return choices;
+}
+
 // The stop-after list as minutes.
 QStringList stopAfterChoices()
 {
@@ -152,6 +162,27 @@ QList<CommandLineOptions::Option> makeTable()
          QT_TRANSLATE_NOOP("CommandLine", "Take the pulse from the clock, so a slowed-down tab stays in step.")},
         {names("no-clock-timing"), A::TurnOff, SettingKey::ClockTiming, nullptr,
          QT_TRANSLATE_NOOP("CommandLine", "Count the pulse by the page's timers.")},
+        {names("analytics"), A::TurnOn, SettingKey::TellAnalytics, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Tell the site's analytics when the alert starts and when the visitor comes back: "
+                           "quorble:alert and quorble:return events on window, and quorble_alert and "
+                           "quorble_return in window.dataLayer when it is an array.")},
+        {names("no-analytics"), A::TurnOff, SettingKey::TellAnalytics, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Send no events.")},
+        {names("title-placeholder"), A::TurnOn, SettingKey::TitlePlaceholder, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Replace {title} in the messages with the page's own title.")},
+        {names("no-title-placeholder"), A::TurnOff, SettingKey::TitlePlaceholder, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Show {title} in the messages as it is.")},
+        {names("welcome-back"), A::TurnOn, SettingKey::WelcomeBack, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Greet a visitor who comes back after the alert with the text --welcome-message "
+                           "sets, for the time --welcome-seconds sets; never before a redirect.")},
+        {names("no-welcome-back"), A::TurnOff, SettingKey::WelcomeBack, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Put the page's title back at once on the return.")},
+        {names("welcome-message"), A::SetValue, SettingKey::WelcomeMessage, QT_TRANSLATE_NOOP("CommandLine", "TEXT"),
+         QT_TRANSLATE_NOOP("CommandLine", "The welcome-back text.")},
+        {names("welcome-seconds"), A::SetValue, SettingKey::WelcomeTime, QT_TRANSLATE_NOOP("CommandLine", "SECONDS"),
+         QT_TRANSLATE_NOOP("CommandLine", "How long the welcome-back text shows."), welcomeChoices},
     };
 }
 

@@ -117,10 +117,12 @@ public:
         : m_sim(sim)
         , m_v(values)
         , m_asksForReducedMotion(asksForReducedMotion)
+        , m_messages(values.messages)
     {}
 
     void hidden() override
     {
+        greeted();
         if (m_run || (m_v.once && m_count > 0))
             return;
         m_run = true;
@@ -137,12 +139,19 @@ public:
     {
         m_sim.clearTimer(m_id);
         m_id = 0;
+        greeted();
         if (m_run) {
             m_run = false;
             own();
             title(m_pageTitle);
             if (m_v.faviconBadge)
                 m_sim.setBadge(false);
+            if (m_on && !m_v.welcome.isEmpty() && m_v.redirectUrl.isEmpty()) {
+                title(m_v.titlePlaceholder ? QString(m_v.welcome).replace(QStringLiteral("{title}"), m_pageTitle)
+                                           : m_v.welcome);
+                m_greet = true;
+                m_id = m_sim.setTimeout([this] { greeted(); }, m_v.welcomeMs);
+            }
         }
         if (!m_v.redirectUrl.isEmpty() && (!m_v.redirectOnlyAlerted || m_alerted))
             m_sim.navigate(m_v.redirectUrl);
@@ -171,6 +180,18 @@ private:
         }
     }
 
+    // The welcome-back message ends: the page's own title again.
+    void greeted()
+    {
+        if (!m_greet)
+            return;
+        m_greet = false;
+        m_sim.clearTimer(m_id);
+        m_id = 0;
+        own();
+        title(m_pageTitle);
+    }
+
     void tick()
     {
         m_id = 0;
@@ -179,6 +200,10 @@ private:
         const qint64 a = t - m_v.start;
         qint64 next = -a;
         if (a >= 0) {
+            if (m_v.titlePlaceholder) {
+                for (qsizetype i = 0; i < m_messages.size(); ++i)
+                    m_messages[i] = QString(m_v.messages.at(i)).replace(QStringLiteral("{title}"), m_pageTitle);
+            }
             if (!m_on) {
                 m_on = true;
                 ++m_count;
@@ -188,16 +213,16 @@ private:
                     m_sim.setBadge(true);
             }
             if (m_v.stopAfter && t >= m_v.stopAfterMs) {
-                title(m_v.messages.constFirst());
+                title(m_messages.constFirst());
                 return;
             }
-            const qint64 n = m_v.messages.size();
+            const qint64 n = m_messages.size();
             const qint64 k = a / m_v.pulseDelay;
-            const QString &m = m_v.messages.at((m_v.pulse ? k >> 1 : k) % n);
+            const QString &m = m_messages.at((m_v.pulse ? k >> 1 : k) % n);
             QString value = (m_v.pulse && !(k & 1)) ? m_pageTitle : m;
             next = (m_v.pulse || n > 1) ? (k + 1) * m_v.pulseDelay - a : kNever;
             if (m_calm) {
-                value = m_v.messages.constFirst();
+                value = m_messages.constFirst();
                 next = kNever;
             }
             if (m_v.sound) {
@@ -241,6 +266,8 @@ private:
     bool m_alerted = false;
     bool m_calm = false;
     qint64 m_played = 0;
+    bool m_greet = false;   // the welcome-back message is up
+    QStringList m_messages; // the messages as shown: with the page's title for "{title}"
 };
 
 AlertSimulation::AlertSimulation(const ScriptValues &values, const Visitor &visitor)

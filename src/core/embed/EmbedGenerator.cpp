@@ -48,6 +48,21 @@ constexpr std::array<RepeatEntry, 8> kStopAfter = {{
 }};
 constexpr int kDefaultStopAfterIndex = 3;
 
+// How long the welcome-back message shows, in seconds.
+constexpr std::array<RepeatEntry, 10> kWelcomeTimes = {{
+    {1, QT_TRANSLATE_NOOP("EmbedGenerator", "1 second")},
+    {2, QT_TRANSLATE_NOOP("EmbedGenerator", "2 seconds")},
+    {3, QT_TRANSLATE_NOOP("EmbedGenerator", "3 seconds")},
+    {4, QT_TRANSLATE_NOOP("EmbedGenerator", "4 seconds")},
+    {5, QT_TRANSLATE_NOOP("EmbedGenerator", "5 seconds")},
+    {6, QT_TRANSLATE_NOOP("EmbedGenerator", "6 seconds")},
+    {7, QT_TRANSLATE_NOOP("EmbedGenerator", "7 seconds")},
+    {8, QT_TRANSLATE_NOOP("EmbedGenerator", "8 seconds")},
+    {9, QT_TRANSLATE_NOOP("EmbedGenerator", "9 seconds")},
+    {10, QT_TRANSLATE_NOOP("EmbedGenerator", "10 seconds")},
+}};
+constexpr int kDefaultWelcomeIndex = 2;
+
 // Hidden tabs wake their timers at most once a second, and the visitor script divides by its
 // delays: neither may be shorter.
 constexpr qint32 kShortestVisitorDelay = 1000;
@@ -141,6 +156,12 @@ QStringList rotation(const EmbedSettings &s)
     return messages;
 }
 
+// The welcome-back message, empty when the option is off or has no text.
+QString welcome(const EmbedSettings &s)
+{
+    return s.welcomeBack ? controlTrimmed(s.welcomeMessage) : QString();
+}
+
 } // namespace
 
 namespace EmbedGenerator {
@@ -176,10 +197,25 @@ int stopAfterMinutes(int stopAfterIndex)
     return kStopAfter[size_t(stopAfterIndex)].total;
 }
 
+QStringList welcomeItems()
+{
+    QStringList items;
+    for (const RepeatEntry &entry : kWelcomeTimes)
+        items << translated(entry.text);
+    return items;
+}
+
+int welcomeSeconds(int welcomeIndex)
+{
+    if (welcomeIndex < 0 || welcomeIndex >= int(kWelcomeTimes.size()))
+        welcomeIndex = kDefaultWelcomeIndex;
+    return kWelcomeTimes[size_t(welcomeIndex)].total;
+}
+
 bool usesVisitorScript(const EmbedSettings &s)
 {
     return s.reducedMotion || s.stopAfter || s.redirectOnlyAlerted || !rotation(s).isEmpty() || s.faviconBadge ||
-           s.clockTiming;
+           s.clockTiming || s.analytics || s.titlePlaceholder || !welcome(s).isEmpty();
 }
 
 QString warningText(EmbedFailure failure)
@@ -321,6 +357,10 @@ std::variant<ScriptValues, EmbedFailure> scriptValues(const EmbedSettings &s)
         v.redirectOnlyAlerted = s.redirectOnlyAlerted;
         v.faviconBadge = s.faviconBadge;
         v.clockTiming = s.clockTiming;
+        v.analytics = s.analytics;
+        v.titlePlaceholder = s.titlePlaceholder;
+        v.welcome = welcome(s);
+        v.welcomeMs = welcomeSeconds(s.welcomeIndex) * 1000;
     }
     return v;
 }
@@ -357,14 +397,19 @@ EmbedResult generate(const EmbedSettings &s)
             messages << QLatin1Char('\'') + escapeScriptString(m) + QLatin1Char('\'');
         values.append({QStringLiteral("%QB_MESSAGES%"), messages.join(QLatin1Char(','))});
         values.append({QStringLiteral("%QB_STOPAFTER%"), QString::number(v.stopAfterMs)});
+        values.append({QStringLiteral("%QB_WELCOME%"), escapeScriptString(v.welcome)});
+        values.append({QStringLiteral("%QB_WELCOMEMS%"), QString::number(v.welcomeMs)});
         QStringList parts;
-        const std::array<std::pair<bool, const char *>, 6> used = {{
+        const std::array<std::pair<bool, const char *>, 9> used = {{
             {v.sound, "snd"},
             {v.reducedMotion, "rm"},
             {v.stopAfter, "stop"},
             {v.redirectOnlyAlerted, "alerted"},
             {v.faviconBadge, "badge"},
             {v.clockTiming, "clock"},
+            {v.analytics, "ev"},
+            {v.titlePlaceholder, "tt"},
+            {!v.welcome.isEmpty(), "wb"},
         }};
         for (const auto &[on, part] : used) {
             if (on)

@@ -29,8 +29,13 @@ struct EmbedSettings
     bool redirectOnlyAlerted = false; // redirect only when the alert started while hidden
     bool rotate = false;              // the title goes through the message and rotateMessages in turn
     QStringList rotateMessages;
-    bool faviconBadge = false; // a dot on the page's icon while the alert runs
-    bool clockTiming = false;  // phases from the clock, so a throttled tab wakes up in step
+    bool faviconBadge = false;     // a dot on the page's icon while the alert runs
+    bool clockTiming = false;      // phases from the clock, so a throttled tab wakes up in step
+    bool analytics = false;        // events for the site's analytics when the alert starts and at the return
+    bool titlePlaceholder = false; // "{title}" in a message stands for the page's own title
+    bool welcomeBack = false;      // welcomeMessage greets an alerted visitor's return for a moment
+    QString welcomeMessage = QStringLiteral("Welcome back!");
+    int welcomeIndex = 2; // index into welcomeItems(): 3 seconds
 };
 
 // The first failing check, in the order they run.
@@ -65,6 +70,10 @@ struct ScriptValues
     bool redirectOnlyAlerted = false;
     bool faviconBadge = false;
     bool clockTiming = false;
+    bool analytics = false;
+    bool titlePlaceholder = false;
+    QString welcome; // empty for none
+    qint32 welcomeMs = 0;
 };
 
 namespace EmbedGenerator {
@@ -74,6 +83,9 @@ QStringList repeatItems();    // "forever", "1 time", ...
 QStringList stopAfterItems(); // "1 minute", "2 minutes", ...
 // The entry of stopAfterItems() in minutes; the default entry's for an index outside the list.
 int stopAfterMinutes(int stopAfterIndex);
+QStringList welcomeItems(); // "1 second" .. "10 seconds"
+// The entry of welcomeItems() in seconds; the default entry's for an index outside the list.
+int welcomeSeconds(int welcomeIndex);
 // Whether any visitor option changes the code (rotation counts only with messages to rotate).
 bool usesVisitorScript(const EmbedSettings &settings);
 QString warningText(EmbedFailure failure);

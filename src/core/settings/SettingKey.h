@@ -27,6 +27,11 @@ enum class SettingKey {
     RotateMessages,
     FaviconBadge,
     ClockTiming,
+    TellAnalytics,
+    TitlePlaceholder,
+    WelcomeBack,
+    WelcomeMessage,
+    WelcomeTime,
 };
 Q_DECLARE_METATYPE(SettingKey)
 

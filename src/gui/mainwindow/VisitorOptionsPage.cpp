@@ -1,6 +1,7 @@
 #include "gui/mainwindow/VisitorOptionsPage.h"
 
 #include "core/embed/EmbedGenerator.h"
+#include "core/settings/IniFile.h"
 #include "core/settings/SettingsModel.h"
 #include "core/settings/SettingsStore.h"
 #include "core/text/TextRules.h"
@@ -14,6 +15,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -85,6 +87,31 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
     m_clockCheck = check(tr("Timing that survi&ves throttling"), settingName(SettingKey::ClockTiming));
     grid->addWidget(m_clockCheck, r++, 0, 1, 2);
     help(tr("The pulse follows the clock, so a tab the browser slowed down shows the right title when it wakes."));
+
+    m_analyticsCheck =
+        check(tr("Tell your analytics when visitors come bac&k"), settingName(SettingKey::TellAnalytics));
+    grid->addWidget(m_analyticsCheck, r++, 0, 1, 2);
+    help(tr("Visitors see no difference. Your Google Tag Manager or GA4 hears when the message appears and when "
+            "the visitor comes back, with how long they were away."));
+
+    m_titlePlaceholderCheck =
+        check(tr("&Use {title} for the page's own title"), settingName(SettingKey::TitlePlaceholder));
+    grid->addWidget(m_titlePlaceholderCheck, r++, 0, 1, 2);
+    help(tr("Where a message says {title}, the visitor's tab shows your page's title in its place, for example "
+            "\"Don't forget: {title}\"."));
+
+    m_welcomeCheck = check(tr("&Welcome visitors back for"), settingName(SettingKey::WelcomeBack));
+    m_welcomeTimeList = named(new QComboBox(this), settingName(SettingKey::WelcomeTime), tr("Welcome time"));
+    m_welcomeTimeList->setFont(appFont(11));
+    m_welcomeTimeList->addItems(EmbedGenerator::welcomeItems());
+    grid->addWidget(m_welcomeCheck, r, 0);
+    grid->addWidget(m_welcomeTimeList, r++, 1, Qt::AlignRight);
+    m_welcomeEdit = named(new QLineEdit(this), settingName(SettingKey::WelcomeMessage), tr("Welcome message"));
+    m_welcomeEdit->setFont(appFont(11));
+    m_welcomeEdit->setMaxLength(IniFile::MaxValueLength);
+    grid->addWidget(m_welcomeEdit, r++, 0, 1, 2);
+    help(tr("A visitor who saw the message sees this in the tab on coming back, then your page's title. Not when "
+            "the visitor is sent to the redirect address."));
     grid->setRowStretch(r, 1);
 
     bindSettingControls(*this, m_settings);
@@ -97,13 +124,17 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
 
 QList<QWidget *> VisitorOptionsPage::focusChain() const
 {
-    return {m_reducedMotionCheck, m_stopAfterCheck, m_stopAfterList, m_alertedRedirectCheck, m_rotateCheck,
-            m_rotateList,         m_addButton,      m_removeButton,  m_badgeCheck,           m_clockCheck};
+    return {m_reducedMotionCheck, m_stopAfterCheck,  m_stopAfterList,  m_alertedRedirectCheck,
+            m_rotateCheck,        m_rotateList,      m_addButton,      m_removeButton,
+            m_badgeCheck,         m_clockCheck,      m_analyticsCheck, m_titlePlaceholderCheck,
+            m_welcomeCheck,       m_welcomeTimeList, m_welcomeEdit};
 }
 
 void VisitorOptionsPage::updateEnabled()
 {
     m_stopAfterList->setEnabled(m_stopAfterCheck->isChecked());
+    m_welcomeTimeList->setEnabled(m_welcomeCheck->isChecked());
+    m_welcomeEdit->setEnabled(m_welcomeCheck->isChecked());
     const bool rotate = m_rotateCheck->isChecked();
     m_rotateList->setEnabled(rotate);
     m_addButton->setEnabled(rotate);

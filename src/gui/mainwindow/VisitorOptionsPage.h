@@ -6,6 +6,7 @@
 class Desktop;
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class SettingsModel;
@@ -46,4 +47,9 @@ private:
     QPushButton *m_removeButton = nullptr;
     QCheckBox *m_badgeCheck = nullptr;
     QCheckBox *m_clockCheck = nullptr;
+    QCheckBox *m_analyticsCheck = nullptr;
+    QCheckBox *m_titlePlaceholderCheck = nullptr;
+    QCheckBox *m_welcomeCheck = nullptr;
+    QComboBox *m_welcomeTimeList = nullptr;
+    QLineEdit *m_welcomeEdit = nullptr;
 };

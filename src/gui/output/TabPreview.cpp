@@ -226,9 +226,11 @@ void TabPreview::returnToTab()
 {
     if (!m_sim || m_returned)
         return;
-    m_frameTimer->stop();
     m_sim->show();
     m_returned = true;
+    // A welcome-back message still has its end to play.
+    if (m_sim->pendingTimers() == 0)
+        m_frameTimer->stop();
     refresh();
 }
 
@@ -237,7 +239,7 @@ void TabPreview::setLive(bool live)
     m_live = live;
     if (!live)
         m_frameTimer->stop();
-    else if (m_sim && !m_returned)
+    else if (m_sim && (!m_returned || m_sim->pendingTimers() > 0))
         m_frameTimer->start();
 }
 
@@ -250,12 +252,14 @@ void TabPreview::onFrame()
 
 void TabPreview::advanceBy(qint64 ms)
 {
-    if (!m_sim || m_returned)
+    if (!m_sim || (m_returned && m_sim->pendingTimers() == 0))
         return;
     const qint64 plays = m_sim->playCount();
     m_sim->runFor(ms);
     if (m_sim->playCount() > plays)
         m_soundUntil = m_sim->plays().constLast().at + 1000; // the speaker shows for a second
+    if (m_returned && m_sim->pendingTimers() == 0)
+        m_frameTimer->stop();
     refresh();
 }
 

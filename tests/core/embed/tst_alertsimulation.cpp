@@ -89,7 +89,9 @@ void TestAlertSimulation::browserTable()
             sim.hide();
         } else if (step == QLatin1String("show")) {
             sim.show();
-            QCOMPARE(sim.pendingTimers(), 0); // nothing runs while the page is visible
+            // Nothing runs while the page is visible, but for the welcome-back message's end.
+            QCOMPARE(sim.pendingTimers(), settings.welcomeBack ? sim.pendingTimers() : 0);
+            QVERIFY(sim.pendingTimers() <= 1);
             QVERIFY(!sim.badge());
         } else if (step == QLatin1String("hash")) {
             // The fragment the page's address got since the last look.
@@ -105,7 +107,9 @@ void TestAlertSimulation::browserTable()
     }
 
     // Titles by the table's names: M the message, P the page's title, Rn the rotating messages.
-    QHash<QString, QString> names{{QStringLiteral("M"), settings.message}, {QStringLiteral("P"), visitor.pageTitle}};
+    QHash<QString, QString> names{{QStringLiteral("M"), settings.message},
+                                  {QStringLiteral("P"), visitor.pageTitle},
+                                  {QStringLiteral("W"), settings.welcomeMessage}};
     for (qsizetype i = 0; i < settings.rotateMessages.size(); ++i)
         names.insert(QStringLiteral("R%1").arg(i + 1), settings.rotateMessages.at(i));
     if (c.contains(QStringLiteral("titles"))) {

@@ -44,6 +44,11 @@ const QList<Row> &rows()
          "\"'Hi'\tSale | now \"50%\"\"", 0},
         {"FaviconBadgeCBX", false, true, "1", 0},
         {"ClockTimingCBX", false, true, "1", 0},
+        {"AnalyticsCBX", false, true, "1", 0},
+        {"TitlePlaceholderCBX", false, true, "1", 0},
+        {"WelcomeBackCBX", false, true, "1", 0},
+        {"WelcomeBackEdit", QStringLiteral("Welcome back!"), QStringLiteral("Hi {title}"), "Hi {title}", 0},
+        {"WelcomeBackCB", 2, 9, "9", 10},
     };
     return all;
 }

@@ -65,6 +65,9 @@ void TestTabPreview::framesMatchTheBrowsers_data()
         }
         steps.removeAll(QStringLiteral("mark"));
         steps.removeAll(QStringLiteral("icons"));
+        // A run of the clock after the return shows what the tab shows then (a welcome-back message).
+        if (steps.size() == 4 && steps.constLast() == QLatin1String("n"))
+            steps.removeLast();
         if (steps != QStringList{"hide", "n", "show"} || c.contains(QStringLiteral("probe")) ||
             c[QStringLiteral("page")].isString() || !c.contains(QStringLiteral("titles")))
             continue;
@@ -86,7 +89,9 @@ void TestTabPreview::framesMatchTheBrowsers()
     preview.setLive(false);
     preview.findChild<QLineEdit *>(QStringLiteral("TabPreviewTitleEdit"))->setText(QStringLiteral("Host page"));
 
-    QHash<QString, QString> names{{QStringLiteral("M"), s.message}, {QStringLiteral("P"), QStringLiteral("Host page")}};
+    QHash<QString, QString> names{{QStringLiteral("M"), s.message},
+                                  {QStringLiteral("P"), QStringLiteral("Host page")},
+                                  {QStringLiteral("W"), s.welcomeMessage}};
     for (qsizetype i = 0; i < s.rotateMessages.size(); ++i)
         names.insert(QStringLiteral("R%1").arg(i + 1), s.rotateMessages.at(i));
     // The title shown at each moment the browsers saw a change: the last change at that moment.
@@ -108,6 +113,14 @@ void TestTabPreview::framesMatchTheBrowsers()
             titleEdit->setText(step[QStringLiteral("title")].toString());
             continue;
         }
+        if (step == QLatin1String("show")) {
+            preview.returnToTab();
+            QVERIFY(!preview.tabHidden());
+            // The title the return leaves: the last change at that moment.
+            if (next != frames.cend() && next->first == until)
+                QCOMPARE(preview.tabTitle(), (next++)->second);
+            continue;
+        }
         if (!step.isDouble())
             continue;
         until += step.toInteger();
@@ -126,8 +139,6 @@ void TestTabPreview::framesMatchTheBrowsers()
         preview.advanceBy(until - now);
         now = until;
     }
-    preview.returnToTab();
-    QVERIFY(!preview.tabHidden());
     QCOMPARE(preview.tabTitle(), browserCase[QStringLiteral("endTitle")].toString(QStringLiteral("Host page")));
 }
 
