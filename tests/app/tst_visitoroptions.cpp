@@ -21,6 +21,9 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -48,6 +51,8 @@ private slots:
     void addRotationMessage_data();
     void addRotationMessage();
     void removeRotationMessage();
+    void typedRotationMessage_data();
+    void typedRotationMessage();
     void optionsReachCodeAndFile();
     void shortcutsTickTheOptions_data();
     void shortcutsTickTheOptions();
@@ -206,6 +211,56 @@ void TestVisitorOptions::removeRotationMessage()
     control<QPushButton>("RotateRemoveBtn")->click();
     QCOMPARE(list->count(), 0);
     QVERIFY(!control<QPushButton>("RotateRemoveBtn")->isEnabled());
+}
+
+void TestVisitorOptions::typedRotationMessage_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QList<std::optional<QString>>>("answers");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("warning");
+    using Answers = QList<std::optional<QString>>;
+    const QStringList two{"One", "Two"};
+    QTest::newRow("add") << "RotateNewBtn" << Answers{QStringLiteral(" Typed ")} << QStringList{"One", "Two", "Typed"}
+                         << "";
+    QTest::newRow("add cancelled") << "RotateNewBtn" << Answers{std::nullopt} << two << "";
+    QTest::newRow("add one already there") << "RotateNewBtn" << Answers{QStringLiteral("One")} << two
+                                           << "\"One\" is already one of the rotating messages.";
+    QTest::newRow("edit") << "RotateEditBtn" << Answers{QStringLiteral("Second")} << QStringList{"One", "Second"} << "";
+    QTest::newRow("edit cancelled") << "RotateEditBtn" << Answers{std::nullopt} << two << "";
+    QTest::newRow("edit unchanged") << "RotateEditBtn" << Answers{QStringLiteral(" Two ")} << two << "";
+    QTest::newRow("edit to blank") << "RotateEditBtn" << Answers{QStringLiteral("  ")} << two
+                                   << "A rotating message cannot be empty. To take it out of the list, use Remove.";
+    QTest::newRow("edit to another one") << "RotateEditBtn" << Answers{QStringLiteral("One")} << two
+                                         << "\"One\" is already one of the rotating messages.";
+    QTest::newRow("edit too long") << "RotateEditBtn" << Answers{QString(2100, QLatin1Char('z'))} << two
+                                   << "The changed message does not fit: the settings file keeps at most 2047 "
+                                      "characters of the rotating messages. Make it shorter, or remove another one "
+                                      "first.";
+}
+
+// The rotating messages typed on the page: Add asks for a new one, Edit for the selected one's new
+// text (it shows the old text first); a refused text leaves the list as it was and says why.
+void TestVisitorOptions::typedRotationMessage()
+{
+    QFETCH(QString, button);
+    QFETCH(QList<std::optional<QString>>, answers);
+    QFETCH(QStringList, after);
+    QFETCH(QString, warning);
+    control<QCheckBox>("RotateCBX")->click();
+    for (const char *m : {"One", "Two"})
+        m_main->addRotationMessage(QString::fromLatin1(m));
+    auto *list = control<QListWidget>("RotateMessagesList");
+    list->setCurrentRow(1);
+    m_desktop->textAnswers = answers;
+    auto *clicked = control<QPushButton>(qPrintable(button));
+    QVERIFY(clicked->isEnabled());
+    clicked->click();
+    QCOMPARE(m_desktop->textQuestions.size(), 1);
+    QCOMPARE(m_desktop->textQuestions.constFirst().defaultText,
+             button == QLatin1String("RotateEditBtn") ? QStringLiteral("Two") : QString());
+    QCOMPARE(listed(list), after);
+    QCOMPARE(m_desktop->warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
 }
 
 void TestVisitorOptions::optionsReachCodeAndFile()

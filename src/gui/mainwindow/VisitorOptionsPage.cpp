@@ -45,48 +45,61 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
         grid->setRowMinimumHeight(r++, 8);
     };
 
-    m_reducedMotionCheck = check(tr("Respect reduced &motion"), settingName(SettingKey::ReducedMotion));
+    m_reducedMotionCheck =
+        check(tr("A calm tab for visitors who ask for less &motion"), settingName(SettingKey::ReducedMotion));
     grid->addWidget(m_reducedMotionCheck, r++, 0, 1, 2);
-    help(tr("When the visitor's system asks for less motion, the title changes once to the message and does not "
-            "pulse."));
+    help(tr("Visitors whose system asks for less motion see the message once, without blinking. The sound still "
+            "plays."));
 
-    m_stopAfterCheck = check(tr("S&top after"), settingName(SettingKey::StopAfter));
+    m_stopAfterCheck = check(tr("S&top blinking and sound after"), settingName(SettingKey::StopAfter));
     m_stopAfterList = named(new QComboBox(this), settingName(SettingKey::StopAfterTime), tr("Stop after"));
     m_stopAfterList->setFont(appFont(11));
     m_stopAfterList->addItems(EmbedGenerator::stopAfterItems());
     grid->addWidget(m_stopAfterCheck, r, 0);
     grid->addWidget(m_stopAfterList, r++, 1, Qt::AlignRight);
-    help(tr("Pulsing and sound stop after this long hidden; the title then rests on the message."));
+    help(tr("When the visitor has been away this long, the tab stops blinking and the sound stops; the tab keeps "
+            "showing the message."));
 
     m_alertedRedirectCheck =
-        check(tr("Redirect only visitors who were &alerted"), settingName(SettingKey::RedirectOnlyAlerted));
+        check(tr("Redirect only visitors who saw the &alert"), settingName(SettingKey::RedirectOnlyAlerted));
     grid->addWidget(m_alertedRedirectCheck, r++, 0, 1, 2);
-    help(tr("Redirect on return only if the alert started while the tab was hidden, and never after Back."));
+    help(tr("Visitors who come back before the message appeared stay on your page, and so do visitors who come "
+            "back with the Back button."));
 
-    m_rotateCheck = check(tr("R&otate messages"), settingName(SettingKey::Rotate));
+    m_rotateCheck = check(tr("Sh&ow several messages in turn"), settingName(SettingKey::Rotate));
     grid->addWidget(m_rotateCheck, r++, 0, 1, 2);
-    grid->addWidget(explanation(tr("The title shows the page title message, then each of these in turn."), this), r++,
-                    0, 1, 2);
+    grid->addWidget(
+        explanation(tr("The visitor's tab shows the page title message, then each of these in turn."), this), r++, 0, 1,
+        2);
     m_rotateList = named(new QListWidget(this), settingName(SettingKey::RotateMessages), tr("Rotating messages"));
     m_rotateList->setFont(appFont(11));
     m_rotateList->setFixedHeight(90);
     grid->addWidget(m_rotateList, r++, 0, 1, 2);
-    m_addButton = button(tr("Add &saved message..."), QStringLiteral("RotateAddBtn"), this);
+    m_newButton = button(tr("Add &your own..."), QStringLiteral("RotateNewBtn"), this);
+    m_editButton = button(tr("&Edit..."), QStringLiteral("RotateEditBtn"), this);
     m_removeButton = button(tr("&Remove"), QStringLiteral("RotateRemoveBtn"), this);
+    m_addButton = button(tr("Add &saved message..."), QStringLiteral("RotateAddBtn"), this);
     auto *listButtons = new QHBoxLayout;
     listButtons->addStretch(1);
-    listButtons->addWidget(m_addButton);
+    listButtons->addWidget(m_newButton);
+    listButtons->addWidget(m_editButton);
     listButtons->addWidget(m_removeButton);
     grid->addLayout(listButtons, r++, 0, 1, 2);
+    auto *savedButton = new QHBoxLayout;
+    savedButton->addStretch(1);
+    savedButton->addWidget(m_addButton);
+    grid->addLayout(savedButton, r++, 0, 1, 2);
     grid->setRowMinimumHeight(r++, 8);
 
-    m_badgeCheck = check(tr("Fav&icon badge"), settingName(SettingKey::FaviconBadge));
+    m_badgeCheck = check(tr("A red dot on the tab's &icon"), settingName(SettingKey::FaviconBadge));
     grid->addWidget(m_badgeCheck, r++, 0, 1, 2);
-    help(tr("While the alert runs, the page's icon shows a small red dot."));
+    help(tr("While the message shows, the icon in the visitor's tab gets a small red dot."));
 
-    m_clockCheck = check(tr("Timing that survi&ves throttling"), settingName(SettingKey::ClockTiming));
+    m_clockCheck =
+        check(tr("Keep the blinking on time when the browser sa&ves power"), settingName(SettingKey::ClockTiming));
     grid->addWidget(m_clockCheck, r++, 0, 1, 2);
-    help(tr("The pulse follows the clock, so a tab the browser slowed down shows the right title when it wakes."));
+    help(tr("Browsers wake a hidden tab less often to save power. The visitor's tab then shows the right title "
+            "whenever it wakes, instead of catching up step by step."));
 
     m_analyticsCheck =
         check(tr("Tell your analytics when visitors come bac&k"), settingName(SettingKey::TellAnalytics));
@@ -117,6 +130,8 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
     bindSettingControls(*this, m_settings);
     connect(m_addButton, &QPushButton::clicked, this, &VisitorOptionsPage::rotationMessageRequested);
     connect(m_removeButton, &QPushButton::clicked, this, &VisitorOptionsPage::removeSelectedMessage);
+    connect(m_newButton, &QPushButton::clicked, this, &VisitorOptionsPage::writeRotationMessage);
+    connect(m_editButton, &QPushButton::clicked, this, &VisitorOptionsPage::editSelectedMessage);
     connect(m_rotateList, &QListWidget::currentRowChanged, this, &VisitorOptionsPage::updateEnabled);
     connect(&m_settings, &SettingsModel::changed, this, &VisitorOptionsPage::updateEnabled);
     updateEnabled();
@@ -124,10 +139,10 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
 
 QList<QWidget *> VisitorOptionsPage::focusChain() const
 {
-    return {m_reducedMotionCheck, m_stopAfterCheck,  m_stopAfterList,  m_alertedRedirectCheck,
-            m_rotateCheck,        m_rotateList,      m_addButton,      m_removeButton,
-            m_badgeCheck,         m_clockCheck,      m_analyticsCheck, m_titlePlaceholderCheck,
-            m_welcomeCheck,       m_welcomeTimeList, m_welcomeEdit};
+    return {m_reducedMotionCheck, m_stopAfterCheck, m_stopAfterList,  m_alertedRedirectCheck,  m_rotateCheck,
+            m_rotateList,         m_newButton,      m_editButton,     m_removeButton,          m_addButton,
+            m_badgeCheck,         m_clockCheck,     m_analyticsCheck, m_titlePlaceholderCheck, m_welcomeCheck,
+            m_welcomeTimeList,    m_welcomeEdit};
 }
 
 void VisitorOptionsPage::updateEnabled()
@@ -138,6 +153,8 @@ void VisitorOptionsPage::updateEnabled()
     const bool rotate = m_rotateCheck->isChecked();
     m_rotateList->setEnabled(rotate);
     m_addButton->setEnabled(rotate);
+    m_newButton->setEnabled(rotate);
+    m_editButton->setEnabled(rotate && m_rotateList->currentRow() >= 0);
     m_removeButton->setEnabled(rotate && m_rotateList->currentRow() >= 0);
 }
 
@@ -159,6 +176,43 @@ void VisitorOptionsPage::addRotationMessage(const QString &message)
     }
     m_settings.setValue(SettingKey::RotateMessages, messages);
     m_rotateList->setCurrentRow(m_rotateList->count() - 1);
+}
+
+void VisitorOptionsPage::writeRotationMessage()
+{
+    const std::optional<QString> text = m_desktop.askText(tr("Rotating message:"), QString());
+    if (text)
+        addRotationMessage(*text);
+}
+
+void VisitorOptionsPage::editSelectedMessage()
+{
+    const int row = m_rotateList->currentRow();
+    QStringList messages = m_settings.toEmbedSettings().rotateMessages;
+    if (row < 0 || row >= messages.size())
+        return;
+    const std::optional<QString> answer = m_desktop.askText(tr("Rotating message:"), messages.at(row));
+    if (!answer)
+        return;
+    const QString text = controlTrimmed(*answer);
+    if (text == messages.at(row))
+        return;
+    if (text.isEmpty()) {
+        m_desktop.warning(tr("A rotating message cannot be empty. To take it out of the list, use Remove."));
+        return;
+    }
+    if (messages.contains(text)) {
+        m_desktop.warning(tr("\"%1\" is already one of the rotating messages.").arg(text));
+        return;
+    }
+    messages[row] = text;
+    if (!SettingsStore::fitsInFile(messages)) {
+        m_desktop.warning(tr("The changed message does not fit: the settings file keeps at most 2047 characters of "
+                             "the rotating messages. Make it shorter, or remove another one first."));
+        return;
+    }
+    m_settings.setValue(SettingKey::RotateMessages, messages);
+    m_rotateList->setCurrentRow(row);
 }
 
 void VisitorOptionsPage::removeSelectedMessage()

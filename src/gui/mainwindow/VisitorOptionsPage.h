@@ -12,8 +12,8 @@ class QPushButton;
 class SettingsModel;
 
 // "Step 3 - Visitor Options": what the code does beyond the classic script, each option off by
-// default and bound to its row of the settings table. The rotating messages come from the Saved
-// Messages dialog, one at a time.
+// default and bound to its row of the settings table, each described by what the visitor sees. The
+// rotating messages are typed here (Add, Edit, Remove) or picked from the Saved Messages dialog.
 class VisitorOptionsPage : public QWidget
 {
     Q_OBJECT
@@ -34,6 +34,8 @@ signals:
 private:
     void updateEnabled();
     void removeSelectedMessage();
+    void writeRotationMessage();
+    void editSelectedMessage();
 
     SettingsModel &m_settings;
     Desktop &m_desktop;
@@ -43,7 +45,9 @@ private:
     QCheckBox *m_alertedRedirectCheck = nullptr;
     QCheckBox *m_rotateCheck = nullptr;
     QListWidget *m_rotateList = nullptr;
-    QPushButton *m_addButton = nullptr;
+    QPushButton *m_addButton = nullptr; // from the saved messages
+    QPushButton *m_newButton = nullptr;
+    QPushButton *m_editButton = nullptr;
     QPushButton *m_removeButton = nullptr;
     QCheckBox *m_badgeCheck = nullptr;
     QCheckBox *m_clockCheck = nullptr;
