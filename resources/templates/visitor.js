@@ -79,6 +79,27 @@
 			qb_Id = setTimeout(qb_Tick, next);
 		}
 	}
+//?click	var qb_Gestures = ['click', 'keydown', 'touchstart'];
+//?click	function qb_Ready(){
+//?click		var i, p;
+//?click		for (i = 0; i < 3; i++) document.removeEventListener(qb_Gestures[i], qb_Ready, true);
+//?click		try {
+//?click			qb_Sound.muted = true;
+//?click			p = qb_Sound.play();
+//?click			if (p && typeof p.then === 'function') p.then(qb_Quiet, qb_Quiet);
+//?click			else qb_Quiet();
+//?click		} catch (e) {
+//?click			qb_Quiet();
+//?click		}
+//?click	}
+//?click	function qb_Quiet(){
+//?click		try {
+//?click			qb_Sound.pause();
+//?click			qb_Sound.currentTime = 0;
+//?click		} catch (e) {}
+//?click		qb_Sound.muted = false;
+//?click	}
+//?click	for (var qb_G = 0; qb_G < 3; qb_G++) document.addEventListener(qb_Gestures[qb_G], qb_Ready, true);
 //?snd	function qb_Play(){
 //?snd		qb_Sound.volume = qb_SoundVolume / 10;
 //?snd		var p = qb_Sound.play();

@@ -175,12 +175,9 @@ void TestGenerateCommand::sameCodeAsWindow_data()
                      {"FaviconBadgeCBX", true},  {"ClockTimingCBX", true}}
         << 0;
     QTest::newRow("greeting, analytics and {title} overridden")
-        << kFullIni
-        << Overrides{{"AnalyticsCBX", true},
-                     {"TitlePlaceholderCBX", true},
-                     {"WelcomeBackCBX", true},
-                     {"WelcomeBackEdit", "Hi again, {title} </script> 'x'"},
-                     {"WelcomeBackCB", 9}}
+        << kFullIni << Overrides{{"AnalyticsCBX", true},   {"TitlePlaceholderCBX", true},
+                                 {"WelcomeBackCBX", true}, {"WelcomeBackEdit", "Hi again, {title} </script> 'x'"},
+                                 {"WelcomeBackCB", 9},     {"SoundAfterClickCBX", true}}
         << 0;
     QTest::newRow("greeting from the file")
         << kFullIni + "WelcomeBackCBX=1\nWelcomeBackEdit=Welcome back \\ %QB_MESSAGE%\nWelcomeBackCB=0\n"

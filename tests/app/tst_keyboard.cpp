@@ -156,7 +156,8 @@ void TestKeyboard::tabOrder_data()
         << "main"
         << "VisitorOptionsPage"
         << (QStringList{"ReducedMotionCBX", "StopAfterCBX", "AlertedRedirectCBX", "RotateCBX", "FaviconBadgeCBX",
-                        "ClockTimingCBX", "AnalyticsCBX", "TitlePlaceholderCBX", "WelcomeBackCBX"} +
+                        "ClockTimingCBX", "AnalyticsCBX", "TitlePlaceholderCBX", "WelcomeBackCBX",
+                        "SoundAfterClickCBX"} +
             outputPane);
     QTest::newRow("Saved Messages") << "titles"
                                     << "" << QStringList{"WordEdit", "AddWordBtn", "DataGrid",

@@ -101,8 +101,9 @@ void TestVisitorOptions::controlsFollowTheirOptions()
     auto *tabs = control<QTabWidget>("TabControl1");
     QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->tabText(2), QStringLiteral("Step 3 - Visitor Options"));
-    for (const char *name : {"ReducedMotionCBX", "StopAfterCBX", "AlertedRedirectCBX", "RotateCBX", "FaviconBadgeCBX",
-                             "ClockTimingCBX", "AnalyticsCBX", "TitlePlaceholderCBX", "WelcomeBackCBX"})
+    for (const char *name :
+         {"ReducedMotionCBX", "StopAfterCBX", "AlertedRedirectCBX", "RotateCBX", "FaviconBadgeCBX", "ClockTimingCBX",
+          "AnalyticsCBX", "TitlePlaceholderCBX", "WelcomeBackCBX", "SoundAfterClickCBX"})
         QVERIFY2(!control<QCheckBox>(name)->isChecked(), name);
     auto *welcomeTime = control<QComboBox>("WelcomeBackCB");
     auto *welcome = control<QLineEdit>("WelcomeBackEdit");
@@ -310,6 +311,7 @@ void TestVisitorOptions::shortcutsTickTheOptions_data()
     QTest::newRow("Alt+K") << int(Qt::Key_K) << "AnalyticsCBX";
     QTest::newRow("Alt+U") << int(Qt::Key_U) << "TitlePlaceholderCBX";
     QTest::newRow("Alt+W") << int(Qt::Key_W) << "WelcomeBackCBX";
+    QTest::newRow("Alt+Q") << int(Qt::Key_Q) << "SoundAfterClickCBX";
 }
 
 // With the page in view, each option's letter ticks it, and none of them reaches a control of

@@ -24,6 +24,9 @@ const HOSTILE_MESSAGES = [
     ['placeholder name', '%qb_soundfile% and %QB_REDIRECTURL%'],
 ];
 
+// A case may also give `readied` (how many muted play() calls the code made to ready its sound at
+// a click; 'click' clicks the page's text) and `outcome` (what every alert sound's play() got).
+//
 // Times are milliseconds after the first step; in titles, M stands for the message and P for the
 // page's own title. Steps: 'hide', 'show', a number (run the page's clock that long), 'hash'
 // (note the location's fragment and clear it), { title } (the page sets its own title), { jump }
@@ -372,6 +375,34 @@ export const CASES = [
         titles: [[0, 'M'], [500, 'P'], [500, 'W'], [1500, 'P']],
         plays: [],
     })),
+    {
+        // The first click readies the sound, muted and once; the alert's own sound then plays in
+        // every engine, WebKitGTK included, which refuses it without the click.
+        name: 'sound after the first click: the click readies the sound once, quietly, and the alert\'s sound plays',
+        settings: { activationDelay: '0', pulsate: false, soundDelay: '1', ...oneSound, soundAfterClick: true },
+        steps: ['click', 'click', 'hide', 1100, 'show'],
+        titles: [[0, 'M'], [1100, 'P']],
+        plays: [[1000, 0.8]],
+        readied: 1,
+        outcome: 'played',
+    },
+    {
+        name: 'sound after the first click: refusals stay silent, the readying one too',
+        refusePlay: true,
+        settings: { activationDelay: '0', pulsate: false, soundDelay: '1', ...oneSound, soundAfterClick: true },
+        steps: ['click', 'hide', 1100, 'show'],
+        titles: [[0, 'M'], [1100, 'P']],
+        plays: [[1000, 0.8]],
+        readied: 1,
+        refusal: 'NotAllowedError',
+    },
+    {
+        name: 'sound after the first click, without a click: nothing is readied',
+        settings: { activationDelay: '0', pulsate: false, soundDelay: '1', ...oneSound, soundAfterClick: true },
+        steps: ['hide', 1100, 'show'],
+        titles: [[0, 'M'], [1100, 'P']],
+        plays: [[1000, 0.8]],
+    },
     // The classic script's rows, run on the visitor script too: the visitor script keeps what they
     // prove. "Counted" rows turn the visitor script on with an option that changes nothing here
     // (reduced motion, which this visitor did not ask for); the others with the clock timing.
@@ -463,6 +494,26 @@ export const CASES = [
         hiddenPlay: { chromium: 'played', firefox: 'played', webkit: 'NotAllowedError' },
         // Chromium and Firefox wake a hidden tab's timers once a second, so the quick pulsation's
         // 250 ms steps wait for the next second; WebKitGTK keeps them at 250 ms.
+        throttled: { chromium: true, firefox: true, webkit: false },
+    },
+    {
+        // A click in the page before it is hidden lets the hidden tab's sound play in WebKitGTK too.
+        name: 'sound after the first click, in a tab really hidden after a click: the sound plays',
+        kind: 'real-hide',
+        click: true,
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', soundDelay: '3', ...oneSound,
+            soundAfterClick: true },
+        hiddenPlay: 'played',
+        // Firefox ESR holds this hidden tab's timers to once a second in some runs and not in others
+        // (it was clicked in, and its sound plays): no bound there.
+        throttled: { chromium: true, firefox: null, webkit: false },
+    },
+    {
+        name: 'sound after the first click, in a tab really hidden without a click: WebKitGTK still refuses',
+        kind: 'real-hide',
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', soundDelay: '3', ...oneSound,
+            soundAfterClick: true },
+        hiddenPlay: { chromium: 'played', firefox: 'played', webkit: 'NotAllowedError' },
         throttled: { chromium: true, firefox: true, webkit: false },
     },
     {

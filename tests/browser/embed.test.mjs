@@ -111,6 +111,8 @@ async function runClockCase(tab, c, settings, engine) {
             else
                 await settle(tab);
             iconsSeen.push(await probe(tab));
+        } else if (step === 'click') {
+            await tab.click('#content');
         } else if (step === 'hide') {
             shown = false;
             await setHidden(tab, true);
@@ -151,12 +153,17 @@ async function runClockCase(tab, c, settings, engine) {
             c.titles.map(([t, v]) => [t, names[v] ?? v]));
     }
     if (c.plays) {
-        assert.deepEqual(seen.plays.map((p) => [p.t - t0, volume(p.volume, engine)]),
+        // A muted play() readies the sound at a click; the others are the alert's sounds.
+        const sounds = seen.plays.filter((p) => !p.muted);
+        assert.deepEqual(sounds.map((p) => [p.t - t0, volume(p.volume, engine)]),
             c.plays.map(([t, v]) => [t, volume(v, engine)]));
         if (c.refusal) {
             const refusal = forEngine(c.refusal, engine);
-            assert.deepEqual(seen.plays.map((p) => p.outcome), c.plays.map(() => refusal));
+            assert.deepEqual(seen.plays.map((p) => p.outcome), seen.plays.map(() => refusal));
         }
+        if (c.outcome)
+            assert.deepEqual(sounds.map((p) => p.outcome), c.plays.map(() => c.outcome));
+        assert.equal(seen.plays.length - sounds.length, c.readied ?? 0, 'muted play() calls that ready the sound');
         for (const p of seen.plays)
             assert.ok(sameAddress(p.src, settings.customSound), `plays ${p.src}`);
     }
@@ -197,6 +204,20 @@ async function runRealHide(tab, c, settings, engine, t) {
     await tab.goto(url);
     await checkContent(tab);
     assert.equal((await probe(tab)).visibilityState, 'visible');
+    if (c.click) {
+        // The visitor clicks in the page before leaving it: the code readies the sound, muted.
+        await tab.click('#content');
+        const readied = await waitUntil(async () => {
+            const s = await probe(tab);
+            return s.plays.length > 0 && s.plays[0].outcome !== 'pending' ? s : null;
+        }, 'the sound readied at the click');
+        assert.equal(readied.plays.length, 1, 'readied once');
+        assert.equal(readied.plays[0].muted, true, 'readied without a sound');
+        assert.equal(readied.plays[0].outcome, 'played', 'the click lets it play');
+        await tab.click('#content');
+        await settle(tab);
+        assert.equal((await probe(tab)).plays.length, 1, 'a second click readies nothing');
+    }
     if (!settings.enableSound) {
         await runRealHideSilent(tab, c, settings);
         return;
@@ -212,10 +233,10 @@ async function runRealHide(tab, c, settings, engine, t) {
         const first = v.indexOf(message);
         const own = v.indexOf(HOST_TITLE, first + 1);
         const again = v.indexOf(message, own + 1);
-        if (!(first >= 0 && own > first && again > own) || s.plays.length === 0
-            || s.plays[0].outcome === 'pending')
+        const sounds = s.plays.filter((p) => !p.muted);
+        if (!(first >= 0 && own > first && again > own) || sounds.length === 0 || sounds[0].outcome === 'pending')
             return null;
-        const quick = s.titles.filter((x) => x.t >= s.plays[0].t).map((x) => x.v);
+        const quick = s.titles.filter((x) => x.t >= sounds[0].t).map((x) => x.v);
         const dots = quick.indexOf('...');
         return dots >= 0 && quick.indexOf(message, dots + 1) > dots ? s : null;
     }, 'the title to alternate and a sound to be tried while hidden', 30000);
@@ -229,15 +250,17 @@ async function runRealHide(tab, c, settings, engine, t) {
     assert.equal(back.pendingTimers, 0, 'the return stops every timer of the script');
     assert.deepEqual(back.events.filter((e) => e.type === 'visibilitychange').map((e) => e.state),
         ['hidden', 'visible']);
+    back.plays = back.plays.filter((p) => !p.muted);
     assert.equal(volume(back.plays[0].volume, engine), volume(0.8, engine));
     assert.equal(back.plays[0].outcome, forEngine(c.hiddenPlay, engine), 'what play() got in the hidden tab');
     // The quick pulsation's first '...' is due 250 ms after the sound. Woken once a second it
     // comes near a second later; only a far-off bound is asserted either way.
     const dots = back.titles.find((x) => x.t >= back.plays[0].t && x.v === '...');
     const wait = dots.t - back.plays[0].t;
-    if (forEngine(c.throttled, engine))
+    const throttled = forEngine(c.throttled, engine);
+    if (throttled === true)
         assert.ok(wait >= 600, `the hidden tab's 250 ms timer waited ${wait} ms`);
-    else
+    else if (throttled === false)
         assert.ok(wait < 1000, `the hidden tab's 250 ms timer waited ${wait} ms`);
     assert.deepEqual(back.errors, [], 'script errors');
     assert.deepEqual(back.rejections, [], 'unhandled rejections');

@@ -123,7 +123,7 @@ function pageProbe({ refusePlay = false, clock = 'fake', visibility = 'stub', st
     const q = {
         hidden: false,
         titles: [],     // every title the page set, as the tab shows it: {t, v}
-        plays: [],      // every play(): {t, volume, src, outcome}
+        plays: [],      // every play(): {t, volume, muted, src, outcome}
         rejections: [], // unhandled promise rejections
         errors: [],     // uncaught errors
         events: [],     // visibilitychange, pagehide and pageshow as the page saw them
@@ -271,7 +271,7 @@ function pageProbe({ refusePlay = false, clock = 'fake', visibility = 'stub', st
     // still leaves an unhandled rejection behind.
     const play = HTMLMediaElement.prototype.play;
     HTMLMediaElement.prototype.play = function () {
-        const rec = { t: Date.now(), volume: this.volume, src: this.src, outcome: 'pending' };
+        const rec = { t: Date.now(), volume: this.volume, muted: this.muted, src: this.src, outcome: 'pending' };
         q.plays.push(rec);
         const real = refusePlay
             ? Promise.reject(new DOMException(

@@ -41,6 +41,7 @@ const std::map<QString, bool EmbedSettings::*> visitorFlags = {
     {QStringLiteral("analytics"), &EmbedSettings::analytics},
     {QStringLiteral("titlePlaceholder"), &EmbedSettings::titlePlaceholder},
     {QStringLiteral("welcomeBack"), &EmbedSettings::welcomeBack},
+    {QStringLiteral("soundAfterClick"), &EmbedSettings::soundAfterClick},
 };
 
 } // namespace

@@ -183,6 +183,12 @@ QList<CommandLineOptions::Option> makeTable()
          QT_TRANSLATE_NOOP("CommandLine", "The welcome-back text.")},
         {names("welcome-seconds"), A::SetValue, SettingKey::WelcomeTime, QT_TRANSLATE_NOOP("CommandLine", "SECONDS"),
          QT_TRANSLATE_NOOP("CommandLine", "How long the welcome-back text shows."), welcomeChoices},
+        {names("sound-after-click"), A::TurnOn, SettingKey::SoundAfterClick, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Ready the sound, muted, at the visitor's first click, key press or touch, so that "
+                           "browsers which want a click before any sound can play a later alert's sound.")},
+        {names("no-sound-after-click"), A::TurnOff, SettingKey::SoundAfterClick, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Leave the sound alone until the alert.")},
     };
 }
 

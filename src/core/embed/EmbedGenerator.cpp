@@ -215,7 +215,8 @@ int welcomeSeconds(int welcomeIndex)
 bool usesVisitorScript(const EmbedSettings &s)
 {
     return s.reducedMotion || s.stopAfter || s.redirectOnlyAlerted || !rotation(s).isEmpty() || s.faviconBadge ||
-           s.clockTiming || s.analytics || s.titlePlaceholder || !welcome(s).isEmpty();
+           s.clockTiming || s.analytics || s.titlePlaceholder || !welcome(s).isEmpty() ||
+           (s.soundAfterClick && s.enableSound);
 }
 
 QString warningText(EmbedFailure failure)
@@ -361,6 +362,7 @@ std::variant<ScriptValues, EmbedFailure> scriptValues(const EmbedSettings &s)
         v.titlePlaceholder = s.titlePlaceholder;
         v.welcome = welcome(s);
         v.welcomeMs = welcomeSeconds(s.welcomeIndex) * 1000;
+        v.soundAfterClick = s.soundAfterClick && s.enableSound;
     }
     return v;
 }
@@ -400,7 +402,7 @@ EmbedResult generate(const EmbedSettings &s)
         values.append({QStringLiteral("%QB_WELCOME%"), escapeScriptString(v.welcome)});
         values.append({QStringLiteral("%QB_WELCOMEMS%"), QString::number(v.welcomeMs)});
         QStringList parts;
-        const std::array<std::pair<bool, const char *>, 9> used = {{
+        const std::array<std::pair<bool, const char *>, 10> used = {{
             {v.sound, "snd"},
             {v.reducedMotion, "rm"},
             {v.stopAfter, "stop"},
@@ -410,6 +412,7 @@ EmbedResult generate(const EmbedSettings &s)
             {v.analytics, "ev"},
             {v.titlePlaceholder, "tt"},
             {!v.welcome.isEmpty(), "wb"},
+            {v.soundAfterClick, "click"},
         }};
         for (const auto &[on, part] : used) {
             if (on)

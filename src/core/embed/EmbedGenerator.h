@@ -35,7 +35,8 @@ struct EmbedSettings
     bool titlePlaceholder = false; // "{title}" in a message stands for the page's own title
     bool welcomeBack = false;      // welcomeMessage greets an alerted visitor's return for a moment
     QString welcomeMessage = QStringLiteral("Welcome back!");
-    int welcomeIndex = 2; // index into welcomeItems(): 3 seconds
+    int welcomeIndex = 2;         // index into welcomeItems(): 3 seconds
+    bool soundAfterClick = false; // the visitor's first click readies the sound for a later alert
 };
 
 // The first failing check, in the order they run.
@@ -74,6 +75,7 @@ struct ScriptValues
     bool titlePlaceholder = false;
     QString welcome; // empty for none
     qint32 welcomeMs = 0;
+    bool soundAfterClick = false;
 };
 
 namespace EmbedGenerator {

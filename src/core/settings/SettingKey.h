@@ -32,6 +32,7 @@ enum class SettingKey {
     WelcomeBack,
     WelcomeMessage,
     WelcomeTime,
+    SoundAfterClick,
 };
 Q_DECLARE_METATYPE(SettingKey)
 

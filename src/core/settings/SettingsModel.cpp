@@ -40,6 +40,7 @@ QList<SettingsModel::Setting> makeTable()
         {K::WelcomeBack, QStringLiteral("WelcomeBackCBX"), &S::welcomeBack, false},
         {K::WelcomeMessage, QStringLiteral("WelcomeBackEdit"), &S::welcomeMessage, QStringLiteral("Welcome back!")},
         {K::WelcomeTime, QStringLiteral("WelcomeBackCB"), &S::welcomeIndex, 2, welcomeTimes}, // 3 seconds
+        {K::SoundAfterClick, QStringLiteral("SoundAfterClickCBX"), &S::soundAfterClick, false},
     };
 }
 

@@ -125,6 +125,13 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
     grid->addWidget(m_welcomeEdit, r++, 0, 1, 2);
     help(tr("A visitor who saw the message sees this in the tab on coming back, then your page's title. Not when "
             "the visitor is sent to the redirect address."));
+
+    m_soundAfterClickCheck = check(tr("Let the sound play after the visitor's first click (&quietly)"),
+                                   settingName(SettingKey::SoundAfterClick));
+    grid->addWidget(m_soundAfterClickCheck, r++, 0, 1, 2);
+    help(tr("Some browsers, Safari among them, play no sound before the visitor has clicked on the page. The "
+            "visitor's first click, key press or touch readies the sound without a sound, so the alert's sound can "
+            "play later. Only with the notification sound on."));
     grid->setRowStretch(r, 1);
 
     bindSettingControls(*this, m_settings);
@@ -139,10 +146,10 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
 
 QList<QWidget *> VisitorOptionsPage::focusChain() const
 {
-    return {m_reducedMotionCheck, m_stopAfterCheck, m_stopAfterList,  m_alertedRedirectCheck,  m_rotateCheck,
-            m_rotateList,         m_newButton,      m_editButton,     m_removeButton,          m_addButton,
-            m_badgeCheck,         m_clockCheck,     m_analyticsCheck, m_titlePlaceholderCheck, m_welcomeCheck,
-            m_welcomeTimeList,    m_welcomeEdit};
+    return {m_reducedMotionCheck, m_stopAfterCheck, m_stopAfterList,       m_alertedRedirectCheck,  m_rotateCheck,
+            m_rotateList,         m_newButton,      m_editButton,          m_removeButton,          m_addButton,
+            m_badgeCheck,         m_clockCheck,     m_analyticsCheck,      m_titlePlaceholderCheck, m_welcomeCheck,
+            m_welcomeTimeList,    m_welcomeEdit,    m_soundAfterClickCheck};
 }
 
 void VisitorOptionsPage::updateEnabled()

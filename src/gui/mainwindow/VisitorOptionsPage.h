@@ -56,4 +56,5 @@ private:
     QCheckBox *m_welcomeCheck = nullptr;
     QComboBox *m_welcomeTimeList = nullptr;
     QLineEdit *m_welcomeEdit = nullptr;
+    QCheckBox *m_soundAfterClickCheck = nullptr;
 };

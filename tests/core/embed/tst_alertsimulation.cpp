@@ -102,7 +102,8 @@ void TestAlertSimulation::browserTable()
         } else if (step == QLatin1String("icons")) {
             QVERIFY(badge && sim.badge()); // the badge is up while the alert runs
         } else {
-            QVERIFY2(step == QLatin1String("mark"), qPrintable(step.toString()));
+            // The page's icons marked, a click in the page: nothing the simulation plays.
+            QVERIFY2(step == QLatin1String("mark") || step == QLatin1String("click"), qPrintable(step.toString()));
         }
     }
 

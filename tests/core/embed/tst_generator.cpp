@@ -416,7 +416,8 @@ void TestGenerator::visitorScript_data()
     const QString told = QStringLiteral("quorble:");
     const QString placeholder = QStringLiteral("split('{title}')");
     const QString greeting = QStringLiteral("qb_Greet");
-    const QStringList parts{clock, motion, badge, stop, alerted, told, placeholder, greeting};
+    const QString ready = QStringLiteral("qb_Ready");
+    const QStringList parts{clock, motion, badge, stop, alerted, told, placeholder, greeting, ready};
     const auto without = [&](const QStringList &these) {
         QStringList rest = parts;
         for (const QString &p : these)
@@ -484,6 +485,14 @@ void TestGenerator::visitorScript_data()
     QTest::newRow("welcome text kept while the option is off")
         << Tweak([](EmbedSettings &s) { s.welcomeMessage = QStringLiteral("Hi"); }) << QStringList{classic}
         << QStringList{visitor};
+    QTest::newRow("sound after the first click")
+        << Tweak([](EmbedSettings &s) { s.soundAfterClick = true; })
+        << QStringList{visitor, ready, QStringLiteral("'touchstart'"), QStringLiteral("qb_Sound.muted = true;")}
+        << without({ready});
+    QTest::newRow("sound after the first click without sound: the classic script") << Tweak([](EmbedSettings &s) {
+        s.soundAfterClick = true;
+        s.enableSound = false;
+    }) << QStringList{QStringLiteral("var qb_DoSound = 0;")} << QStringList{visitor};
     QTest::newRow("no sound: no sound part") << Tweak([](EmbedSettings &s) {
         s.clockTiming = true;
         s.enableSound = false;
@@ -525,7 +534,8 @@ void TestGenerator::visitorTemplateParts()
 {
     const QStringList known{QStringLiteral("snd"),     QStringLiteral("rm"),    QStringLiteral("stop"),
                             QStringLiteral("alerted"), QStringLiteral("badge"), QStringLiteral("clock"),
-                            QStringLiteral("ev"),      QStringLiteral("tt"),    QStringLiteral("wb")};
+                            QStringLiteral("ev"),      QStringLiteral("tt"),    QStringLiteral("wb"),
+                            QStringLiteral("click")};
     const QRegularExpression mark(QStringLiteral("^//\\?(\\S+)"), QRegularExpression::MultilineOption);
     int marked = 0;
     for (auto it = mark.globalMatch(visitorScriptTemplate()); it.hasNext(); ++marked) {
@@ -543,7 +553,7 @@ void TestGenerator::visitorScriptSize()
     EmbedSettings s = withMessage(QStringLiteral("Don't forget your cart! 🛒"));
     s.redirectUrl = QStringLiteral("https://shop.example/cart?from=tab");
     s.reducedMotion = s.stopAfter = s.redirectOnlyAlerted = s.rotate = s.faviconBadge = s.clockTiming = true;
-    s.analytics = s.titlePlaceholder = s.welcomeBack = true;
+    s.analytics = s.titlePlaceholder = s.welcomeBack = s.soundAfterClick = true;
     s.rotateMessages = QStringList{QStringLiteral("Your cart misses you"), QStringLiteral("10% off, today only")};
     const EmbedResult r = EmbedGenerator::generate(s);
     QCOMPARE(r.failure, EmbedFailure::None);

@@ -49,6 +49,7 @@ const QList<Row> &rows()
         {"WelcomeBackCBX", false, true, "1", 0},
         {"WelcomeBackEdit", QStringLiteral("Welcome back!"), QStringLiteral("Hi {title}"), "Hi {title}", 0},
         {"WelcomeBackCB", 2, 9, "9", 10},
+        {"SoundAfterClickCBX", false, true, "1", 0},
     };
     return all;
 }

@@ -64,6 +64,7 @@ void TestTabPreview::framesMatchTheBrowsers_data()
                 steps << step;
         }
         steps.removeAll(QStringLiteral("mark"));
+        steps.removeAll(QStringLiteral("click"));
         steps.removeAll(QStringLiteral("icons"));
         // A run of the clock after the return shows what the tab shows then (a welcome-back message).
         if (steps.size() == 4 && steps.constLast() == QLatin1String("n"))
