@@ -14,6 +14,7 @@
 //?wb	var qb_Welcome = '%QB_WELCOME%', qb_WelcomeMs = %QB_WELCOMEMS%, qb_Greet = false;
 //?tt	var qb_Texts = qb_Messages.slice();
 //?ev	var qb_Away = 0;
+//?days	var qb_OnceDays = %QB_ONCEDAYS%;
 	var qb_PageTitle = '', qb_Shown = null, qb_Seen = null, qb_Run = false, qb_On = false, qb_Gone = false, qb_Cnt = 0, qb_Id = 0, qb_T = 0;
 //?alerted	var qb_Alerted = false;
 //?rm	var qb_Calm = false;
@@ -41,6 +42,7 @@
 			if (!qb_On){
 				qb_On = true;
 				qb_Cnt++;
+//?keep				qb_Note();
 //?ev				qb_Tell('alert', true);
 //?alerted				qb_Alerted = true;
 //?rm				qb_Calm = !!(window.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches);
@@ -167,9 +169,28 @@
 //?wb			qb_Title(qb_PageTitle);
 //?wb		}
 //?wb	}
+//?keep	function qb_Store(){
+//?sess		return window.sessionStorage;
+//?days		return window.localStorage;
+//?keep	}
+//?keep	function qb_Done(){
+//?keep		try {
+//?keep			var v = qb_Store().getItem('__quorble_once');
+//?sess			return v !== null;
+//?days			return v !== null && Date.now() - v >= 0 && Date.now() - v < qb_OnceDays * 86400000;
+//?keep		} catch (e) {
+//?keep			return false;
+//?keep		}
+//?keep	}
+//?keep	function qb_Note(){
+//?keep		try {
+//?keep			qb_Store().setItem('__quorble_once', String(Date.now()));
+//?keep		} catch (e) {}
+//?keep	}
 	function qb_Hide(){
 //?wb		qb_Greeted();
 		if (qb_Run || qb_Gone || (qb_DoOnce == 1 && qb_Cnt > 0)) return;
+//?keep		if (qb_Done()) return;
 		qb_Run = true;
 		qb_On = false;
 		qb_PageTitle = qb_Shown = qb_Seen = document.title;

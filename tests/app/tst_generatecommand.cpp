@@ -179,6 +179,9 @@ void TestGenerateCommand::sameCodeAsWindow_data()
                                  {"WelcomeBackCBX", true}, {"WelcomeBackEdit", "Hi again, {title} </script> 'x'"},
                                  {"WelcomeBackCB", 9},     {"SoundAfterClickCBX", true}}
         << 0;
+    QTest::newRow("once every 30 days overridden")
+        << kFullIni << Overrides{{"OnceScopeCB", 2}, {"OnceDaysCB", 29}} << 0;
+    QTest::newRow("once each session from the file") << kFullIni + "OnceScopeCB=1\n" << Overrides{} << 0;
     QTest::newRow("greeting from the file")
         << kFullIni + "WelcomeBackCBX=1\nWelcomeBackEdit=Welcome back \\ %QB_MESSAGE%\nWelcomeBackCB=0\n"
         << Overrides{} << 0;

@@ -105,6 +105,17 @@ void TestVisitorOptions::controlsFollowTheirOptions()
          {"ReducedMotionCBX", "StopAfterCBX", "AlertedRedirectCBX", "RotateCBX", "FaviconBadgeCBX", "ClockTimingCBX",
           "AnalyticsCBX", "TitlePlaceholderCBX", "WelcomeBackCBX", "SoundAfterClickCBX"})
         QVERIFY2(!control<QCheckBox>(name)->isChecked(), name);
+    // How often: only with "Activate only once", and the days only for "every few days".
+    auto *onceScope = control<QComboBox>("OnceScopeCB");
+    auto *onceDays = control<QComboBox>("OnceDaysCB");
+    QCOMPARE(onceScope->currentText(), QStringLiteral("each page view"));
+    QCOMPARE(onceDays->count(), 365);
+    QCOMPARE(onceDays->itemText(364), QStringLiteral("365 days"));
+    QVERIFY(!onceScope->isEnabled() && !onceDays->isEnabled());
+    control<QCheckBox>("OnceCBX")->click();
+    QVERIFY(onceScope->isEnabled() && !onceDays->isEnabled());
+    onceScope->setCurrentIndex(2);
+    QVERIFY(onceDays->isEnabled());
     auto *welcomeTime = control<QComboBox>("WelcomeBackCB");
     auto *welcome = control<QLineEdit>("WelcomeBackEdit");
     QCOMPARE(welcomeTime->currentText(), QStringLiteral("3 seconds"));

@@ -29,7 +29,8 @@ const HOSTILE_MESSAGES = [
 //
 // Times are milliseconds after the first step; in titles, M stands for the message and P for the
 // page's own title. Steps: 'hide', 'show', a number (run the page's clock that long), 'hash'
-// (note the location's fragment and clear it), { title } (the page sets its own title), { jump }
+// (note the location's fragment and clear it), 'reload' and 'new-session' (the page opened again in
+// the same tab, on the test's time, in the same browser session or a new one), { title } (the page sets its own title), { jump }
 // (see the late-wake rows). Those cases run on the test's clock, with the
 // visibility the test sets, so every engine must give the same timeline.
 //
@@ -403,6 +404,34 @@ export const CASES = [
         titles: [[0, 'M'], [1100, 'P']],
         plays: [[1000, 0.8]],
     },
+    {
+        // The alert is noted in the session's storage: the next page view of the same session does
+        // not alert, a new session does.
+        name: 'how often, each browser session: a second page view in the same session does not alert, a new session does',
+        settings: { once: true, onceScopeIndex: 1, activationDelay: '1', pulsate: false, ...silent },
+        steps: ['hide', 1500, 'show', 'reload', 'hide', 1500, 'show', 'new-session', 'hide', 1500, 'show'],
+        titles: [[1000, 'M'], [1500, 'P'], [4000, 'M'], [4500, 'P']],
+        plays: [],
+    },
+    {
+        // Noted with the time in the site's local storage: new sessions within two days do not
+        // alert, one after them does.
+        name: 'how often, every 2 days: new sessions within the days do not alert, one after them does',
+        settings: { once: true, onceScopeIndex: 2, onceDaysIndex: 1 /* 2 days */, activationDelay: '1',
+            pulsate: false, ...silent },
+        steps: ['hide', 1500, 'show', 'new-session', { jump: 86400000 }, 'hide', 1500, 'show', 'new-session',
+            { jump: 86400000 }, 'hide', 1500, 'show'],
+        titles: [[1000, 'M'], [1500, 'P'], [172804000, 'M'], [172804500, 'P']],
+        plays: [],
+    },
+    {
+        name: 'how often, where the browser refuses storage: once per page view, and no error',
+        probe: { storage: 'refused' },
+        settings: { once: true, onceScopeIndex: 1, activationDelay: '1', pulsate: false, ...silent },
+        steps: ['hide', 1500, 'show', 'hide', 1500, 'show', 'reload', 'hide', 1500, 'show'],
+        titles: [[1000, 'M'], [1500, 'P'], [4000, 'M'], [4500, 'P']],
+        plays: [],
+    },
     // The classic script's rows, run on the visitor script too: the visitor script keeps what they
     // prove. "Counted" rows turn the visitor script on with an option that changes nothing here
     // (reduced motion, which this visitor did not ask for); the others with the clock timing.
@@ -525,7 +554,7 @@ export const CASES = [
         settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...silent, clockTiming: true,
             faviconBadge: true, stopAfter: true, stopAfterIndex: 7, redirectOnlyAlerted: true, reducedMotion: true,
             rotate: true, rotateMessages: ['Second message'], analytics: true, titlePlaceholder: true,
-            welcomeBack: true, welcomeIndex: 0 },
+            welcomeBack: true, welcomeIndex: 0, once: true, onceScopeIndex: 1 },
     },
     {
         name: 'left by a link and back through the back/forward cache: the page shows its own title',
@@ -547,7 +576,7 @@ export const CASES = [
         kind: 'back-forward',
         hideAfter: true,
         page: { icons: TWO_ICONS },
-        settings: { activationDelay: '0', pulsate: false, ...silent, once: true, faviconBadge: true },
+        settings: { activationDelay: '0', pulsate: false, ...silent, once: true, onceScopeIndex: 2, faviconBadge: true },
         persisted: true,
     },
     {

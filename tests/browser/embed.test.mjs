@@ -83,6 +83,7 @@ async function runClockCase(tab, c, settings, engine) {
     const firstRequest = server.requests.length;
     await tab.goto(url);
     const pageTitle = await checkContent(tab, c.page);
+    await freshStorage(tab);
 
     const t0 = await tab.evaluate(() => Date.now());
     const hashes = [];
@@ -90,6 +91,8 @@ async function runClockCase(tab, c, settings, engine) {
     const iconsSeen = [];
     let seen = await probe(tab);
     let shown = false;
+    const earlierPages = { titles: [], plays: [] }; // what the page views before a reload saw
+    const address = url;
     for (const step of c.steps) {
         if (typeof step === 'number') {
             await runClock(tab, step);
@@ -111,6 +114,18 @@ async function runClockCase(tab, c, settings, engine) {
             else
                 await settle(tab);
             iconsSeen.push(await probe(tab));
+        } else if (step === 'reload' || step === 'new-session') {
+            // The page opened again in the same tab, on the test's time; a new session starts
+            // without the old one's session storage.
+            const now = await tab.evaluate(() => Date.now());
+            if (step === 'new-session')
+                await tab.evaluate(() => { sessionStorage.clear(); });
+            earlierPages.titles.push(...seen.titles);
+            earlierPages.plays.push(...seen.plays);
+            url = `${address}?qbclock=${now}`;
+            await tab.goto(url);
+            await checkContent(tab, c.page);
+            seen = await probe(tab);
         } else if (step === 'click') {
             await tab.click('#content');
         } else if (step === 'hide') {
@@ -146,6 +161,8 @@ async function runClockCase(tab, c, settings, engine) {
         assert.equal(await tab.url(), url, 'no navigation');
     }
 
+    seen.titles = [...earlierPages.titles, ...seen.titles];
+    seen.plays = [...earlierPages.plays, ...seen.plays];
     const names = { M: settings.message, P: pageTitle, W: settings.welcomeMessage };
     (settings.rotateMessages ?? []).forEach((m, i) => { names[`R${i + 1}`] = m; });
     if (c.titles) {
@@ -198,11 +215,18 @@ async function runClockCase(tab, c, settings, engine) {
     assert.deepEqual(seen.rejections, [], 'unhandled rejections');
 }
 
+// A page of the test server starts without what an earlier case left in the site's storage
+// (WebKitGTK's windows share one profile).
+const freshStorage = (tab) => tab.evaluate(() => {
+    try { localStorage.clear(); sessionStorage.clear(); } catch { /* refused on purpose */ }
+});
+
 // The browser hides the page itself and runs the page's timers as it does for a hidden tab.
 async function runRealHide(tab, c, settings, engine, t) {
     const url = server.add(hostPage(generate(settings), c.page ?? {}), { probe: { clock: 'real', visibility: 'real' } });
     await tab.goto(url);
     await checkContent(tab);
+    await freshStorage(tab);
     assert.equal((await probe(tab)).visibilityState, 'visible');
     if (c.click) {
         // The visitor clicks in the page before leaving it: the code readies the sound, muted.
@@ -308,6 +332,7 @@ async function runBackForward(tab, c, settings, engine, t) {
         { probe: { clock: 'real', visibility: stub ? 'stub' : 'real' }, cache: true });
     await tab.goto(url);
     await checkContent(tab, 'link');
+    await freshStorage(tab);
     const own = await tab.evaluate(() => {
         window.__qbSameDocument = true;
         window.__qbMarkIcons();

@@ -116,10 +116,14 @@ export function hostPage(code, { beforeTitle = false, link = null, icons = [] } 
 //
 // reducedMotion: the page's matchMedia says the visitor asked for reduced motion.
 //
+// storage 'refused': the page's sessionStorage and localStorage throw, as in a private mode that
+// blocks them. A page address with ?qbclock=MS starts the fake clock there (a reload that keeps
+// the test's time).
+//
 // dataLayer: 'array' gives the page an empty window.dataLayer, as a tag manager does; 'object' one
 // that is not an array, whose push throws.
 function pageProbe({ refusePlay = false, clock = 'fake', visibility = 'stub', start = 0, reducedMotion = false,
-    dataLayer = null }) {
+    dataLayer = null, storage = null }) {
     const q = {
         hidden: false,
         titles: [],     // every title the page set, as the tab shows it: {t, v}
@@ -138,8 +142,16 @@ function pageProbe({ refusePlay = false, clock = 'fake', visibility = 'stub', st
         window.dataLayer = { push() { throw new Error('not an array'); } };
 
     const pending = new Map(); // timer id -> timer, for the fake clock and the count
+    if (storage === 'refused') {
+        for (const name of ['sessionStorage', 'localStorage']) {
+            const refuse = { configurable: true, get() { throw new DOMException('The storage is off.', 'SecurityError'); } };
+            try { Object.defineProperty(Window.prototype, name, refuse); } catch { /* an own property below */ }
+            try { Object.defineProperty(window, name, refuse); } catch { /* the prototype's above */ }
+        }
+    }
     if (clock === 'fake') {
-        let now = start;
+        const at = new URLSearchParams(location.search).get('qbclock');
+        let now = at === null ? start : Number(at);
         let nextId = 1;
         const RealDate = Date;
         function FakeDate(...args) {

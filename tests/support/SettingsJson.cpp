@@ -69,6 +69,10 @@ bool settingsFromJson(const QJsonObject &o, EmbedSettings *settings, QString *ba
             ok = readText(v, &s.welcomeMessage);
         else if (key == QLatin1String("welcomeIndex") && v.isDouble())
             s.welcomeIndex = v.toInt();
+        else if (key == QLatin1String("onceScopeIndex") && v.isDouble())
+            s.onceScopeIndex = v.toInt();
+        else if (key == QLatin1String("onceDaysIndex") && v.isDouble())
+            s.onceDaysIndex = v.toInt();
         else if (key == QLatin1String("once") && v.isBool())
             s.once = v.toBool();
         else if (key == QLatin1String("pulsate") && v.isBool())

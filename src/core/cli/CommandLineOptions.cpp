@@ -45,6 +45,22 @@ QStringList welcomeChoices()
     return choices;
 }
 
+// The once-scope list by short names; the window's words may be translated, these stay.
+QStringList onceScopeChoices()
+{
+    return {QStringLiteral("page"), QStringLiteral("session"), QStringLiteral("days")};
+}
+
+// The once-days list as days.
+QStringList onceDaysChoices()
+{
+    QStringList choices;
+    const qsizetype n = EmbedGenerator::onceDaysItems().size();
+    for (int i = 1; i <= n; ++i)
+        choices << QString::number(i);
+    return choices;
+}
+
 // The stop-after list as minutes.
 QStringList stopAfterChoices()
 {
@@ -189,6 +205,14 @@ QList<CommandLineOptions::Option> makeTable()
                            "browsers which want a click before any sound can play a later alert's sound.")},
         {names("no-sound-after-click"), A::TurnOff, SettingKey::SoundAfterClick, nullptr,
          QT_TRANSLATE_NOOP("CommandLine", "Leave the sound alone until the alert.")},
+        {names("once-scope"), A::SetValue, SettingKey::OnceScope, QT_TRANSLATE_NOOP("CommandLine", "SCOPE"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "With --once, how long once lasts: page (each page view), session (each browser "
+                           "session), days (the days --once-days sets)."),
+         onceScopeChoices},
+        {names("once-days"), A::SetValue, SettingKey::OnceDays, QT_TRANSLATE_NOOP("CommandLine", "DAYS"),
+         QT_TRANSLATE_NOOP("CommandLine", "With --once-scope days, the days before a visitor is alerted again."),
+         onceDaysChoices},
     };
 }
 

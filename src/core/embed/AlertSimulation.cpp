@@ -123,7 +123,7 @@ public:
     void hidden() override
     {
         greeted();
-        if (m_run || (m_v.once && m_count > 0))
+        if (m_run || (m_v.once && m_count > 0) || done())
             return;
         m_run = true;
         m_on = false;
@@ -180,6 +180,25 @@ private:
         }
     }
 
+    // Whether the browser's storage says the alert already ran for the scope of "once"; storage that
+    // throws says no, which leaves the page view's own count.
+    bool done() const
+    {
+        if (m_v.onceScope == OnceScope::PageView || m_sim.m_visitor.storageRefused)
+            return false;
+        const std::optional<qint64> &v = m_v.onceScope == OnceScope::Session ? m_sim.m_sessionNote : m_sim.m_localNote;
+        if (m_v.onceScope == OnceScope::Session)
+            return v.has_value();
+        return v && m_sim.m_now - *v >= 0 && m_sim.m_now - *v < qint64(m_v.onceDays) * 86400000;
+    }
+
+    void note()
+    {
+        if (m_v.onceScope == OnceScope::PageView || m_sim.m_visitor.storageRefused)
+            return;
+        (m_v.onceScope == OnceScope::Session ? m_sim.m_sessionNote : m_sim.m_localNote) = m_sim.m_now;
+    }
+
     // The welcome-back message ends: the page's own title again.
     void greeted()
     {
@@ -207,6 +226,7 @@ private:
             if (!m_on) {
                 m_on = true;
                 ++m_count;
+                note();
                 m_alerted = m_v.redirectOnlyAlerted;
                 m_calm = m_v.reducedMotion && m_asksForReducedMotion;
                 if (m_v.faviconBadge)
@@ -271,6 +291,8 @@ private:
 };
 
 AlertSimulation::AlertSimulation(const ScriptValues &values, const Visitor &visitor)
+    : m_values(values)
+    , m_visitor(visitor)
 {
     // Code pasted above <title> runs while the page has no title yet.
     if (!visitor.codeBeforeTitle)
@@ -382,6 +404,24 @@ void AlertSimulation::setTitle(const QString &title)
     if (!m_keepHistory)
         m_titles.clear();
     m_titles.append({m_now, m_title});
+}
+
+void AlertSimulation::reload()
+{
+    m_timers.clear();
+    m_hidden = false;
+    m_badge = false;
+    m_title = shownTitle(m_visitor.pageTitle);
+    if (m_values.visitorScript)
+        m_script = std::make_unique<VisitorScript>(*this, m_values, m_visitor.asksForReducedMotion);
+    else
+        m_script = std::make_unique<ClassicScript>(*this, m_values);
+}
+
+void AlertSimulation::newSession()
+{
+    m_sessionNote.reset();
+    reload();
 }
 
 void AlertSimulation::setPageTitle(const QString &title)

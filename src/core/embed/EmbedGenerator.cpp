@@ -63,6 +63,14 @@ constexpr std::array<RepeatEntry, 10> kWelcomeTimes = {{
 }};
 constexpr int kDefaultWelcomeIndex = 2;
 
+// The "Just once" list of the visitor options, in the order of OnceScope.
+constexpr std::array<const char *, 3> kOnceScopes = {
+    QT_TRANSLATE_NOOP("EmbedGenerator", "each page view"),
+    QT_TRANSLATE_NOOP("EmbedGenerator", "each browser session"),
+    QT_TRANSLATE_NOOP("EmbedGenerator", "every few days"),
+};
+constexpr int kMaxOnceDays = 365;
+
 // Hidden tabs wake their timers at most once a second, and the visitor script divides by its
 // delays: neither may be shorter.
 constexpr qint32 kShortestVisitorDelay = 1000;
@@ -156,6 +164,14 @@ QStringList rotation(const EmbedSettings &s)
     return messages;
 }
 
+// How long "Activate only once" lasts; the page view when it is off or the index is outside the list.
+OnceScope onceScope(const EmbedSettings &s)
+{
+    if (!s.once || s.onceScopeIndex < 1 || s.onceScopeIndex >= int(kOnceScopes.size()))
+        return OnceScope::PageView;
+    return OnceScope(s.onceScopeIndex);
+}
+
 // The welcome-back message, empty when the option is off or has no text.
 QString welcome(const EmbedSettings &s)
 {
@@ -212,11 +228,27 @@ int welcomeSeconds(int welcomeIndex)
     return kWelcomeTimes[size_t(welcomeIndex)].total;
 }
 
+QStringList onceScopeItems()
+{
+    QStringList items;
+    for (const char *text : kOnceScopes)
+        items << translated(text);
+    return items;
+}
+
+QStringList onceDaysItems()
+{
+    QStringList items{translated(QT_TRANSLATE_NOOP("EmbedGenerator", "1 day"))};
+    for (int n = 2; n <= kMaxOnceDays; ++n)
+        items << translated(QT_TRANSLATE_NOOP("EmbedGenerator", "%1 days")).arg(n);
+    return items;
+}
+
 bool usesVisitorScript(const EmbedSettings &s)
 {
     return s.reducedMotion || s.stopAfter || s.redirectOnlyAlerted || !rotation(s).isEmpty() || s.faviconBadge ||
            s.clockTiming || s.analytics || s.titlePlaceholder || !welcome(s).isEmpty() ||
-           (s.soundAfterClick && s.enableSound);
+           (s.soundAfterClick && s.enableSound) || onceScope(s) != OnceScope::PageView;
 }
 
 QString warningText(EmbedFailure failure)
@@ -363,6 +395,8 @@ std::variant<ScriptValues, EmbedFailure> scriptValues(const EmbedSettings &s)
         v.welcome = welcome(s);
         v.welcomeMs = welcomeSeconds(s.welcomeIndex) * 1000;
         v.soundAfterClick = s.soundAfterClick && s.enableSound;
+        v.onceScope = onceScope(s);
+        v.onceDays = (s.onceDaysIndex >= 0 && s.onceDaysIndex < kMaxOnceDays) ? s.onceDaysIndex + 1 : 1;
     }
     return v;
 }
@@ -401,8 +435,9 @@ EmbedResult generate(const EmbedSettings &s)
         values.append({QStringLiteral("%QB_STOPAFTER%"), QString::number(v.stopAfterMs)});
         values.append({QStringLiteral("%QB_WELCOME%"), escapeScriptString(v.welcome)});
         values.append({QStringLiteral("%QB_WELCOMEMS%"), QString::number(v.welcomeMs)});
+        values.append({QStringLiteral("%QB_ONCEDAYS%"), QString::number(v.onceDays)});
         QStringList parts;
-        const std::array<std::pair<bool, const char *>, 10> used = {{
+        const std::array<std::pair<bool, const char *>, 13> used = {{
             {v.sound, "snd"},
             {v.reducedMotion, "rm"},
             {v.stopAfter, "stop"},
@@ -413,6 +448,9 @@ EmbedResult generate(const EmbedSettings &s)
             {v.titlePlaceholder, "tt"},
             {!v.welcome.isEmpty(), "wb"},
             {v.soundAfterClick, "click"},
+            {v.onceScope != OnceScope::PageView, "keep"},
+            {v.onceScope == OnceScope::Session, "sess"},
+            {v.onceScope == OnceScope::Days, "days"},
         }};
         for (const auto &[on, part] : used) {
             if (on)

@@ -37,6 +37,9 @@ struct EmbedSettings
     QString welcomeMessage = QStringLiteral("Welcome back!");
     int welcomeIndex = 2;         // index into welcomeItems(): 3 seconds
     bool soundAfterClick = false; // the visitor's first click readies the sound for a later alert
+    // How long "Activate only once" lasts: 0 each page view, 1 each browser session, 2 onceDaysIndex's days.
+    int onceScopeIndex = 0;
+    int onceDaysIndex = 0; // index into onceDaysItems(): 1 day
 };
 
 // The first failing check, in the order they run.
@@ -47,6 +50,10 @@ struct EmbedResult
     EmbedFailure failure = EmbedFailure::None;
     QString code;
 };
+
+// How long "Activate only once" lasts: the page view, the browser session (sessionStorage), or a
+// number of days (localStorage).
+enum class OnceScope { PageView, Session, Days };
 
 // What the generated script is given, worked out from the settings once: the generator writes
 // these values into the script, and the tab preview plays them, so the two cannot disagree.
@@ -76,6 +83,8 @@ struct ScriptValues
     QString welcome; // empty for none
     qint32 welcomeMs = 0;
     bool soundAfterClick = false;
+    OnceScope onceScope = OnceScope::PageView; // "once" (and only with it): where the script notes the alert
+    int onceDays = 1;
 };
 
 namespace EmbedGenerator {
@@ -85,7 +94,9 @@ QStringList repeatItems();    // "forever", "1 time", ...
 QStringList stopAfterItems(); // "1 minute", "2 minutes", ...
 // The entry of stopAfterItems() in minutes; the default entry's for an index outside the list.
 int stopAfterMinutes(int stopAfterIndex);
-QStringList welcomeItems(); // "1 second" .. "10 seconds"
+QStringList welcomeItems();   // "1 second" .. "10 seconds"
+QStringList onceScopeItems(); // "each page view", "each browser session", "every few days"
+QStringList onceDaysItems();  // "1 day" .. "365 days"
 // The entry of welcomeItems() in seconds; the default entry's for an index outside the list.
 int welcomeSeconds(int welcomeIndex);
 // Whether any visitor option changes the code (rotation counts only with messages to rotate).

@@ -33,6 +33,8 @@ enum class SettingKey {
     WelcomeMessage,
     WelcomeTime,
     SoundAfterClick,
+    OnceScope,
+    OnceDays,
 };
 Q_DECLARE_METATYPE(SettingKey)
 

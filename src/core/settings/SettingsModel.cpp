@@ -13,6 +13,8 @@ QList<SettingsModel::Setting> makeTable()
     const int repeats = int(EmbedGenerator::repeatItems().size());
     const int stopAfter = int(EmbedGenerator::stopAfterItems().size());
     const int welcomeTimes = int(EmbedGenerator::welcomeItems().size());
+    const int onceScopes = int(EmbedGenerator::onceScopeItems().size());
+    const int onceDays = int(EmbedGenerator::onceDaysItems().size());
     return {
         {K::ActivationDelay, QStringLiteral("ActivationDelayEdit"), &S::activationDelay, QStringLiteral("3")},
         {K::Once, QStringLiteral("OnceCBX"), &S::once, false},
@@ -41,6 +43,8 @@ QList<SettingsModel::Setting> makeTable()
         {K::WelcomeMessage, QStringLiteral("WelcomeBackEdit"), &S::welcomeMessage, QStringLiteral("Welcome back!")},
         {K::WelcomeTime, QStringLiteral("WelcomeBackCB"), &S::welcomeIndex, 2, welcomeTimes}, // 3 seconds
         {K::SoundAfterClick, QStringLiteral("SoundAfterClickCBX"), &S::soundAfterClick, false},
+        {K::OnceScope, QStringLiteral("OnceScopeCB"), &S::onceScopeIndex, 0, onceScopes}, // each page view
+        {K::OnceDays, QStringLiteral("OnceDaysCB"), &S::onceDaysIndex, 0, onceDays},      // 1 day
     };
 }
 

@@ -34,6 +34,21 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
     grid->setVerticalSpacing(2);
     grid->setColumnStretch(0, 1);
     int r = 0;
+    m_onceScopeList =
+        named(new QComboBox(this), settingName(SettingKey::OnceScope), tr("How often one visitor is alerted"));
+    m_onceScopeList->setFont(appFont(11));
+    m_onceScopeList->addItems(EmbedGenerator::onceScopeItems());
+    m_onceDaysList = named(new QComboBox(this), settingName(SettingKey::OnceDays), tr("Days between alerts"));
+    m_onceDaysList->setFont(appFont(11));
+    m_onceDaysList->addItems(EmbedGenerator::onceDaysItems());
+    auto *onceLabel = new QLabel(tr("With \"Activate only once\", &just once per:"), this);
+    onceLabel->setFont(appFont(11, true));
+    onceLabel->setBuddy(m_onceScopeList);
+    auto *onceRow = new QHBoxLayout;
+    onceRow->addWidget(m_onceScopeList);
+    onceRow->addWidget(m_onceDaysList);
+    grid->addWidget(onceLabel, r, 0);
+    grid->addLayout(onceRow, r++, 1, Qt::AlignRight);
     const auto check = [this](const QString &text, const QString &objectName) {
         // Qt names a check box for screen readers after its text, without the shortcut mark.
         auto *box = named(new QCheckBox(text, this), objectName);
@@ -44,6 +59,12 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
         grid->addWidget(explanation(text, this), r++, 0, 1, 2);
         grid->setRowMinimumHeight(r++, 8);
     };
+
+    grid->addWidget(explanation(tr("How often one visitor sees the alert: on every page they open, once until "
+                                   "they close the browser, or once in so many days."),
+                                this),
+                    r++, 0, 1, 2);
+    grid->setRowMinimumHeight(r++, 8);
 
     m_reducedMotionCheck =
         check(tr("A calm tab for visitors who ask for less &motion"), settingName(SettingKey::ReducedMotion));
@@ -146,15 +167,18 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
 
 QList<QWidget *> VisitorOptionsPage::focusChain() const
 {
-    return {m_reducedMotionCheck, m_stopAfterCheck, m_stopAfterList,       m_alertedRedirectCheck,  m_rotateCheck,
-            m_rotateList,         m_newButton,      m_editButton,          m_removeButton,          m_addButton,
-            m_badgeCheck,         m_clockCheck,     m_analyticsCheck,      m_titlePlaceholderCheck, m_welcomeCheck,
-            m_welcomeTimeList,    m_welcomeEdit,    m_soundAfterClickCheck};
+    return {m_onceScopeList,         m_onceDaysList, m_reducedMotionCheck, m_stopAfterCheck, m_stopAfterList,
+            m_alertedRedirectCheck,  m_rotateCheck,  m_rotateList,         m_newButton,      m_editButton,
+            m_removeButton,          m_addButton,    m_badgeCheck,         m_clockCheck,     m_analyticsCheck,
+            m_titlePlaceholderCheck, m_welcomeCheck, m_welcomeTimeList,    m_welcomeEdit,    m_soundAfterClickCheck};
 }
 
 void VisitorOptionsPage::updateEnabled()
 {
     m_stopAfterList->setEnabled(m_stopAfterCheck->isChecked());
+    const bool once = m_settings.value(SettingKey::Once).toBool();
+    m_onceScopeList->setEnabled(once);
+    m_onceDaysList->setEnabled(once && m_onceScopeList->currentIndex() == int(OnceScope::Days));
     m_welcomeTimeList->setEnabled(m_welcomeCheck->isChecked());
     m_welcomeEdit->setEnabled(m_welcomeCheck->isChecked());
     const bool rotate = m_rotateCheck->isChecked();

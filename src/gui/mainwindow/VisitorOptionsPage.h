@@ -39,6 +39,8 @@ private:
 
     SettingsModel &m_settings;
     Desktop &m_desktop;
+    QComboBox *m_onceScopeList = nullptr;
+    QComboBox *m_onceDaysList = nullptr;
     QCheckBox *m_reducedMotionCheck = nullptr;
     QCheckBox *m_stopAfterCheck = nullptr;
     QComboBox *m_stopAfterList = nullptr;

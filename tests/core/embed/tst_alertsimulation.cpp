@@ -73,6 +73,7 @@ void TestAlertSimulation::browserTable()
     visitor.pageTitle = page == QLatin1String("preview") ? kPreviewTitle : kHostTitle;
     visitor.codeBeforeTitle = page == QLatin1String("before-title");
     visitor.asksForReducedMotion = c[QStringLiteral("probe")][QStringLiteral("reducedMotion")].toBool();
+    visitor.storageRefused = c[QStringLiteral("probe")][QStringLiteral("storage")] == QLatin1String("refused");
     AlertSimulation sim(std::get<ScriptValues>(values), visitor);
 
     QStringList hashes;
@@ -93,6 +94,10 @@ void TestAlertSimulation::browserTable()
             QCOMPARE(sim.pendingTimers(), settings.welcomeBack ? sim.pendingTimers() : 0);
             QVERIFY(sim.pendingTimers() <= 1);
             QVERIFY(!sim.badge());
+        } else if (step == QLatin1String("reload")) {
+            sim.reload();
+        } else if (step == QLatin1String("new-session")) {
+            sim.newSession();
         } else if (step == QLatin1String("hash")) {
             // The fragment the page's address got since the last look.
             const QStringList since = sim.navigations().mid(navigationsSeen);

@@ -417,7 +417,9 @@ void TestGenerator::visitorScript_data()
     const QString placeholder = QStringLiteral("split('{title}')");
     const QString greeting = QStringLiteral("qb_Greet");
     const QString ready = QStringLiteral("qb_Ready");
-    const QStringList parts{clock, motion, badge, stop, alerted, told, placeholder, greeting, ready};
+    const QString session = QStringLiteral("window.sessionStorage");
+    const QString days = QStringLiteral("window.localStorage");
+    const QStringList parts{clock, motion, badge, stop, alerted, told, placeholder, greeting, ready, session, days};
     const auto without = [&](const QStringList &these) {
         QStringList rest = parts;
         for (const QString &p : these)
@@ -493,6 +495,31 @@ void TestGenerator::visitorScript_data()
         s.soundAfterClick = true;
         s.enableSound = false;
     }) << QStringList{QStringLiteral("var qb_DoSound = 0;")} << QStringList{visitor};
+    QTest::newRow("once each browser session") << Tweak([](EmbedSettings &s) {
+        s.once = true;
+        s.onceScopeIndex = 1;
+    }) << QStringList{visitor, session, QStringLiteral("'__quorble_once'")}
+                                               << without({session});
+    QTest::newRow("once every 365 days") << Tweak([](EmbedSettings &s) {
+        s.once = true;
+        s.onceScopeIndex = 2;
+        s.onceDaysIndex = 364;
+    }) << QStringList{visitor, days, QStringLiteral("var qb_OnceDays = 365;")}
+                                         << without({days});
+    QTest::newRow("once, days outside the list: 1 day") << Tweak([](EmbedSettings &s) {
+        s.once = true;
+        s.onceScopeIndex = 2;
+        s.onceDaysIndex = 365;
+    }) << QStringList{QStringLiteral("var qb_OnceDays = 1;")}
+                                                        << QStringList{};
+    QTest::newRow("a scope without once: the classic script")
+        << Tweak([](EmbedSettings &s) { s.onceScopeIndex = 2; }) << QStringList{classic} << QStringList{visitor};
+    QTest::newRow("once each page view: the classic script")
+        << Tweak([](EmbedSettings &s) { s.once = true; }) << QStringList{classic} << QStringList{visitor};
+    QTest::newRow("a scope outside the list: each page view") << Tweak([](EmbedSettings &s) {
+        s.once = true;
+        s.onceScopeIndex = 3;
+    }) << QStringList{classic} << QStringList{visitor};
     QTest::newRow("no sound: no sound part") << Tweak([](EmbedSettings &s) {
         s.clockTiming = true;
         s.enableSound = false;
@@ -535,7 +562,8 @@ void TestGenerator::visitorTemplateParts()
     const QStringList known{QStringLiteral("snd"),     QStringLiteral("rm"),    QStringLiteral("stop"),
                             QStringLiteral("alerted"), QStringLiteral("badge"), QStringLiteral("clock"),
                             QStringLiteral("ev"),      QStringLiteral("tt"),    QStringLiteral("wb"),
-                            QStringLiteral("click")};
+                            QStringLiteral("click"),   QStringLiteral("keep"),  QStringLiteral("sess"),
+                            QStringLiteral("days")};
     const QRegularExpression mark(QStringLiteral("^//\\?(\\S+)"), QRegularExpression::MultilineOption);
     int marked = 0;
     for (auto it = mark.globalMatch(visitorScriptTemplate()); it.hasNext(); ++marked) {
@@ -553,7 +581,9 @@ void TestGenerator::visitorScriptSize()
     EmbedSettings s = withMessage(QStringLiteral("Don't forget your cart! 🛒"));
     s.redirectUrl = QStringLiteral("https://shop.example/cart?from=tab");
     s.reducedMotion = s.stopAfter = s.redirectOnlyAlerted = s.rotate = s.faviconBadge = s.clockTiming = true;
-    s.analytics = s.titlePlaceholder = s.welcomeBack = s.soundAfterClick = true;
+    s.analytics = s.titlePlaceholder = s.welcomeBack = s.soundAfterClick = s.once = true;
+    s.onceScopeIndex = 2; // the longest scope: days
+    s.onceDaysIndex = 364;
     s.rotateMessages = QStringList{QStringLiteral("Your cart misses you"), QStringLiteral("10% off, today only")};
     const EmbedResult r = EmbedGenerator::generate(s);
     QCOMPARE(r.failure, EmbedFailure::None);

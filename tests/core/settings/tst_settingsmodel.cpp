@@ -50,6 +50,8 @@ const QList<Row> &rows()
         {"WelcomeBackEdit", QStringLiteral("Welcome back!"), QStringLiteral("Hi {title}"), "Hi {title}", 0},
         {"WelcomeBackCB", 2, 9, "9", 10},
         {"SoundAfterClickCBX", false, true, "1", 0},
+        {"OnceScopeCB", 0, 2, "2", 3},
+        {"OnceDaysCB", 0, 364, "364", 365},
     };
     return all;
 }
