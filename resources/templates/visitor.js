@@ -11,6 +11,24 @@
 //?snd	var qb_SoundVolume = %QB_SOUNDVOLUME%;
 //?snd	var qb_SoundFile = '%QB_SOUNDFILE%';
 //?stop	var qb_StopAfter = %QB_STOPAFTER%;
+//?lang	var qb_Langs = [%QB_LANGS%];
+//?lang	(function(){
+//?lang		var l = [], p, i, j, k;
+//?lang		try {
+//?lang			l = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
+//?lang		} catch (e) {}
+//?lang		for (p = 0; p < 2; p++){
+//?lang			for (i = 0; i < l.length; i++){
+//?lang				k = String(l[i] || '').toLowerCase();
+//?lang				for (j = 0; j < qb_Langs.length; j += 2){
+//?lang					if (p ? k.split('-')[0] == qb_Langs[j].split('-')[0] : k == qb_Langs[j]){
+//?lang						qb_Messages[0] = qb_Langs[j + 1];
+//?lang						return;
+//?lang					}
+//?lang				}
+//?lang			}
+//?lang		}
+//?lang	})();
 //?wb	var qb_Welcome = '%QB_WELCOME%', qb_WelcomeMs = %QB_WELCOMEMS%, qb_Greet = false;
 //?tt	var qb_Texts = qb_Messages.slice();
 //?ev	var qb_Away = 0;

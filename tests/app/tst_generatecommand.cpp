@@ -182,6 +182,11 @@ void TestGenerateCommand::sameCodeAsWindow_data()
     QTest::newRow("once every 30 days overridden")
         << kFullIni << Overrides{{"OnceScopeCB", 2}, {"OnceDaysCB", 29}} << 0;
     QTest::newRow("once each session from the file") << kFullIni + "OnceScopeCB=1\n" << Overrides{} << 0;
+    QTest::newRow("messages by language overridden")
+        << kFullIni
+        << Overrides{{"LanguagesCBX", true},
+                     {"LanguageMessagesList", QStringList{"de=Komm zurück! </script>", "fr-CA=Reviens 'vite'"}}}
+        << 0;
     QTest::newRow("greeting from the file")
         << kFullIni + "WelcomeBackCBX=1\nWelcomeBackEdit=Welcome back \\ %QB_MESSAGE%\nWelcomeBackCB=0\n"
         << Overrides{} << 0;
@@ -216,6 +221,11 @@ void TestGenerateCommand::sameCodeAsWindow()
                 box->setChecked(value.toBool());
             else if (auto *list = qobject_cast<QComboBox *>(control))
                 list->setCurrentIndex(value.toInt());
+            else if (qobject_cast<QListWidget *>(control) && key == QLatin1String("LanguageMessagesList"))
+                for (const QString &text : value.toStringList()) {
+                    desktop.textAnswers = {text}; // typed in the question Add asks
+                    form.findChild<QPushButton *>("LanguageAddBtn")->click();
+                }
             else if (qobject_cast<QListWidget *>(control))
                 for (const QString &text : value.toStringList())
                     form.addRotationMessage(text); // as chosen in the Saved Messages dialog
@@ -270,6 +280,9 @@ void TestGenerateCommand::exitCodes_data()
     QTest::newRow("0: success") << QStringList{"generate", "--settings", site} << 0 << QString();
     QTest::newRow("2: usage error") << QStringList{"generate", "--settings", site, "--volume", "55"} << 2
                                     << "Invalid value \"55\" for --volume.";
+    QTest::newRow("2: not a language tag")
+        << QStringList{"generate", "--settings", site, "--language-message", "german=Komm"} << 2
+        << "Invalid value \"german=Komm\" for --language-message.";
     QTest::newRow("3: check fails") << QStringList{"generate", "--settings", site, "--message", ""} << 3
                                     << EmbedGenerator::warningText(EmbedFailure::Message) + '\n';
     QTest::newRow("4: settings file cannot be read")

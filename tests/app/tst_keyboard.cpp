@@ -156,7 +156,7 @@ void TestKeyboard::tabOrder_data()
         << "main"
         << "VisitorOptionsPage"
         << (QStringList{"ReducedMotionCBX", "StopAfterCBX", "AlertedRedirectCBX", "RotateCBX", "FaviconBadgeCBX",
-                        "ClockTimingCBX", "AnalyticsCBX", "TitlePlaceholderCBX", "WelcomeBackCBX",
+                        "ClockTimingCBX", "AnalyticsCBX", "TitlePlaceholderCBX", "WelcomeBackCBX", "LanguagesCBX",
                         "SoundAfterClickCBX"} +
             outputPane);
     QTest::newRow("Saved Messages") << "titles"

@@ -53,6 +53,8 @@ private slots:
     void removeRotationMessage();
     void typedRotationMessage_data();
     void typedRotationMessage();
+    void languageMessage_data();
+    void languageMessage();
     void optionsReachCodeAndFile();
     void shortcutsTickTheOptions_data();
     void shortcutsTickTheOptions();
@@ -103,7 +105,7 @@ void TestVisitorOptions::controlsFollowTheirOptions()
     QCOMPARE(tabs->tabText(2), QStringLiteral("Step 3 - Visitor Options"));
     for (const char *name :
          {"ReducedMotionCBX", "StopAfterCBX", "AlertedRedirectCBX", "RotateCBX", "FaviconBadgeCBX", "ClockTimingCBX",
-          "AnalyticsCBX", "TitlePlaceholderCBX", "WelcomeBackCBX", "SoundAfterClickCBX"})
+          "AnalyticsCBX", "TitlePlaceholderCBX", "WelcomeBackCBX", "SoundAfterClickCBX", "LanguagesCBX"})
         QVERIFY2(!control<QCheckBox>(name)->isChecked(), name);
     // How often: only with "Activate only once", and the days only for "every few days".
     auto *onceScope = control<QComboBox>("OnceScopeCB");
@@ -275,6 +277,47 @@ void TestVisitorOptions::typedRotationMessage()
     QCOMPARE(m_desktop->warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
 }
 
+void TestVisitorOptions::languageMessage_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("warning");
+    const QStringList one{"de=Komm zurück!"};
+    const auto notOne = [](const QString &text) {
+        return QStringLiteral("\"%1\" is not a language and a message. Write a language tag such as de, fr-CA or "
+                              "zh-Hant, then = and the message, as in de=Komm zurück!")
+            .arg(text);
+    };
+    QTest::newRow("added") << " fr-CA = Reviens vite! " << QStringList{"de=Komm zurück!", "fr-CA=Reviens vite!"} << "";
+    QTest::newRow("script and region") << "zh-Hant-TW=回來" << QStringList{"de=Komm zurück!", "zh-Hant-TW=回來"} << "";
+    QTest::newRow("blank: nothing") << "  " << one << "";
+    QTest::newRow("no tag") << "Komm zurück!" << one << notOne("Komm zurück!");
+    QTest::newRow("not a tag") << "german=Komm" << one << notOne("german=Komm");
+    QTest::newRow("underscore") << "fr_CA=Reviens" << one << notOne("fr_CA=Reviens");
+    QTest::newRow("no message") << "fr=" << one << notOne("fr=");
+    QTest::newRow("the same tag") << "DE=Hallo" << one << "There is a message for \"DE\" already. Remove it first.";
+}
+
+// Messages by language are typed as tag=message; the tag is checked as a language tag, and a
+// refused entry leaves the table as it was and says why.
+void TestVisitorOptions::languageMessage()
+{
+    QFETCH(QString, answer);
+    QFETCH(QStringList, after);
+    QFETCH(QString, warning);
+    control<QCheckBox>("LanguagesCBX")->click();
+    m_desktop->textAnswers = {QStringLiteral("de=Komm zurück!"), answer};
+    control<QPushButton>("LanguageAddBtn")->click();
+    control<QPushButton>("LanguageAddBtn")->click();
+    QCOMPARE(listed(control<QListWidget>("LanguageMessagesList")), after);
+    QCOMPARE(m_desktop->warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
+    auto *remove = control<QPushButton>("LanguageRemoveBtn");
+    QVERIFY(remove->isEnabled());
+    control<QListWidget>("LanguageMessagesList")->setCurrentRow(0);
+    remove->click();
+    QCOMPARE(listed(control<QListWidget>("LanguageMessagesList")), after.mid(1));
+}
+
 void TestVisitorOptions::optionsReachCodeAndFile()
 {
     control<QLineEdit>("MessageEdit")->setText(QStringLiteral("Come back!"));
@@ -323,6 +366,7 @@ void TestVisitorOptions::shortcutsTickTheOptions_data()
     QTest::newRow("Alt+U") << int(Qt::Key_U) << "TitlePlaceholderCBX";
     QTest::newRow("Alt+W") << int(Qt::Key_W) << "WelcomeBackCBX";
     QTest::newRow("Alt+Q") << int(Qt::Key_Q) << "SoundAfterClickCBX";
+    QTest::newRow("Alt+X") << int(Qt::Key_X) << "LanguagesCBX";
 }
 
 // With the page in view, each option's letter ticks it, and none of them reaches a control of

@@ -432,6 +432,42 @@ export const CASES = [
         titles: [[1000, 'M'], [1500, 'P'], [4000, 'M'], [4500, 'P']],
         plays: [],
     },
+    {
+        name: 'messages by language: an exact tag the browser asks for first',
+        probe: { languages: ['it', 'fr-CA', 'de-AT'] },
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...silent, languages: true,
+            languageMessages: ['de=Komm zurück!', 'fr=Reviens !', 'FR-ca=Reviens vite!'] },
+        steps: ['hide', 2500, 'show'],
+        titles: [[1000, 'Reviens vite!'], [2000, 'P']],
+        plays: [],
+    },
+    {
+        name: 'messages by language: then the primary subtag',
+        probe: { languages: ['it', 'de-AT'] },
+        settings: { activationDelay: '0', pulsate: false, ...silent, languages: true,
+            languageMessages: ['de=Komm zurück!', 'fr-CA=Reviens vite!'] },
+        steps: ['hide', 500, 'show'],
+        titles: [[0, 'Komm zurück!'], [500, 'P']],
+        plays: [],
+    },
+    {
+        name: 'messages by language: none the browser asks for, the main message',
+        probe: { languages: ['ja', 'en-US'] },
+        settings: { activationDelay: '0', pulsate: false, ...silent, languages: true,
+            languageMessages: ['de=Komm zurück!', 'fr-CA=Reviens vite!'] },
+        steps: ['hide', 500, 'show'],
+        titles: [[0, 'M'], [500, 'P']],
+        plays: [],
+    },
+    ...HOSTILE_MESSAGES.map(([what, message]) => ({
+        name: `hostile values stay data: a message by language with ${what}`,
+        probe: { languages: ['pt-BR'] },
+        settings: { activationDelay: '0', pulsate: false, ...silent, languages: true,
+            languageMessages: [`pt=${message}`] },
+        steps: ['hide', 500, 'show'],
+        titles: [[0, message], [500, 'P']],
+        plays: [],
+    })),
     // The classic script's rows, run on the visitor script too: the visitor script keeps what they
     // prove. "Counted" rows turn the visitor script on with an option that changes nothing here
     // (reduced motion, which this visitor did not ask for); the others with the clock timing.

@@ -123,7 +123,7 @@ export function hostPage(code, { beforeTitle = false, link = null, icons = [] } 
 // dataLayer: 'array' gives the page an empty window.dataLayer, as a tag manager does; 'object' one
 // that is not an array, whose push throws.
 function pageProbe({ refusePlay = false, clock = 'fake', visibility = 'stub', start = 0, reducedMotion = false,
-    dataLayer = null, storage = null }) {
+    dataLayer = null, storage = null, languages = null }) {
     const q = {
         hidden: false,
         titles: [],     // every title the page set, as the tab shows it: {t, v}
@@ -142,6 +142,11 @@ function pageProbe({ refusePlay = false, clock = 'fake', visibility = 'stub', st
         window.dataLayer = { push() { throw new Error('not an array'); } };
 
     const pending = new Map(); // timer id -> timer, for the fake clock and the count
+    if (languages) {
+        // The languages the visitor's browser asks for.
+        Object.defineProperty(Navigator.prototype, 'languages', { configurable: true, get: () => languages.slice() });
+        Object.defineProperty(Navigator.prototype, 'language', { configurable: true, get: () => languages[0] });
+    }
     if (storage === 'refused') {
         for (const name of ['sessionStorage', 'localStorage']) {
             const refuse = { configurable: true, get() { throw new DOMException('The storage is off.', 'SecurityError'); } };

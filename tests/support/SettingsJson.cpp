@@ -42,6 +42,7 @@ const std::map<QString, bool EmbedSettings::*> visitorFlags = {
     {QStringLiteral("titlePlaceholder"), &EmbedSettings::titlePlaceholder},
     {QStringLiteral("welcomeBack"), &EmbedSettings::welcomeBack},
     {QStringLiteral("soundAfterClick"), &EmbedSettings::soundAfterClick},
+    {QStringLiteral("languages"), &EmbedSettings::languages},
 };
 
 } // namespace
@@ -89,6 +90,8 @@ bool settingsFromJson(const QJsonObject &o, EmbedSettings *settings, QString *ba
             s.stopAfterIndex = v.toInt();
         else if (key == QLatin1String("rotateMessages") && v.isArray())
             ok = readTexts(v.toArray(), &s.rotateMessages);
+        else if (key == QLatin1String("languageMessages") && v.isArray())
+            ok = readTexts(v.toArray(), &s.languageMessages);
         else if (const auto flag = visitorFlags.find(key); flag != visitorFlags.end() && v.isBool())
             s.*(flag->second) = v.toBool();
         else

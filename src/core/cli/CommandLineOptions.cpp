@@ -213,6 +213,18 @@ QList<CommandLineOptions::Option> makeTable()
         {names("once-days"), A::SetValue, SettingKey::OnceDays, QT_TRANSLATE_NOOP("CommandLine", "DAYS"),
          QT_TRANSLATE_NOOP("CommandLine", "With --once-scope days, the days before a visitor is alerted again."),
          onceDaysChoices},
+        {names("languages"), A::TurnOn, SettingKey::Languages, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Show a visitor whose browser asks for one of the --language-message languages that "
+                           "message instead of the main one.")},
+        {names("no-languages"), A::TurnOff, SettingKey::Languages, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Show every visitor the main message.")},
+        {names("language-message"), A::SetValue, SettingKey::LanguageMessages,
+         QT_TRANSLATE_NOOP("CommandLine", "TAG=TEXT"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "A message for the visitors whose browser asks for the language TAG (a language tag "
+                           "such as de, fr-CA or zh-Hant); give it once per language. These replace the stored "
+                           "ones.")},
     };
 }
 

@@ -15,6 +15,31 @@ public:
     virtual void shown() = 0;
 };
 
+namespace {
+
+// The messages with the main one in the visitor's language: an exact tag first, then the primary
+// subtag, in the order the browser asks for its languages.
+QStringList inLanguage(const ScriptValues &v, const QStringList &asked)
+{
+    QStringList messages = v.messages;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QString &language : asked) {
+            const QString k = language.toLower();
+            for (const auto &[tag, message] : v.languages) {
+                const bool match =
+                    pass ? k.section(QLatin1Char('-'), 0, 0) == tag.section(QLatin1Char('-'), 0, 0) : k == tag;
+                if (match) {
+                    messages[0] = message;
+                    return messages;
+                }
+            }
+        }
+    }
+    return messages;
+}
+
+} // namespace
+
 // embed.js
 class AlertSimulation::ClassicScript final : public AlertSimulation::Script
 {
@@ -117,7 +142,8 @@ public:
         : m_sim(sim)
         , m_v(values)
         , m_asksForReducedMotion(asksForReducedMotion)
-        , m_messages(values.messages)
+        , m_base(inLanguage(values, sim.m_visitor.languages))
+        , m_messages(m_base)
     {}
 
     void hidden() override
@@ -221,7 +247,7 @@ private:
         if (a >= 0) {
             if (m_v.titlePlaceholder) {
                 for (qsizetype i = 0; i < m_messages.size(); ++i)
-                    m_messages[i] = QString(m_v.messages.at(i)).replace(QStringLiteral("{title}"), m_pageTitle);
+                    m_messages[i] = QString(m_base.at(i)).replace(QStringLiteral("{title}"), m_pageTitle);
             }
             if (!m_on) {
                 m_on = true;
@@ -286,8 +312,9 @@ private:
     bool m_alerted = false;
     bool m_calm = false;
     qint64 m_played = 0;
-    bool m_greet = false;   // the welcome-back message is up
-    QStringList m_messages; // the messages as shown: with the page's title for "{title}"
+    bool m_greet = false;     // the welcome-back message is up
+    const QStringList m_base; // the messages, the main one in the visitor's language
+    QStringList m_messages;   // the messages as shown: with the page's title for "{title}"
 };
 
 AlertSimulation::AlertSimulation(const ScriptValues &values, const Visitor &visitor)

@@ -47,6 +47,7 @@ public:
         qint64 shortestInterval = 1;
         // The browser refuses the page its storage (private modes, blocked cookies): every access throws.
         bool storageRefused = false;
+        QStringList languages; // the languages the browser asks for, as navigator.languages lists them
     };
 
     // What the tab shows `ms` after the visitor left it (and stayed away): the title, the badge,

@@ -8,6 +8,7 @@
 #include "core/text/TextRules.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -172,6 +173,23 @@ OnceScope onceScope(const EmbedSettings &s)
     return OnceScope(s.onceScopeIndex);
 }
 
+// The messages by language the code gets: the usable entries, the first of each tag.
+QList<std::pair<QString, QString>> languageTable(const EmbedSettings &s)
+{
+    QList<std::pair<QString, QString>> table;
+    if (!s.languages)
+        return table;
+    QStringList seen;
+    for (const QString &entry : s.languageMessages) {
+        const auto e = EmbedGenerator::languageEntry(entry);
+        if (!e || seen.contains(e->first.toLower()))
+            continue;
+        seen << e->first.toLower();
+        table.append({e->first.toLower(), e->second});
+    }
+    return table;
+}
+
 // The welcome-back message, empty when the option is off or has no text.
 QString welcome(const EmbedSettings &s)
 {
@@ -244,11 +262,31 @@ QStringList onceDaysItems()
     return items;
 }
 
+bool isLanguageTag(const QString &tag)
+{
+    static const QRegularExpression bcp47(
+        QStringLiteral("^[A-Za-z]{2,3}(?:-[A-Za-z]{3}){0,3}(?:-[A-Za-z]{4})?(?:-(?:[A-Za-z]{2}|[0-9]{3}))?"
+                       "(?:-(?:[A-Za-z0-9]{5,8}|[0-9][A-Za-z0-9]{3}))*$"));
+    return bcp47.match(tag).hasMatch();
+}
+
+std::optional<std::pair<QString, QString>> languageEntry(const QString &entry)
+{
+    const qsizetype mark = entry.indexOf(QLatin1Char('='));
+    if (mark < 0)
+        return std::nullopt;
+    const QString tag = controlTrimmed(entry.left(mark));
+    const QString message = controlTrimmed(entry.mid(mark + 1));
+    if (!isLanguageTag(tag) || message.isEmpty())
+        return std::nullopt;
+    return std::pair{tag, message};
+}
+
 bool usesVisitorScript(const EmbedSettings &s)
 {
     return s.reducedMotion || s.stopAfter || s.redirectOnlyAlerted || !rotation(s).isEmpty() || s.faviconBadge ||
            s.clockTiming || s.analytics || s.titlePlaceholder || !welcome(s).isEmpty() ||
-           (s.soundAfterClick && s.enableSound) || onceScope(s) != OnceScope::PageView;
+           (s.soundAfterClick && s.enableSound) || onceScope(s) != OnceScope::PageView || !languageTable(s).isEmpty();
 }
 
 QString warningText(EmbedFailure failure)
@@ -396,6 +434,7 @@ std::variant<ScriptValues, EmbedFailure> scriptValues(const EmbedSettings &s)
         v.welcomeMs = welcomeSeconds(s.welcomeIndex) * 1000;
         v.soundAfterClick = s.soundAfterClick && s.enableSound;
         v.onceScope = onceScope(s);
+        v.languages = languageTable(s);
         v.onceDays = (s.onceDaysIndex >= 0 && s.onceDaysIndex < kMaxOnceDays) ? s.onceDaysIndex + 1 : 1;
     }
     return v;
@@ -436,8 +475,13 @@ EmbedResult generate(const EmbedSettings &s)
         values.append({QStringLiteral("%QB_WELCOME%"), escapeScriptString(v.welcome)});
         values.append({QStringLiteral("%QB_WELCOMEMS%"), QString::number(v.welcomeMs)});
         values.append({QStringLiteral("%QB_ONCEDAYS%"), QString::number(v.onceDays)});
+        QStringList languages;
+        for (const auto &[tag, message] : v.languages)
+            languages << QLatin1Char('\'') + escapeScriptString(tag) + QLatin1Char('\'')
+                      << QLatin1Char('\'') + escapeScriptString(message) + QLatin1Char('\'');
+        values.append({QStringLiteral("%QB_LANGS%"), languages.join(QLatin1Char(','))});
         QStringList parts;
-        const std::array<std::pair<bool, const char *>, 13> used = {{
+        const std::array<std::pair<bool, const char *>, 14> used = {{
             {v.sound, "snd"},
             {v.reducedMotion, "rm"},
             {v.stopAfter, "stop"},
@@ -451,6 +495,7 @@ EmbedResult generate(const EmbedSettings &s)
             {v.onceScope != OnceScope::PageView, "keep"},
             {v.onceScope == OnceScope::Session, "sess"},
             {v.onceScope == OnceScope::Days, "days"},
+            {!v.languages.isEmpty(), "lang"},
         }};
         for (const auto &[on, part] : used) {
             if (on)

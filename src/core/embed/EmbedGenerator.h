@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
 #include <variant>
 
 // The settings of both pages as "Generate Code" reads them.
@@ -39,7 +41,9 @@ struct EmbedSettings
     bool soundAfterClick = false; // the visitor's first click readies the sound for a later alert
     // How long "Activate only once" lasts: 0 each page view, 1 each browser session, 2 onceDaysIndex's days.
     int onceScopeIndex = 0;
-    int onceDaysIndex = 0; // index into onceDaysItems(): 1 day
+    int onceDaysIndex = 0;        // index into onceDaysItems(): 1 day
+    bool languages = false;       // a visitor whose browser asks for one of these languages gets its message
+    QStringList languageMessages; // "tag=message", the tag a language tag such as de or fr-CA
 };
 
 // The first failing check, in the order they run.
@@ -85,6 +89,8 @@ struct ScriptValues
     bool soundAfterClick = false;
     OnceScope onceScope = OnceScope::PageView; // "once" (and only with it): where the script notes the alert
     int onceDays = 1;
+    // The messages by language: the tag in lower case, and the message instead of the main one.
+    QList<std::pair<QString, QString>> languages;
 };
 
 namespace EmbedGenerator {
@@ -99,6 +105,13 @@ QStringList onceScopeItems(); // "each page view", "each browser session", "ever
 QStringList onceDaysItems();  // "1 day" .. "365 days"
 // The entry of welcomeItems() in seconds; the default entry's for an index outside the list.
 int welcomeSeconds(int welcomeIndex);
+// Whether `tag` is a language tag as BCP 47 writes one: a language of two or three letters (perhaps
+// with extended subtags), then perhaps a script (four letters), a region (two letters or three
+// digits) and variants. The rarely used longer languages, extensions and private use are not taken.
+bool isLanguageTag(const QString &tag);
+// A "tag=message" entry of the messages by language, its tag and message trimmed; nullopt when the
+// tag is not a language tag or the message is empty.
+std::optional<std::pair<QString, QString>> languageEntry(const QString &entry);
 // Whether any visitor option changes the code (rotation counts only with messages to rotate).
 bool usesVisitorScript(const EmbedSettings &settings);
 QString warningText(EmbedFailure failure);

@@ -35,6 +35,8 @@ enum class SettingKey {
     SoundAfterClick,
     OnceScope,
     OnceDays,
+    Languages,
+    LanguageMessages,
 };
 Q_DECLARE_METATYPE(SettingKey)
 

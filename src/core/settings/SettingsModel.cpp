@@ -45,6 +45,8 @@ QList<SettingsModel::Setting> makeTable()
         {K::SoundAfterClick, QStringLiteral("SoundAfterClickCBX"), &S::soundAfterClick, false},
         {K::OnceScope, QStringLiteral("OnceScopeCB"), &S::onceScopeIndex, 0, onceScopes}, // each page view
         {K::OnceDays, QStringLiteral("OnceDaysCB"), &S::onceDaysIndex, 0, onceDays},      // 1 day
+        {K::Languages, QStringLiteral("LanguagesCBX"), &S::languages, false},
+        {K::LanguageMessages, QStringLiteral("LanguageMessagesList"), &S::languageMessages, QStringList()},
     };
 }
 

@@ -147,6 +147,26 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
     help(tr("A visitor who saw the message sees this in the tab on coming back, then your page's title. Not when "
             "the visitor is sent to the redirect address."));
 
+    m_languagesCheck = check(tr("Te&xts in the visitor's language"), settingName(SettingKey::Languages));
+    grid->addWidget(m_languagesCheck, r++, 0, 1, 2);
+    grid->addWidget(explanation(tr("A visitor whose browser asks for one of these languages sees its text instead of "
+                                   "the page title message."),
+                                this),
+                    r++, 0, 1, 2);
+    m_languageList =
+        named(new QListWidget(this), settingName(SettingKey::LanguageMessages), tr("Messages by language"));
+    m_languageList->setFont(appFont(11));
+    m_languageList->setFixedHeight(70);
+    grid->addWidget(m_languageList, r++, 0, 1, 2);
+    m_languageAddButton = button(tr("Add a language..."), QStringLiteral("LanguageAddBtn"), this);
+    m_languageRemoveButton = button(tr("Remove the language"), QStringLiteral("LanguageRemoveBtn"), this);
+    auto *languageButtons = new QHBoxLayout;
+    languageButtons->addStretch(1);
+    languageButtons->addWidget(m_languageAddButton);
+    languageButtons->addWidget(m_languageRemoveButton);
+    grid->addLayout(languageButtons, r++, 0, 1, 2);
+    grid->setRowMinimumHeight(r++, 8);
+
     m_soundAfterClickCheck = check(tr("Let the sound play after the visitor's first click (&quietly)"),
                                    settingName(SettingKey::SoundAfterClick));
     grid->addWidget(m_soundAfterClickCheck, r++, 0, 1, 2);
@@ -159,6 +179,9 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
     connect(m_addButton, &QPushButton::clicked, this, &VisitorOptionsPage::rotationMessageRequested);
     connect(m_removeButton, &QPushButton::clicked, this, &VisitorOptionsPage::removeSelectedMessage);
     connect(m_newButton, &QPushButton::clicked, this, &VisitorOptionsPage::writeRotationMessage);
+    connect(m_languageAddButton, &QPushButton::clicked, this, &VisitorOptionsPage::addLanguageMessage);
+    connect(m_languageRemoveButton, &QPushButton::clicked, this, &VisitorOptionsPage::removeLanguageMessage);
+    connect(m_languageList, &QListWidget::currentRowChanged, this, &VisitorOptionsPage::updateEnabled);
     connect(m_editButton, &QPushButton::clicked, this, &VisitorOptionsPage::editSelectedMessage);
     connect(m_rotateList, &QListWidget::currentRowChanged, this, &VisitorOptionsPage::updateEnabled);
     connect(&m_settings, &SettingsModel::changed, this, &VisitorOptionsPage::updateEnabled);
@@ -167,10 +190,12 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
 
 QList<QWidget *> VisitorOptionsPage::focusChain() const
 {
-    return {m_onceScopeList,         m_onceDaysList, m_reducedMotionCheck, m_stopAfterCheck, m_stopAfterList,
-            m_alertedRedirectCheck,  m_rotateCheck,  m_rotateList,         m_newButton,      m_editButton,
-            m_removeButton,          m_addButton,    m_badgeCheck,         m_clockCheck,     m_analyticsCheck,
-            m_titlePlaceholderCheck, m_welcomeCheck, m_welcomeTimeList,    m_welcomeEdit,    m_soundAfterClickCheck};
+    return {m_onceScopeList, m_onceDaysList,         m_reducedMotionCheck,   m_stopAfterCheck,
+            m_stopAfterList, m_alertedRedirectCheck, m_rotateCheck,          m_rotateList,
+            m_newButton,     m_editButton,           m_removeButton,         m_addButton,
+            m_badgeCheck,    m_clockCheck,           m_analyticsCheck,       m_titlePlaceholderCheck,
+            m_welcomeCheck,  m_welcomeTimeList,      m_welcomeEdit,          m_languagesCheck,
+            m_languageList,  m_languageAddButton,    m_languageRemoveButton, m_soundAfterClickCheck};
 }
 
 void VisitorOptionsPage::updateEnabled()
@@ -180,6 +205,10 @@ void VisitorOptionsPage::updateEnabled()
     m_onceScopeList->setEnabled(once);
     m_onceDaysList->setEnabled(once && m_onceScopeList->currentIndex() == int(OnceScope::Days));
     m_welcomeTimeList->setEnabled(m_welcomeCheck->isChecked());
+    const bool languages = m_languagesCheck->isChecked();
+    m_languageList->setEnabled(languages);
+    m_languageAddButton->setEnabled(languages);
+    m_languageRemoveButton->setEnabled(languages && m_languageList->currentRow() >= 0);
     m_welcomeEdit->setEnabled(m_welcomeCheck->isChecked());
     const bool rotate = m_rotateCheck->isChecked();
     m_rotateList->setEnabled(rotate);
@@ -244,6 +273,49 @@ void VisitorOptionsPage::editSelectedMessage()
     }
     m_settings.setValue(SettingKey::RotateMessages, messages);
     m_rotateList->setCurrentRow(row);
+}
+
+void VisitorOptionsPage::addLanguageMessage()
+{
+    const std::optional<QString> answer =
+        m_desktop.askText(tr("Language tag, = and the message, as in de=Komm zurück!"), QString());
+    if (!answer || controlTrimmed(*answer).isEmpty())
+        return;
+    const auto entry = EmbedGenerator::languageEntry(*answer);
+    if (!entry) {
+        m_desktop.warning(tr("\"%1\" is not a language and a message. Write a language tag such as de, fr-CA or "
+                             "zh-Hant, then = and the message, as in de=Komm zurück!")
+                              .arg(controlTrimmed(*answer)));
+        return;
+    }
+    QStringList entries = m_settings.toEmbedSettings().languageMessages;
+    for (const QString &e : std::as_const(entries)) {
+        const auto other = EmbedGenerator::languageEntry(e);
+        if (other && other->first.compare(entry->first, Qt::CaseInsensitive) == 0) {
+            m_desktop.warning(tr("There is a message for \"%1\" already. Remove it first.").arg(entry->first));
+            return;
+        }
+    }
+    entries << entry->first + QLatin1Char('=') + entry->second;
+    if (!SettingsStore::fitsInFile(entries)) {
+        m_desktop.warning(tr("There is no room for another language: the settings file keeps at most 2047 "
+                             "characters of them. Remove one first."));
+        return;
+    }
+    m_settings.setValue(SettingKey::LanguageMessages, entries);
+    m_languageList->setCurrentRow(m_languageList->count() - 1);
+}
+
+void VisitorOptionsPage::removeLanguageMessage()
+{
+    const int row = m_languageList->currentRow();
+    QStringList entries = m_settings.toEmbedSettings().languageMessages;
+    if (row < 0 || row >= entries.size())
+        return;
+    entries.removeAt(row);
+    m_settings.setValue(SettingKey::LanguageMessages, entries);
+    m_languageList->setCurrentRow(std::min(row, int(entries.size()) - 1));
+    m_languageList->setFocus();
 }
 
 void VisitorOptionsPage::removeSelectedMessage()

@@ -36,6 +36,8 @@ private:
     void removeSelectedMessage();
     void writeRotationMessage();
     void editSelectedMessage();
+    void addLanguageMessage();
+    void removeLanguageMessage();
 
     SettingsModel &m_settings;
     Desktop &m_desktop;
@@ -59,4 +61,8 @@ private:
     QComboBox *m_welcomeTimeList = nullptr;
     QLineEdit *m_welcomeEdit = nullptr;
     QCheckBox *m_soundAfterClickCheck = nullptr;
+    QCheckBox *m_languagesCheck = nullptr;
+    QListWidget *m_languageList = nullptr;
+    QPushButton *m_languageAddButton = nullptr;
+    QPushButton *m_languageRemoveButton = nullptr;
 };

@@ -3,15 +3,18 @@
 #include "core/settings/SettingsModel.h"
 #include "gui/widgets/AppFont.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <variant>
 
 namespace {
@@ -127,6 +130,13 @@ TabPreview::TabPreview(SettingsModel &settings, QWidget *parent)
     row->addWidget(m_playButton);
     row->addWidget(m_returnButton);
     row->addWidget(m_titleEdit, 1);
+    m_languageList = new QComboBox(this);
+    m_languageList->setObjectName(QStringLiteral("TabPreviewLanguageCB"));
+    m_languageList->setAccessibleName(tr("Visitor's language in the preview"));
+    m_languageList->setToolTip(tr("The language the visitor's browser asks for"));
+    m_languageList->setFont(appFont(11));
+    m_languageList->hide();
+    row->addWidget(m_languageList);
     layout->addLayout(row);
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("TabPreviewCaption"));
@@ -147,6 +157,7 @@ TabPreview::TabPreview(SettingsModel &settings, QWidget *parent)
     });
     connect(m_returnButton, &QPushButton::clicked, this, &TabPreview::returnToTab);
     connect(m_titleEdit, &QLineEdit::textChanged, this, &TabPreview::onPageTitleEdited);
+    connect(m_languageList, &QComboBox::currentIndexChanged, this, &TabPreview::onSettingsChanged);
     connect(&m_settings, &SettingsModel::changed, this, &TabPreview::onSettingsChanged);
     connect(m_frameTimer, &QTimer::timeout, this, &TabPreview::onFrame);
     onSettingsChanged();
@@ -156,13 +167,30 @@ TabPreview::~TabPreview() = default;
 
 QList<QWidget *> TabPreview::focusChain() const
 {
-    return {m_playButton, m_returnButton, m_titleEdit};
+    return {m_playButton, m_returnButton, m_titleEdit, m_languageList};
 }
 
 QString TabPreview::pageTitle() const
 {
     const QString typed = m_titleEdit->text().trimmed();
     return typed.isEmpty() ? m_titleEdit->placeholderText() : typed;
+}
+
+void TabPreview::fillLanguages()
+{
+    const QString chosen = m_languageList->currentData().toString();
+    QStringList tags;
+    if (m_values) {
+        for (const auto &entry : m_values->languages)
+            tags << entry.first;
+    }
+    const QSignalBlocker quiet(m_languageList);
+    m_languageList->clear();
+    m_languageList->addItem(tr("Another language"), QString());
+    for (const QString &tag : std::as_const(tags))
+        m_languageList->addItem(tag, tag);
+    m_languageList->setCurrentIndex(std::max(0, m_languageList->findData(chosen)));
+    m_languageList->setVisible(!tags.isEmpty());
 }
 
 void TabPreview::onSettingsChanged()
@@ -175,6 +203,7 @@ void TabPreview::onSettingsChanged()
         m_values.reset();
         m_problem = EmbedGenerator::warningText(std::get<EmbedFailure>(values));
     }
+    fillLanguages();
     // A running alert starts again with what the settings now say.
     if (m_sim && !m_returned && m_values)
         play();
@@ -198,6 +227,9 @@ void TabPreview::play()
         return;
     AlertSimulation::Visitor visitor;
     visitor.pageTitle = pageTitle();
+    const QString language = m_languageList->currentData().toString();
+    if (!language.isEmpty())
+        visitor.languages = QStringList{language};
     // The tab the preview shows is hidden, and browsers run a hidden tab's repeating timers about
     // once a second at most: a zero delay alternates that fast.
     visitor.shortestInterval = kHiddenTabInterval;

@@ -74,6 +74,8 @@ void TestAlertSimulation::browserTable()
     visitor.codeBeforeTitle = page == QLatin1String("before-title");
     visitor.asksForReducedMotion = c[QStringLiteral("probe")][QStringLiteral("reducedMotion")].toBool();
     visitor.storageRefused = c[QStringLiteral("probe")][QStringLiteral("storage")] == QLatin1String("refused");
+    for (const QJsonValue &language : c[QStringLiteral("probe")][QStringLiteral("languages")].toArray())
+        visitor.languages << language.toString();
     AlertSimulation sim(std::get<ScriptValues>(values), visitor);
 
     QStringList hashes;

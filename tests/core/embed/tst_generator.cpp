@@ -419,7 +419,9 @@ void TestGenerator::visitorScript_data()
     const QString ready = QStringLiteral("qb_Ready");
     const QString session = QStringLiteral("window.sessionStorage");
     const QString days = QStringLiteral("window.localStorage");
-    const QStringList parts{clock, motion, badge, stop, alerted, told, placeholder, greeting, ready, session, days};
+    const QString languages = QStringLiteral("navigator.languages");
+    const QStringList parts{clock,       motion,   badge, stop,    alerted, told,
+                            placeholder, greeting, ready, session, days,    languages};
     const auto without = [&](const QStringList &these) {
         QStringList rest = parts;
         for (const QString &p : these)
@@ -520,6 +522,26 @@ void TestGenerator::visitorScript_data()
         s.once = true;
         s.onceScopeIndex = 3;
     }) << QStringList{classic} << QStringList{visitor};
+    QTest::newRow("messages by language, escaped like the message; refused entries left out")
+        << Tweak([](EmbedSettings &s) {
+               s.languages = true;
+               s.languageMessages = QStringList{QStringLiteral("fr-CA = It's </script>\u2028 "),
+                                                QStringLiteral("german=Komm"),
+                                                QStringLiteral("it="),
+                                                QStringLiteral("FR-ca=Second"),
+                                                QStringLiteral("no entry"),
+                                                QStringLiteral("de=A=B")};
+           })
+        << QStringList{visitor, languages,
+                       QStringLiteral("var qb_Langs = ['fr-ca','It\\'s \\x3C/script>\\u2028','de','A=B'];")}
+        << without({languages});
+    QTest::newRow("messages by language, all refused: the classic script") << Tweak([](EmbedSettings &s) {
+        s.languages = true;
+        s.languageMessages = QStringList{QStringLiteral("german=Komm")};
+    }) << QStringList{classic} << QStringList{visitor};
+    QTest::newRow("messages by language kept while the option is off")
+        << Tweak([](EmbedSettings &s) { s.languageMessages = QStringList{QStringLiteral("de=Komm")}; })
+        << QStringList{classic} << QStringList{visitor};
     QTest::newRow("no sound: no sound part") << Tweak([](EmbedSettings &s) {
         s.clockTiming = true;
         s.enableSound = false;
@@ -563,7 +585,7 @@ void TestGenerator::visitorTemplateParts()
                             QStringLiteral("alerted"), QStringLiteral("badge"), QStringLiteral("clock"),
                             QStringLiteral("ev"),      QStringLiteral("tt"),    QStringLiteral("wb"),
                             QStringLiteral("click"),   QStringLiteral("keep"),  QStringLiteral("sess"),
-                            QStringLiteral("days")};
+                            QStringLiteral("days"),    QStringLiteral("lang")};
     const QRegularExpression mark(QStringLiteral("^//\\?(\\S+)"), QRegularExpression::MultilineOption);
     int marked = 0;
     for (auto it = mark.globalMatch(visitorScriptTemplate()); it.hasNext(); ++marked) {
@@ -584,6 +606,9 @@ void TestGenerator::visitorScriptSize()
     s.analytics = s.titlePlaceholder = s.welcomeBack = s.soundAfterClick = s.once = true;
     s.onceScopeIndex = 2; // the longest scope: days
     s.onceDaysIndex = 364;
+    s.languages = true; // two languages
+    s.languageMessages = QStringList{QStringLiteral("de=Vergiss deinen Warenkorb nicht!"),
+                                     QStringLiteral("fr-CA=N'oubliez pas votre panier!")};
     s.rotateMessages = QStringList{QStringLiteral("Your cart misses you"), QStringLiteral("10% off, today only")};
     const EmbedResult r = EmbedGenerator::generate(s);
     QCOMPARE(r.failure, EmbedFailure::None);

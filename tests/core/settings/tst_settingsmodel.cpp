@@ -52,6 +52,12 @@ const QList<Row> &rows()
         {"SoundAfterClickCBX", false, true, "1", 0},
         {"OnceScopeCB", 0, 2, "2", 3},
         {"OnceDaysCB", 0, 364, "364", 365},
+        {"LanguagesCBX", false, true, "1", 0},
+        {"LanguageMessagesList", QStringList(),
+         QStringList{QStringLiteral("de=Komm zurück!"), QStringLiteral("fr-CA=A = b")},
+         "\"de=Komm zur\xC3\xBC"
+         "ck!\tfr-CA=A = b\"",
+         0},
     };
     return all;
 }

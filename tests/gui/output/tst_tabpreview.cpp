@@ -3,6 +3,7 @@
 #include "gui/output/TabPreview.h"
 #include "SettingsJson.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -44,6 +45,7 @@ private slots:
     void badgeAndSound();
     void zeroDelaysAlternateInConstantMemory();
     void fromTheKeyboard();
+    void visitorsLanguage();
 };
 
 void TestTabPreview::framesMatchTheBrowsers_data()
@@ -256,7 +258,8 @@ void TestTabPreview::fromTheKeyboard()
     auto *play = preview->findChild<QPushButton *>(QStringLiteral("TabPreviewPlayBtn"));
     auto *back = preview->findChild<QPushButton *>(QStringLiteral("TabPreviewReturnBtn"));
     QCOMPARE(preview->focusChain(),
-             (QList<QWidget *>{play, back, preview->findChild<QLineEdit *>(QStringLiteral("TabPreviewTitleEdit"))}));
+             (QList<QWidget *>{play, back, preview->findChild<QLineEdit *>(QStringLiteral("TabPreviewTitleEdit")),
+                               preview->findChild<QComboBox *>(QStringLiteral("TabPreviewLanguageCB"))}));
     QVERIFY(!back->isEnabled());
     play->setFocus();
     QTest::keyClick(play, Qt::Key_Space);
@@ -264,6 +267,38 @@ void TestTabPreview::fromTheKeyboard()
     QVERIFY(back->isEnabled());
     QTest::keyClick(back, Qt::Key_Return);
     QVERIFY(!preview->tabHidden());
+}
+
+// With messages by language the preview plays the message for the language chosen beside it.
+void TestTabPreview::visitorsLanguage()
+{
+    SettingsModel settings;
+    settings.setValue(SettingKey::Message, QStringLiteral("Come back!"));
+    settings.setValue(SettingKey::ActivationDelay, QStringLiteral("0"));
+    settings.setValue(SettingKey::Pulsate, false);
+    QWidget window;
+    auto *preview = new TabPreview(settings, &window);
+    preview->setLive(false);
+    window.show();
+    auto *language = preview->findChild<QComboBox *>(QStringLiteral("TabPreviewLanguageCB"));
+    QVERIFY(!language->isVisible()); // no messages by language yet
+    settings.setValue(SettingKey::LanguageMessages,
+                      QStringList{QStringLiteral("de=Komm zurück!"), QStringLiteral("fr-CA=Reviens vite!")});
+    QVERIFY(!language->isVisible()); // the option is still off
+    settings.setValue(SettingKey::Languages, true);
+    QVERIFY(language->isVisible());
+    QCOMPARE(language->count(), 3);
+    preview->play();
+    QCOMPARE(preview->tabTitle(), QStringLiteral("Come back!"));
+    // Choosing a language plays the alert again in it.
+    language->setCurrentIndex(language->findData(QStringLiteral("fr-ca")));
+    QCOMPARE(preview->tabTitle(), QStringLiteral("Reviens vite!"));
+    language->setCurrentIndex(language->findData(QStringLiteral("de")));
+    QCOMPARE(preview->tabTitle(), QStringLiteral("Komm zurück!"));
+    // The choice stays while the table changes around it.
+    settings.setValue(SettingKey::LanguageMessages, QStringList{QStringLiteral("de=Komm bald zurück!")});
+    QCOMPARE(language->currentData().toString(), QStringLiteral("de"));
+    QCOMPARE(preview->tabTitle(), QStringLiteral("Komm bald zurück!"));
 }
 
 QTEST_MAIN(TestTabPreview)
