@@ -1939,12 +1939,12 @@ The list starts from the default messages.</source>
 <context>
     <name>VisitorOptionsPage</name>
     <message>
-        <location filename="../src/gui/mainwindow/VisitorOptionsPage.cpp" line="+76"/>
+        <location filename="../src/gui/mainwindow/VisitorOptionsPage.cpp" line="+79"/>
         <source>Stop after</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-41"/>
         <source>How often one visitor is alerted</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1959,7 +1959,7 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>How often one visitor sees the alert: on every page they open, once until they close the browser, or once in so many days.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2034,12 +2034,7 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Keep the blinking on time when the browser sa&amp;ves power</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Browsers wake a hidden tab less often to save power. The visitor&apos;s tab then shows the right title whenever it wakes, instead of catching up step by step.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2109,12 +2104,7 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Let the sound play after the visitor&apos;s first click (&amp;quietly)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Some browsers, Safari among them, play no sound before the visitor has clicked on the page. The visitor&apos;s first click, key press or touch readies the sound without a sound, so the alert&apos;s sound can play later. Only with the notification sound on.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2155,12 +2145,22 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="-199"/>
         <source>&amp;Remove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+18"/>
+        <source>Blink on time when the browser sa&amp;ves power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Sound after the first click (readied &amp;quietly)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <location line="+37"/>
         <source>&quot;%1&quot; is already one of the rotating messages.</source>
         <translation type="unfinished"></translation>

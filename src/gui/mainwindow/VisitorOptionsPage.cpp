@@ -44,11 +44,14 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
     auto *onceLabel = new QLabel(tr("With \"Activate only once\", &just once per:"), this);
     onceLabel->setFont(appFont(11, true));
     onceLabel->setBuddy(m_onceScopeList);
+    onceLabel->setWordWrap(true);
+    // The label above its lists, so the row stays as narrow as the other options.
     auto *onceRow = new QHBoxLayout;
+    onceRow->addStretch(1);
     onceRow->addWidget(m_onceScopeList);
     onceRow->addWidget(m_onceDaysList);
-    grid->addWidget(onceLabel, r, 0);
-    grid->addLayout(onceRow, r++, 1, Qt::AlignRight);
+    grid->addWidget(onceLabel, r++, 0, 1, 2);
+    grid->addLayout(onceRow, r++, 0, 1, 2);
     const auto check = [this](const QString &text, const QString &objectName) {
         // Qt names a check box for screen readers after its text, without the shortcut mark.
         auto *box = named(new QCheckBox(text, this), objectName);
@@ -116,8 +119,7 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
     grid->addWidget(m_badgeCheck, r++, 0, 1, 2);
     help(tr("While the message shows, the icon in the visitor's tab gets a small red dot."));
 
-    m_clockCheck =
-        check(tr("Keep the blinking on time when the browser sa&ves power"), settingName(SettingKey::ClockTiming));
+    m_clockCheck = check(tr("Blink on time when the browser sa&ves power"), settingName(SettingKey::ClockTiming));
     grid->addWidget(m_clockCheck, r++, 0, 1, 2);
     help(tr("Browsers wake a hidden tab less often to save power. The visitor's tab then shows the right title "
             "whenever it wakes, instead of catching up step by step."));
@@ -167,8 +169,8 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
     grid->addLayout(languageButtons, r++, 0, 1, 2);
     grid->setRowMinimumHeight(r++, 8);
 
-    m_soundAfterClickCheck = check(tr("Let the sound play after the visitor's first click (&quietly)"),
-                                   settingName(SettingKey::SoundAfterClick));
+    m_soundAfterClickCheck =
+        check(tr("Sound after the first click (readied &quietly)"), settingName(SettingKey::SoundAfterClick));
     grid->addWidget(m_soundAfterClickCheck, r++, 0, 1, 2);
     help(tr("Some browsers, Safari among them, play no sound before the visitor has clicked on the page. The "
             "visitor's first click, key press or touch readies the sound without a sound, so the alert's sound can "
