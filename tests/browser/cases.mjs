@@ -278,6 +278,16 @@ export const CASES = [
         endTitle: 'Inbox (3)',
     },
     {
+        // The browser collapses the blanks of what the script writes: the script compares with what
+        // it reads back, so its own message is never taken for a title of the page's.
+        name: 'the page\'s own title: the script\'s own message, its blanks collapsed by the browser, is not taken for it',
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...silent, clockTiming: true,
+            message: 'Come   back\tnow' },
+        steps: ['hide', 3500, 'show'],
+        titles: [[1000, 'Come back now'], [2000, 'P'], [3000, 'Come back now'], [3500, 'P']],
+        plays: [],
+    },
+    {
         name: 'the page\'s own title, counted, without pulsation: one it sets while hidden stays after the return',
         settings: { activationDelay: '1', pulsate: false, ...silent, reducedMotion: true },
         steps: ['hide', 500, { title: 'Inbox (1)' }, 1000, { title: 'Inbox (2)' }, 1000, 'show'],
