@@ -600,7 +600,8 @@ export const CASES = [
         settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...silent, clockTiming: true,
             faviconBadge: true, stopAfter: true, stopAfterIndex: 7, redirectOnlyAlerted: true, reducedMotion: true,
             rotate: true, rotateMessages: ['Second message'], analytics: true, titlePlaceholder: true,
-            welcomeBack: true, welcomeIndex: 0, once: true, onceScopeIndex: 1 },
+            welcomeBack: true, welcomeIndex: 0, once: true, onceScopeIndex: 1, languages: true,
+            languageMessages: ['x-klingon=Not this one', 'tlh=Not this one either'] },
     },
     {
         name: 'left by a link and back through the back/forward cache: the page shows its own title',
@@ -643,7 +644,8 @@ export const CASES = [
         settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...oneSound, clockTiming: true,
             faviconBadge: true, stopAfter: true, redirectOnlyAlerted: true, reducedMotion: true, rotate: true,
             rotateMessages: ['Second message'], redirectUrl: '{base}/landing/never', analytics: true,
-            titlePlaceholder: true, welcomeBack: true },
+            titlePlaceholder: true, welcomeBack: true, soundAfterClick: true, once: true, onceScopeIndex: 2,
+            languages: true, languageMessages: ['tlh=Not this one'] },
         persisted: true,
     },
 ];
