@@ -66,8 +66,8 @@ std::optional<QString> quoted(const QString &code, qsizetype &from)
     return std::nullopt;
 }
 
-// The literal that follows "var <name> = '".
-std::optional<QString> literal(const QString &code, const QString &name)
+// The literal that follows "var <name> = '", ended by `end`.
+std::optional<QString> literal(const QString &code, const QString &name, QChar end = QLatin1Char(';'))
 {
     const QString head = QStringLiteral("var %1 = '").arg(name);
     const qsizetype start = code.indexOf(head);
@@ -75,7 +75,7 @@ std::optional<QString> literal(const QString &code, const QString &name)
         return std::nullopt;
     qsizetype at = start + head.size();
     const std::optional<QString> value = quoted(code, at);
-    return value && code.mid(at, 1) == QStringLiteral(";") ? value : std::nullopt;
+    return value && code.mid(at, 1) == QString(end) ? value : std::nullopt;
 }
 
 // The strings of the array literal that follows "var <name> = [".
@@ -113,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString message = fuzz::anyText(p.at(0), how);
     const QString redirect = fuzz::anyText(p.at(1), how / 3);
     const QString sound = fuzz::anyText(p.at(2), how / 9);
-    // With the high bit, the visitor script, rotating a fourth text.
+    // With the high bit, the visitor script, with a fourth text as rotating message, welcome-back
+    // message and message by language.
     const bool visitor = (how & 0x80) != 0;
     const QString rotating = fuzz::anyText(p.at(3), how / 27);
 
@@ -131,6 +132,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (visitor) {
         s.rotate = s.faviconBadge = true;
         s.rotateMessages = QStringList{rotating};
+        s.welcomeBack = s.languages = true;
+        s.welcomeMessage = rotating;
+        s.languageMessages = QStringList{QStringLiteral("de=") + rotating};
     }
     const EmbedResult r = EmbedGenerator::generate(s);
     if (controlTrimmed(message).isEmpty()) {
@@ -150,6 +154,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!controlTrimmed(rotating).isEmpty())
             expected << controlTrimmed(rotating);
         FUZZ_CHECK(literals(code, QStringLiteral("qb_Messages")) == std::optional<QStringList>(expected));
+        if (!controlTrimmed(rotating).isEmpty()) {
+            FUZZ_CHECK(literal(code, QStringLiteral("qb_Welcome"), QLatin1Char(',')) ==
+                       std::optional<QString>(controlTrimmed(rotating)));
+            FUZZ_CHECK(literals(code, QStringLiteral("qb_Langs")) ==
+                       std::optional<QStringList>(QStringList{QStringLiteral("de"), controlTrimmed(rotating)}));
+        }
     } else {
         FUZZ_CHECK(literal(code, QStringLiteral("qb_Message")) == std::optional<QString>(controlTrimmed(message)));
     }

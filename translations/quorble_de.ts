@@ -149,7 +149,12 @@
         <translation>%1 und %2 widersprechen sich.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+10"/>
+        <source>Invalid value &quot;%1&quot; for --%2. Use TAG=TEXT with a language tag such as de, fr-CA or zh-Hant, and a text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Invalid value &quot;%1&quot; for --%2. %3</source>
         <translation>Ungültiger Wert „%1“ für --%2. %3</translation>
     </message>
@@ -252,7 +257,7 @@
         <translation>eine Datei kann nicht gelesen oder geschrieben werden; die Meldung nennt sie und den Grund</translation>
     </message>
     <message>
-        <location filename="../src/core/cli/CommandLineOptions.cpp" line="+59"/>
+        <location filename="../src/core/cli/CommandLineOptions.cpp" line="+85"/>
         <source>Show this help and exit.</source>
         <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
@@ -296,11 +301,12 @@
         <location line="+6"/>
         <location line="+10"/>
         <location line="+16"/>
+        <location line="+55"/>
         <source>SECONDS</source>
         <translation>SEKUNDEN</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-80"/>
         <source>How many seconds before the message starts.</source>
         <translation>Wie viele Sekunden bis zum Start der Nachricht.</translation>
     </message>
@@ -332,11 +338,12 @@
     <message>
         <location line="+1"/>
         <location line="+39"/>
+        <location line="+28"/>
         <source>TEXT</source>
         <translation>TEXT</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-66"/>
         <source>The message shown in the page title.</source>
         <translation>Die im Seitentitel angezeigte Nachricht.</translation>
     </message>
@@ -477,7 +484,97 @@
         <translation>Den Takt mit den Timern der Seite zählen.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>Tell the site&apos;s analytics when the alert starts and when the visitor comes back: quorble:alert and quorble:return events on window, and quorble_alert and quorble_return in window.dataLayer when it is an array.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Send no events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace {title} in the messages with the page&apos;s own title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show {title} in the messages as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Greet a visitor who comes back after the alert with the text --welcome-message sets, for the time --welcome-seconds sets; never before a redirect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Put the page&apos;s title back at once on the return.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The welcome-back text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>How long the welcome-back text shows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ready the sound, muted, at the visitor&apos;s first click, key press or touch, so that browsers which want a click before any sound can play a later alert&apos;s sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Leave the sound alone until the alert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCOPE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With --once, how long once lasts: page (each page view), session (each browser session), days (the days --once-days sets).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>DAYS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With --once-scope days, the days before a visitor is alerted again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show a visitor whose browser asks for one of the --language-message languages that message instead of the main one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Show every visitor the main message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TAG=TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A message for the visitors whose browser asks for the language TAG (a language tag such as de, fr-CA or zh-Hant); give it once per language. These replace the stored ones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>%1 to %2</source>
         <translation>%1 bis %2</translation>
     </message>
@@ -642,7 +739,7 @@
 <context>
     <name>EmbedGenerator</name>
     <message>
-        <location filename="../src/core/embed/EmbedGenerator.cpp" line="+27"/>
+        <location filename="../src/core/embed/EmbedGenerator.cpp" line="+28"/>
         <source>forever</source>
         <translation>endlos</translation>
     </message>
@@ -727,7 +824,82 @@
         <translation>60 Minuten</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+6"/>
+        <source>1 second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>6 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>7 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>8 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>9 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>10 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>each page view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>each browser session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>every few days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+188"/>
+        <source>1 day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>The activation delay value is invalid. Enter a number value. Example: 3</source>
         <translation>Die Startverzögerung ist ungültig. Geben Sie eine Zahl ein. Beispiel: 3</translation>
     </message>
@@ -1333,7 +1505,7 @@
 <context>
     <name>SafeFile</name>
     <message>
-        <location filename="../src/core/cli/CommandLine.cpp" line="-414"/>
+        <location filename="../src/core/cli/CommandLine.cpp" line="-423"/>
         <location filename="../src/core/files/SafeFile.cpp" line="+20"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
@@ -1783,7 +1955,7 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
 <context>
     <name>TabPreview</name>
     <message>
-        <location filename="../src/gui/output/TabPreview.cpp" line="+53"/>
+        <location filename="../src/gui/output/TabPreview.cpp" line="+56"/>
         <source>Another tab</source>
         <translation>Anderer Tab</translation>
     </message>
@@ -1813,7 +1985,22 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
         <translation>Der Titel Ihrer Seite, wie ihn der Tab der Vorschau zeigt</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+7"/>
+        <source>Visitor&apos;s language in the preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The language the visitor&apos;s browser asks for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Another language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+143"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
@@ -1925,49 +2112,69 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
 <context>
     <name>VisitorOptionsPage</name>
     <message>
-        <location filename="../src/gui/mainwindow/VisitorOptionsPage.cpp" line="+46"/>
-        <source>Respect reduced &amp;motion</source>
-        <translation>Reduzierte &amp;Bewegung beachten</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>When the visitor&apos;s system asks for less motion, the title changes once to the message and does not pulse.</source>
-        <translation>Wünscht das System des Besuchers weniger Bewegung, wechselt der Titel einmal zur Nachricht und pulsiert nicht.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>S&amp;top after</source>
-        <translation>St&amp;oppen nach</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../src/gui/mainwindow/VisitorOptionsPage.cpp" line="+79"/>
         <source>Stop after</source>
         <translation>Stoppen nach</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Pulsing and sound stop after this long hidden; the title then rests on the message.</source>
-        <translation>Pulsieren und Ton enden, wenn der Tab so lange verborgen war; der Titel bleibt dann auf der Nachricht.</translation>
+        <location line="-41"/>
+        <source>How often one visitor is alerted</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Redirect only visitors who were &amp;alerted</source>
-        <translation>Nur &amp;alarmierte Besucher weiterleiten</translation>
+        <source>Days between alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With &quot;Activate only once&quot;, &amp;just once per:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>How often one visitor sees the alert: on every page they open, once until they close the browser, or once in so many days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A calm tab for visitors who ask for less &amp;motion</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Redirect on return only if the alert started while the tab was hidden, and never after Back.</source>
-        <translation>Bei der Rückkehr nur weiterleiten, wenn der Alarm startete, während der Tab verborgen war, und nie nach „Zurück“.</translation>
+        <source>Visitors whose system asks for less motion see the message once, without blinking. The sound still plays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>S&amp;top blinking and sound after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>When the visitor has been away this long, the tab stops blinking and the sound stops; the tab keeps showing the message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Redirect only visitors who saw the &amp;alert</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>R&amp;otate messages</source>
-        <translation>Nachrichten ab&amp;wechseln</translation>
+        <source>Visitors who come back before the message appeared stay on your page, and so do visitors who come back with the Back button.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The title shows the page title message, then each of these in turn.</source>
-        <translation>Der Titel zeigt die Titelnachricht, dann der Reihe nach jede dieser Nachrichten.</translation>
+        <location line="+3"/>
+        <source>Sh&amp;ow several messages in turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The visitor&apos;s tab shows the page title message, then each of these in turn.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1976,41 +2183,163 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Add &amp;your own...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Edit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Add &amp;saved message...</source>
         <translation>Gespeicherte Nachricht hin&amp;zufügen...</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>A red dot on the tab&apos;s &amp;icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>While the message shows, the icon in the visitor&apos;s tab gets a small red dot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Blink on time when the browser sa&amp;ves power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Browsers wake a hidden tab less often to save power. The visitor&apos;s tab then shows the right title whenever it wakes, instead of catching up step by step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tell your analytics when visitors come bac&amp;k</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Visitors see no difference. Your Google Tag Manager or GA4 hears when the message appears and when the visitor comes back, with how long they were away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Use {title} for the page&apos;s own title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Where a message says {title}, the visitor&apos;s tab shows your page&apos;s title in its place, for example &quot;Don&apos;t forget: {title}&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Welcome visitors back for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Welcome time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Welcome message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A visitor who saw the message sees this in the tab on coming back, then your page&apos;s title. Not when the visitor is sent to the redirect address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Te&amp;xts in the visitor&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A visitor whose browser asks for one of these languages sees its text instead of the page title message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Messages by language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add a language...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove the language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Sound after the first click (readied &amp;quietly)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some browsers, Safari among them, play no sound before the visitor has clicked on the page. The visitor&apos;s first click, key press or touch readies the sound without a sound, so the alert&apos;s sound can play later. Only with the notification sound on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <location line="+11"/>
+        <source>Rotating message:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A rotating message cannot be empty. To take it out of the list, use Remove.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The changed message does not fit: the settings file keeps at most 2047 characters of the rotating messages. Make it shorter, or remove another one first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Language tag, = and the message, as in de=Komm zurück!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; is not a language and a message. Write a language tag such as de, fr-CA or zh-Hant, then = and the message, as in de=Komm zurück!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>There is a message for &quot;%1&quot; already. Remove it first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>There is no room for another language: the settings file keeps at most 2047 characters of them. Remove one first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-199"/>
         <source>&amp;Remove</source>
         <translation>&amp;Entfernen</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Fav&amp;icon badge</source>
-        <translation>Fav&amp;icon-Markierung</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>While the alert runs, the page&apos;s icon shows a small red dot.</source>
-        <translation>Während der Alarm läuft, zeigt das Symbol der Seite einen kleinen roten Punkt.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Timing that survi&amp;ves throttling</source>
-        <translation>&amp;Takt trotz Drosselung</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The pulse follows the clock, so a tab the browser slowed down shows the right title when it wakes.</source>
-        <translation>Der Takt folgt der Uhr, sodass ein vom Browser gebremster Tab beim Aufwachen den richtigen Titel zeigt.</translation>
-    </message>
-    <message>
-        <location line="+33"/>
+        <location line="+126"/>
+        <location line="+37"/>
         <source>&quot;%1&quot; is already one of the rotating messages.</source>
         <translation>„%1“ ist bereits eine der wechselnden Nachrichten.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-32"/>
         <source>There is no room for another rotating message: the settings file keeps at most 2047 characters of them. Remove one first.</source>
         <translation>Kein Platz für eine weitere wechselnde Nachricht: Die Einstellungsdatei speichert höchstens 2047 Zeichen davon. Entfernen Sie zuerst eine.</translation>
     </message>

@@ -191,6 +191,22 @@ void TestGenerateCommand::sameCodeAsWindow_data()
         << Overrides{} << 0;
     QTest::newRow("3: hints, then a failed check")
         << QByteArray("[SETTINGS]\nRedirectEdit=/away\n") << Overrides{{"CustomSoundEdit", "ding.mp3"}} << 3;
+    QTest::newRow("greeting, analytics and {title} overridden")
+        << kFullIni << Overrides{{"AnalyticsCBX", true},   {"TitlePlaceholderCBX", true},
+                                 {"WelcomeBackCBX", true}, {"WelcomeBackEdit", "Hi again, {title} </script> 'x'"},
+                                 {"WelcomeBackCB", 9},     {"SoundAfterClickCBX", true}}
+        << 0;
+    QTest::newRow("once every 30 days overridden")
+        << kFullIni << Overrides{{"OnceScopeCB", 2}, {"OnceDaysCB", 29}} << 0;
+    QTest::newRow("once each session from the file") << kFullIni + "OnceScopeCB=1\n" << Overrides{} << 0;
+    QTest::newRow("messages by language overridden")
+        << kFullIni
+        << Overrides{{"LanguagesCBX", true},
+                     {"LanguageMessagesList", QStringList{"de=Komm zurück! </script>", "fr-CA=Reviens 'vite'"}}}
+        << 0;
+    QTest::newRow("greeting from the file")
+        << kFullIni + "WelcomeBackCBX=1\nWelcomeBackEdit=Welcome back \\ %QB_MESSAGE%\nWelcomeBackCB=0\n"
+        << Overrides{} << 0;
     QTest::newRow("3: no message") << QByteArray() << Overrides{} << 3;
     QTest::newRow("3: activation delay") << kFullIni << Overrides{{"ActivationDelayEdit", "soon"}} << 3;
     QTest::newRow("3: pulsating delay") << kFullIni << Overrides{{"PulseDelayEdit", "1.5"}} << 3;
@@ -223,6 +239,11 @@ void TestGenerateCommand::sameCodeAsWindow()
                 box->setChecked(value.toBool());
             else if (auto *list = qobject_cast<QComboBox *>(control))
                 list->setCurrentIndex(value.toInt());
+            else if (qobject_cast<QListWidget *>(control) && key == QLatin1String("LanguageMessagesList"))
+                for (const QString &text : value.toStringList()) {
+                    desktop.textAnswers = {text}; // typed in the question Add asks
+                    form.findChild<QPushButton *>("LanguageAddBtn")->click();
+                }
             else if (qobject_cast<QListWidget *>(control))
                 for (const QString &text : value.toStringList())
                     form.addRotationMessage(text); // as chosen in the Saved Messages dialog
@@ -300,6 +321,9 @@ void TestGenerateCommand::exitCodes_data()
                                << "quorble: warning: --activation-delay: 0 or less: starts at once\n";
     QTest::newRow("2: --version and a word")
         << QStringList{"--version", "extra"} << 2 << "Unexpected argument \"extra\".";
+    QTest::newRow("2: not a language tag")
+        << QStringList{"generate", "--settings", site, "--language-message", "german=Komm"} << 2
+        << "Invalid value \"german=Komm\" for --language-message.";
     QTest::newRow("3: check fails") << QStringList{"generate", "--settings", site, "--message", ""} << 3
                                     << "quorble: --message: " + EmbedGenerator::warningText(EmbedFailure::Message) +
                                            '\n';

@@ -162,12 +162,13 @@ void TestKeyboard::tabOrder_data()
                         "CustomSoundEdit", "PlayCustomSoundBtn", "FreeSoundsBtn"} +
             outputPane);
     // The controls of an option that is off are skipped.
-    QTest::newRow("Step 3 - Visitor Options") << "main"
-                                              << "VisitorOptionsPage"
-                                              << (top +
-                                                  QStringList{"ReducedMotionCBX", "StopAfterCBX", "AlertedRedirectCBX",
-                                                              "RotateCBX", "FaviconBadgeCBX", "ClockTimingCBX"} +
-                                                  outputPane);
+    QTest::newRow("Step 3 - Visitor Options")
+        << "main"
+        << "VisitorOptionsPage"
+        << (top + QStringList{"ReducedMotionCBX", "StopAfterCBX", "AlertedRedirectCBX", "RotateCBX", "FaviconBadgeCBX",
+                        "ClockTimingCBX", "AnalyticsCBX", "TitlePlaceholderCBX", "WelcomeBackCBX", "LanguagesCBX",
+                        "SoundAfterClickCBX"} +
+            outputPane);
     QTest::newRow("Saved Messages") << "titles"
                                     << "" << QStringList{"WordEdit", "AddWordBtn", "DataGrid",
                                                          "FileBtn",  "OkBtn",      "CloseBtn"};

@@ -21,6 +21,9 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -48,6 +51,10 @@ private slots:
     void addRotationMessage_data();
     void addRotationMessage();
     void removeRotationMessage();
+    void typedRotationMessage_data();
+    void typedRotationMessage();
+    void languageMessage_data();
+    void languageMessage();
     void optionsReachCodeAndFile();
     void shortcutsTickTheOptions_data();
     void shortcutsTickTheOptions();
@@ -97,8 +104,28 @@ void TestVisitorOptions::controlsFollowTheirOptions()
     QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->tabText(2), QStringLiteral("Step 3 - Visitor Options"));
     for (const char *name :
-         {"ReducedMotionCBX", "StopAfterCBX", "AlertedRedirectCBX", "RotateCBX", "FaviconBadgeCBX", "ClockTimingCBX"})
+         {"ReducedMotionCBX", "StopAfterCBX", "AlertedRedirectCBX", "RotateCBX", "FaviconBadgeCBX", "ClockTimingCBX",
+          "AnalyticsCBX", "TitlePlaceholderCBX", "WelcomeBackCBX", "SoundAfterClickCBX", "LanguagesCBX"})
         QVERIFY2(!control<QCheckBox>(name)->isChecked(), name);
+    // How often: only with "Activate only once", and the days only for "every few days".
+    auto *onceScope = control<QComboBox>("OnceScopeCB");
+    auto *onceDays = control<QComboBox>("OnceDaysCB");
+    QCOMPARE(onceScope->currentText(), QStringLiteral("each page view"));
+    QCOMPARE(onceDays->count(), 365);
+    QCOMPARE(onceDays->itemText(364), QStringLiteral("365 days"));
+    QVERIFY(!onceScope->isEnabled() && !onceDays->isEnabled());
+    control<QCheckBox>("OnceCBX")->click();
+    QVERIFY(onceScope->isEnabled() && !onceDays->isEnabled());
+    onceScope->setCurrentIndex(2);
+    QVERIFY(onceDays->isEnabled());
+    auto *welcomeTime = control<QComboBox>("WelcomeBackCB");
+    auto *welcome = control<QLineEdit>("WelcomeBackEdit");
+    QCOMPARE(welcomeTime->currentText(), QStringLiteral("3 seconds"));
+    QCOMPARE(welcomeTime->count(), 10);
+    QCOMPARE(welcome->text(), QStringLiteral("Welcome back!"));
+    QVERIFY(!welcomeTime->isEnabled() && !welcome->isEnabled());
+    control<QCheckBox>("WelcomeBackCBX")->click();
+    QVERIFY(welcomeTime->isEnabled() && welcome->isEnabled());
     auto *stopAfter = control<QComboBox>("StopAfterCB");
     QCOMPARE(stopAfter->currentText(), QStringLiteral("5 minutes"));
     QCOMPARE(stopAfter->count(), 8);
@@ -200,6 +227,97 @@ void TestVisitorOptions::removeRotationMessage()
     QVERIFY(!control<QPushButton>("RotateRemoveBtn")->isEnabled());
 }
 
+void TestVisitorOptions::typedRotationMessage_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QList<std::optional<QString>>>("answers");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("warning");
+    using Answers = QList<std::optional<QString>>;
+    const QStringList two{"One", "Two"};
+    QTest::newRow("add") << "RotateNewBtn" << Answers{QStringLiteral(" Typed ")} << QStringList{"One", "Two", "Typed"}
+                         << "";
+    QTest::newRow("add cancelled") << "RotateNewBtn" << Answers{std::nullopt} << two << "";
+    QTest::newRow("add one already there") << "RotateNewBtn" << Answers{QStringLiteral("One")} << two
+                                           << "\"One\" is already one of the rotating messages.";
+    QTest::newRow("edit") << "RotateEditBtn" << Answers{QStringLiteral("Second")} << QStringList{"One", "Second"} << "";
+    QTest::newRow("edit cancelled") << "RotateEditBtn" << Answers{std::nullopt} << two << "";
+    QTest::newRow("edit unchanged") << "RotateEditBtn" << Answers{QStringLiteral(" Two ")} << two << "";
+    QTest::newRow("edit to blank") << "RotateEditBtn" << Answers{QStringLiteral("  ")} << two
+                                   << "A rotating message cannot be empty. To take it out of the list, use Remove.";
+    QTest::newRow("edit to another one") << "RotateEditBtn" << Answers{QStringLiteral("One")} << two
+                                         << "\"One\" is already one of the rotating messages.";
+    QTest::newRow("edit too long") << "RotateEditBtn" << Answers{QString(2100, QLatin1Char('z'))} << two
+                                   << "The changed message does not fit: the settings file keeps at most 2047 "
+                                      "characters of the rotating messages. Make it shorter, or remove another one "
+                                      "first.";
+}
+
+// The rotating messages typed on the page: Add asks for a new one, Edit for the selected one's new
+// text (it shows the old text first); a refused text leaves the list as it was and says why.
+void TestVisitorOptions::typedRotationMessage()
+{
+    QFETCH(QString, button);
+    QFETCH(QList<std::optional<QString>>, answers);
+    QFETCH(QStringList, after);
+    QFETCH(QString, warning);
+    control<QCheckBox>("RotateCBX")->click();
+    for (const char *m : {"One", "Two"})
+        m_main->addRotationMessage(QString::fromLatin1(m));
+    auto *list = control<QListWidget>("RotateMessagesList");
+    list->setCurrentRow(1);
+    m_desktop->textAnswers = answers;
+    auto *clicked = control<QPushButton>(qPrintable(button));
+    QVERIFY(clicked->isEnabled());
+    clicked->click();
+    QCOMPARE(m_desktop->textQuestions.size(), 1);
+    QCOMPARE(m_desktop->textQuestions.constFirst().defaultText,
+             button == QLatin1String("RotateEditBtn") ? QStringLiteral("Two") : QString());
+    QCOMPARE(listed(list), after);
+    QCOMPARE(m_desktop->warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
+}
+
+void TestVisitorOptions::languageMessage_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("warning");
+    const QStringList one{"de=Komm zurück!"};
+    const auto notOne = [](const QString &text) {
+        return QStringLiteral("\"%1\" is not a language and a message. Write a language tag such as de, fr-CA or "
+                              "zh-Hant, then = and the message, as in de=Komm zurück!")
+            .arg(text);
+    };
+    QTest::newRow("added") << " fr-CA = Reviens vite! " << QStringList{"de=Komm zurück!", "fr-CA=Reviens vite!"} << "";
+    QTest::newRow("script and region") << "zh-Hant-TW=回來" << QStringList{"de=Komm zurück!", "zh-Hant-TW=回來"} << "";
+    QTest::newRow("blank: nothing") << "  " << one << "";
+    QTest::newRow("no tag") << "Komm zurück!" << one << notOne("Komm zurück!");
+    QTest::newRow("not a tag") << "german=Komm" << one << notOne("german=Komm");
+    QTest::newRow("underscore") << "fr_CA=Reviens" << one << notOne("fr_CA=Reviens");
+    QTest::newRow("no message") << "fr=" << one << notOne("fr=");
+    QTest::newRow("the same tag") << "DE=Hallo" << one << "There is a message for \"DE\" already. Remove it first.";
+}
+
+// Messages by language are typed as tag=message; the tag is checked as a language tag, and a
+// refused entry leaves the table as it was and says why.
+void TestVisitorOptions::languageMessage()
+{
+    QFETCH(QString, answer);
+    QFETCH(QStringList, after);
+    QFETCH(QString, warning);
+    control<QCheckBox>("LanguagesCBX")->click();
+    m_desktop->textAnswers = {QStringLiteral("de=Komm zurück!"), answer};
+    control<QPushButton>("LanguageAddBtn")->click();
+    control<QPushButton>("LanguageAddBtn")->click();
+    QCOMPARE(listed(control<QListWidget>("LanguageMessagesList")), after);
+    QCOMPARE(m_desktop->warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
+    auto *remove = control<QPushButton>("LanguageRemoveBtn");
+    QVERIFY(remove->isEnabled());
+    control<QListWidget>("LanguageMessagesList")->setCurrentRow(0);
+    remove->click();
+    QCOMPARE(listed(control<QListWidget>("LanguageMessagesList")), after.mid(1));
+}
+
 void TestVisitorOptions::optionsReachCodeAndFile()
 {
     control<QLineEdit>("MessageEdit")->setText(QStringLiteral("Come back!"));
@@ -244,6 +362,11 @@ void TestVisitorOptions::shortcutsTickTheOptions_data()
     QTest::newRow("Alt+O") << int(Qt::Key_O) << "RotateCBX";
     QTest::newRow("Alt+I") << int(Qt::Key_I) << "FaviconBadgeCBX";
     QTest::newRow("Alt+V") << int(Qt::Key_V) << "ClockTimingCBX";
+    QTest::newRow("Alt+K") << int(Qt::Key_K) << "AnalyticsCBX";
+    QTest::newRow("Alt+U") << int(Qt::Key_U) << "TitlePlaceholderCBX";
+    QTest::newRow("Alt+W") << int(Qt::Key_W) << "WelcomeBackCBX";
+    QTest::newRow("Alt+Q") << int(Qt::Key_Q) << "SoundAfterClickCBX";
+    QTest::newRow("Alt+X") << int(Qt::Key_X) << "LanguagesCBX";
 }
 
 // With the page in view, each option's letter ticks it, and none of them reaches a control of

@@ -24,9 +24,14 @@ const HOSTILE_MESSAGES = [
     ['placeholder name', '%qb_soundfile% and %QB_REDIRECTURL%'],
 ];
 
+// A case may also give `readied` (how many muted play() calls the code made to ready its sound at
+// a click; 'click' clicks the page's text) and `outcome` (what every alert sound's play() got).
+//
 // Times are milliseconds after the first step; in titles, M stands for the message and P for the
 // page's own title. Steps: 'hide', 'show', a number (run the page's clock that long), 'hash'
-// (note the location's fragment and clear it). Those cases run on the test's clock, with the
+// (note the location's fragment and clear it), 'reload' and 'new-session' (the page opened again in
+// the same tab, on the test's time, in the same browser session or a new one), { title } (the page sets its own title), { jump }
+// (see the late-wake rows). Those cases run on the test's clock, with the
 // visibility the test sets, so every engine must give the same timeline.
 //
 // Cases of another kind leave both to the browser: 'real-hide' (the browser hides the page
@@ -261,6 +266,273 @@ export const CASES = [
         titles: [[0, 'M'], [1000, 'R1'], [2000, 'R2'], [3000, 'M'], [3500, 'P']],
         plays: [],
     },
+    {
+        // An unread count the page puts in its title while hidden is the page's title from then on:
+        // the alternation shows it, and the return keeps it.
+        name: 'the page\'s own title: one it sets while hidden alternates with the message and stays after the return',
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...silent, clockTiming: true },
+        steps: ['hide', 1500, { title: 'Inbox (3)' }, 4000, 'show'],
+        titles: [[1000, 'M'], [1500, 'Inbox (3)'], [3000, 'M'], [4000, 'Inbox (3)'], [5000, 'M'],
+            [5500, 'Inbox (3)']],
+        plays: [],
+        endTitle: 'Inbox (3)',
+    },
+    {
+        // The browser collapses the blanks of what the script writes: the script compares with what
+        // it reads back, so its own message is never taken for a title of the page's.
+        name: 'the page\'s own title: the script\'s own message, its blanks collapsed by the browser, is not taken for it',
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...silent, clockTiming: true,
+            message: 'Come   back\tnow' },
+        steps: ['hide', 3500, 'show'],
+        titles: [[1000, 'Come back now'], [2000, 'P'], [3000, 'Come back now'], [3500, 'P']],
+        plays: [],
+    },
+    {
+        name: 'the page\'s own title, counted, without pulsation: one it sets while hidden stays after the return',
+        settings: { activationDelay: '1', pulsate: false, ...silent, reducedMotion: true },
+        steps: ['hide', 500, { title: 'Inbox (1)' }, 1000, { title: 'Inbox (2)' }, 1000, 'show'],
+        titles: [[500, 'Inbox (1)'], [1000, 'M'], [1500, 'Inbox (2)']],
+        plays: [],
+        endTitle: 'Inbox (2)',
+    },
+    {
+        // The events carry whether the alert had started and the seconds away, rounded; the first
+        // return comes before the alert.
+        name: 'tell the analytics: quorble:alert and quorble:return on window, and the same in dataLayer',
+        probe: { dataLayer: 'array' },
+        settings: { activationDelay: '2', pulsate: false, ...silent, analytics: true },
+        steps: ['hide', 1000, 'show', 'hide', 5400, 'show'],
+        titles: [[3000, 'M'], [6400, 'P']],
+        plays: [],
+        told: [[1000, 'quorble:return', false, 1], [3000, 'quorble:alert', true, 2], [6400, 'quorble:return', true, 5]],
+        dataLayer: [{ event: 'quorble_return', quorble_alerted: false, quorble_away_s: 1 }, { event: 'quorble_alert' },
+            { event: 'quorble_return', quorble_alerted: true, quorble_away_s: 5 }],
+    },
+    {
+        name: 'tell the analytics: a dataLayer that is not an array is left alone, and the redirect still comes',
+        probe: { dataLayer: 'object' },
+        settings: { activationDelay: '0', pulsate: false, ...silent, analytics: true, clockTiming: true,
+            redirectUrl: '{base}/landing/told' },
+        steps: ['hide', 1500, 'show'],
+        titles: [[0, 'M'], [1500, 'P']],
+        plays: [],
+        told: [[0, 'quorble:alert', true, 0], [1500, 'quorble:return', true, 2]],
+        dataLayer: 'object',
+        redirect: '{base}/landing/told',
+    },
+    {
+        // Each message takes the page's title at each step, so a title the page sets on the way
+        // comes into the next one.
+        name: '{title} in the messages: the page\'s own title in its place, as the page has it now',
+        settings: { activationDelay: '0', pulsate: false, pulseDelay: '1', ...silent, titlePlaceholder: true,
+            message: 'Don\'t forget: {title}', rotate: true, rotateMessages: ['{title}, {title}'] },
+        steps: ['hide', 500, { title: 'Inbox (3) $& $1' }, 1000, 'show'],
+        titles: [[0, 'Don\'t forget: Host page'], [500, 'Inbox (3) $& $1'], [1000, 'Inbox (3) $& $1, Inbox (3) $& $1'],
+            [1500, 'Inbox (3) $& $1']],
+        plays: [],
+        endTitle: 'Inbox (3) $& $1',
+    },
+    {
+        name: '{title} without that option: the message shows it as it is',
+        settings: { activationDelay: '0', pulsate: false, ...silent, clockTiming: true,
+            message: 'Don\'t forget: {title}' },
+        steps: ['hide', 500, 'show'],
+        titles: [[0, 'M'], [500, 'P']],
+        plays: [],
+    },
+    {
+        // A return before the alert is not greeted; after it, the greeting shows for its time and
+        // the page's title comes back.
+        name: 'welcome back: an alerted visitor is greeted for 2 seconds, then the page\'s title',
+        settings: { activationDelay: '1', pulsate: false, ...silent, welcomeBack: true,
+            welcomeMessage: 'Welcome back, {title}!', welcomeIndex: 1 /* 2 seconds */ },
+        steps: ['hide', 500, 'show', 1000, 'hide', 2000, 'show', 3000],
+        titles: [[2500, 'M'], [3500, 'P'], [3500, 'W'], [5500, 'P']],
+        plays: [],
+    },
+    {
+        name: 'welcome back: hidden again during the greeting, the page\'s title is taken and the alert runs again',
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...silent, welcomeBack: true,
+            welcomeIndex: 9 /* 10 seconds */, titlePlaceholder: true, welcomeMessage: 'Hi again, {title}' },
+        steps: ['hide', 1500, 'show', 1000, 'hide', 1500, 'show', 10000],
+        titles: [[1000, 'M'], [1500, 'P'], [1500, 'Hi again, Host page'], [2500, 'P'], [3500, 'M'], [4000, 'P'],
+            [4000, 'Hi again, Host page'], [14000, 'P']],
+        plays: [],
+    },
+    {
+        // A single title change, so it shows for a visitor who asked for less motion too.
+        name: 'welcome back with reduced motion asked for: shown, without any pulsation',
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...silent, welcomeBack: true,
+            welcomeMessage: 'Welcome back!', welcomeIndex: 0 /* 1 second */, reducedMotion: true },
+        probe: { reducedMotion: true },
+        steps: ['hide', 2500, 'show', 2000],
+        titles: [[0, 'M'], [2500, 'P'], [2500, 'W'], [3500, 'P']],
+        plays: [],
+    },
+    {
+        name: 'welcome back: no greeting when the redirect is about to happen',
+        settings: { activationDelay: '0', pulsate: false, ...silent, welcomeBack: true,
+            redirectUrl: '{base}/landing/greeted' },
+        steps: ['hide', 1500, 'show'],
+        titles: [[0, 'M'], [1500, 'P']],
+        plays: [],
+        redirect: '{base}/landing/greeted',
+    },
+    ...HOSTILE_MESSAGES.map(([what, message]) => ({
+        name: `hostile values stay data: a welcome-back message with ${what}`,
+        settings: { activationDelay: '0', pulsate: false, ...silent, welcomeBack: true, welcomeIndex: 0,
+            welcomeMessage: message },
+        steps: ['hide', 500, 'show', 1500],
+        titles: [[0, 'M'], [500, 'P'], [500, 'W'], [1500, 'P']],
+        plays: [],
+    })),
+    {
+        // The first click readies the sound, muted and once; the alert's own sound then plays in
+        // every engine, WebKitGTK included, which refuses it without the click.
+        name: 'sound after the first click: the click readies the sound once, quietly, and the alert\'s sound plays',
+        settings: { activationDelay: '0', pulsate: false, soundDelay: '1', ...oneSound, soundAfterClick: true },
+        steps: ['click', 'click', 'hide', 1100, 'show'],
+        titles: [[0, 'M'], [1100, 'P']],
+        plays: [[1000, 0.8]],
+        readied: 1,
+        outcome: 'played',
+    },
+    {
+        name: 'sound after the first click: refusals stay silent, the readying one too',
+        refusePlay: true,
+        settings: { activationDelay: '0', pulsate: false, soundDelay: '1', ...oneSound, soundAfterClick: true },
+        steps: ['click', 'hide', 1100, 'show'],
+        titles: [[0, 'M'], [1100, 'P']],
+        plays: [[1000, 0.8]],
+        readied: 1,
+        refusal: 'NotAllowedError',
+    },
+    {
+        name: 'sound after the first click, without a click: nothing is readied',
+        settings: { activationDelay: '0', pulsate: false, soundDelay: '1', ...oneSound, soundAfterClick: true },
+        steps: ['hide', 1100, 'show'],
+        titles: [[0, 'M'], [1100, 'P']],
+        plays: [[1000, 0.8]],
+    },
+    {
+        // The alert is noted in the session's storage: the next page view of the same session does
+        // not alert, a new session does.
+        name: 'how often, each browser session: a second page view in the same session does not alert, a new session does',
+        settings: { once: true, onceScopeIndex: 1, activationDelay: '1', pulsate: false, ...silent },
+        steps: ['hide', 1500, 'show', 'reload', 'hide', 1500, 'show', 'new-session', 'hide', 1500, 'show'],
+        titles: [[1000, 'M'], [1500, 'P'], [4000, 'M'], [4500, 'P']],
+        plays: [],
+    },
+    {
+        // Noted with the time in the site's local storage: new sessions within two days do not
+        // alert, one after them does.
+        name: 'how often, every 2 days: new sessions within the days do not alert, one after them does',
+        settings: { once: true, onceScopeIndex: 2, onceDaysIndex: 1 /* 2 days */, activationDelay: '1',
+            pulsate: false, ...silent },
+        steps: ['hide', 1500, 'show', 'new-session', { jump: 86400000 }, 'hide', 1500, 'show', 'new-session',
+            { jump: 86400000 }, 'hide', 1500, 'show'],
+        titles: [[1000, 'M'], [1500, 'P'], [172804000, 'M'], [172804500, 'P']],
+        plays: [],
+    },
+    {
+        name: 'how often, where the browser refuses storage: once per page view, and no error',
+        probe: { storage: 'refused' },
+        settings: { once: true, onceScopeIndex: 1, activationDelay: '1', pulsate: false, ...silent },
+        steps: ['hide', 1500, 'show', 'hide', 1500, 'show', 'reload', 'hide', 1500, 'show'],
+        titles: [[1000, 'M'], [1500, 'P'], [4000, 'M'], [4500, 'P']],
+        plays: [],
+    },
+    {
+        name: 'messages by language: an exact tag the browser asks for first',
+        probe: { languages: ['it', 'fr-CA', 'de-AT'] },
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...silent, languages: true,
+            languageMessages: ['de=Komm zurück!', 'fr=Reviens !', 'FR-ca=Reviens vite!'] },
+        steps: ['hide', 2500, 'show'],
+        titles: [[1000, 'Reviens vite!'], [2000, 'P']],
+        plays: [],
+    },
+    {
+        name: 'messages by language: then the primary subtag',
+        probe: { languages: ['it', 'de-AT'] },
+        settings: { activationDelay: '0', pulsate: false, ...silent, languages: true,
+            languageMessages: ['de=Komm zurück!', 'fr-CA=Reviens vite!'] },
+        steps: ['hide', 500, 'show'],
+        titles: [[0, 'Komm zurück!'], [500, 'P']],
+        plays: [],
+    },
+    {
+        name: 'messages by language: none the browser asks for, the main message',
+        probe: { languages: ['ja', 'en-US'] },
+        settings: { activationDelay: '0', pulsate: false, ...silent, languages: true,
+            languageMessages: ['de=Komm zurück!', 'fr-CA=Reviens vite!'] },
+        steps: ['hide', 500, 'show'],
+        titles: [[0, 'M'], [500, 'P']],
+        plays: [],
+    },
+    ...HOSTILE_MESSAGES.map(([what, message]) => ({
+        name: `hostile values stay data: a message by language with ${what}`,
+        probe: { languages: ['pt-BR'] },
+        settings: { activationDelay: '0', pulsate: false, ...silent, languages: true,
+            languageMessages: [`pt=${message}`] },
+        steps: ['hide', 500, 'show'],
+        titles: [[0, message], [500, 'P']],
+        plays: [],
+    })),
+    // The classic script's rows, run on the visitor script too: the visitor script keeps what they
+    // prove. "Counted" rows turn the visitor script on with an option that changes nothing here
+    // (reduced motion, which this visitor did not ask for); the others with the clock timing.
+    {
+        // Only the first hide alerts; the return after the second one has no title of the script's
+        // to put back, but still redirects.
+        name: 'visitor script, activate only once: a second hide starts nothing, every return redirects',
+        settings: { once: true, activationDelay: '1', pulsate: false, ...silent, redirectUrl: '#back',
+            clockTiming: true },
+        steps: ['hide', 2000, 'hash', 'show', 'hash', 'hide', 5000, 'show', 'hash', 'hide', 5000, 'show', 'hash'],
+        titles: [[1000, 'M'], [2000, 'P']],
+        plays: [],
+        hashes: ['', '#back', '#back', '#back'],
+    },
+    {
+        name: 'visitor script, counted, activate only once: a second hide starts nothing',
+        settings: { once: true, activationDelay: '1', pulsate: false, ...silent, reducedMotion: true },
+        steps: ['hide', 2000, 'show', 'hide', 5000, 'show'],
+        titles: [[1000, 'M'], [2000, 'P']],
+        plays: [],
+    },
+    {
+        name: 'visitor script, a return before the activation delay: nothing starts later',
+        settings: { activationDelay: '1', pulsate: true, pulseDelay: '1', soundDelay: '1', ...oneSound,
+            repeatIndex: 0, clockTiming: true },
+        steps: ['hide', 500, 'show'],
+        titles: [],
+        plays: [],
+    },
+    {
+        name: 'visitor script, counted, a return before the activation delay: nothing starts later',
+        settings: { activationDelay: '1', pulsate: true, pulseDelay: '1', soundDelay: '1', ...oneSound,
+            repeatIndex: 0, reducedMotion: true },
+        steps: ['hide', 999, 'show', 500, 'hide', 999, 'show'],
+        titles: [],
+        plays: [],
+    },
+    {
+        name: 'visitor script, a return during the quick pulsation ends it, and the next hide starts afresh',
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '3', soundDelay: '2', ...oneSound,
+            reducedMotion: true },
+        steps: ['hide', 2600, 'show', 2400, 'hide', 9500, 'show'],
+        titles: [[2000, 'M'], [2250, '...'], [2500, 'M'], [2600, 'P'], [7000, 'M'], ...quick(7000), [11000, 'P'],
+            [14000, 'M'], [14500, 'P']],
+        plays: [[2000, 0.8], [7000, 0.8]],
+    },
+    {
+        name: 'visitor script, redirect: on the return and only then',
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...silent, clockTiming: true,
+            redirectUrl: '{base}/landing/welcome-back' },
+        steps: ['hide', 2500, 'show'],
+        titles: [[1000, 'M'], [2000, 'P']],
+        plays: [],
+        redirect: '{base}/landing/welcome-back',
+    },
     ...HOSTILE_MESSAGES.map(([what, message]) => ({
         name: `hostile values stay data: a rotating message with ${what}`,
         settings: { activationDelay: '0', pulsate: false, pulseDelay: '1', ...silent, rotate: true,
@@ -300,6 +572,26 @@ export const CASES = [
         throttled: { chromium: true, firefox: true, webkit: false },
     },
     {
+        // A click in the page before it is hidden lets the hidden tab's sound play in WebKitGTK too.
+        name: 'sound after the first click, in a tab really hidden after a click: the sound plays',
+        kind: 'real-hide',
+        click: true,
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', soundDelay: '3', ...oneSound,
+            soundAfterClick: true },
+        hiddenPlay: 'played',
+        // Firefox ESR holds this hidden tab's timers to once a second in some runs and not in others
+        // (it was clicked in, and its sound plays): no bound there.
+        throttled: { chromium: true, firefox: null, webkit: false },
+    },
+    {
+        name: 'sound after the first click, in a tab really hidden without a click: WebKitGTK still refuses',
+        kind: 'real-hide',
+        settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', soundDelay: '3', ...oneSound,
+            soundAfterClick: true },
+        hiddenPlay: { chromium: 'played', firefox: 'played', webkit: 'NotAllowedError' },
+        throttled: { chromium: true, firefox: true, webkit: false },
+    },
+    {
         // Silent: a hidden tab wakes once a second, so with the clock the quick pulsation's 250 ms
         // steps show whichever step that second lands on.
         name: 'visitor script in a tab really hidden: the title alternates, the badge shows, the return restores both',
@@ -307,12 +599,31 @@ export const CASES = [
         page: { icons: TWO_ICONS },
         settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...silent, clockTiming: true,
             faviconBadge: true, stopAfter: true, stopAfterIndex: 7, redirectOnlyAlerted: true, reducedMotion: true,
-            rotate: true, rotateMessages: ['Second message'] },
+            rotate: true, rotateMessages: ['Second message'], analytics: true, titlePlaceholder: true,
+            welcomeBack: true, welcomeIndex: 0, once: true, onceScopeIndex: 1, languages: true,
+            languageMessages: ['x-klingon=Not this one', 'tlh=Not this one either'] },
     },
     {
         name: 'left by a link and back through the back/forward cache: the page shows its own title',
         kind: 'back-forward',
         settings: { activationDelay: '1', pulsate: true, pulseDelay: '1', ...silent },
+        persisted: true,
+    },
+    {
+        // After a return from the cache the page is hidden again: it alerts again, and the return
+        // after that restores the title.
+        name: 'back through the back/forward cache, then hidden again: the alert runs again',
+        kind: 'back-forward',
+        hideAfter: true,
+        settings: { activationDelay: '0', pulsate: false, ...silent },
+        persisted: true,
+    },
+    {
+        name: 'visitor script back through the back/forward cache, then hidden again: the alert runs again',
+        kind: 'back-forward',
+        hideAfter: true,
+        page: { icons: TWO_ICONS },
+        settings: { activationDelay: '0', pulsate: false, ...silent, once: true, onceScopeIndex: 2, faviconBadge: true },
         persisted: true,
     },
     {
@@ -332,7 +643,9 @@ export const CASES = [
         page: { icons: TWO_ICONS },
         settings: { activationDelay: '0', pulsate: true, pulseDelay: '1', ...oneSound, clockTiming: true,
             faviconBadge: true, stopAfter: true, redirectOnlyAlerted: true, reducedMotion: true, rotate: true,
-            rotateMessages: ['Second message'], redirectUrl: '{base}/landing/never' },
+            rotateMessages: ['Second message'], redirectUrl: '{base}/landing/never', analytics: true,
+            titlePlaceholder: true, welcomeBack: true, soundAfterClick: true, once: true, onceScopeIndex: 2,
+            languages: true, languageMessages: ['tlh=Not this one'] },
         persisted: true,
     },
 ];

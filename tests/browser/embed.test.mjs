@@ -83,15 +83,26 @@ async function runClockCase(tab, c, settings, engine) {
     const firstRequest = server.requests.length;
     await tab.goto(url);
     const pageTitle = await checkContent(tab, c.page);
+    await freshStorage(tab);
 
     const t0 = await tab.evaluate(() => Date.now());
     const hashes = [];
     let ownIcons = null;
     const iconsSeen = [];
     let seen = await probe(tab);
+    let shown = false;
+    const earlierPages = { titles: [], plays: [] }; // what the page views before a reload saw
+    const address = url;
     for (const step of c.steps) {
         if (typeof step === 'number') {
             await runClock(tab, step);
+            // After the return: what the page shows a while later (a welcome-back message ending).
+            if (shown) {
+                await settle(tab);
+                seen = await probe(tab);
+            }
+        } else if (typeof step === 'object' && 'title' in step) {
+            await tab.evaluate((v) => { document.title = v; }, step.title);
         } else if (typeof step === 'object') {
             await jumpClock(tab, step.jump);
         } else if (step === 'mark') {
@@ -103,7 +114,22 @@ async function runClockCase(tab, c, settings, engine) {
             else
                 await settle(tab);
             iconsSeen.push(await probe(tab));
+        } else if (step === 'reload' || step === 'new-session') {
+            // The page opened again in the same tab, on the test's time; a new session starts
+            // without the old one's session storage.
+            const now = await tab.evaluate(() => Date.now());
+            if (step === 'new-session')
+                await tab.evaluate(() => { sessionStorage.clear(); });
+            earlierPages.titles.push(...seen.titles);
+            earlierPages.plays.push(...seen.plays);
+            url = `${address}?qbclock=${now}`;
+            await tab.goto(url);
+            await checkContent(tab, c.page);
+            seen = await probe(tab);
+        } else if (step === 'click') {
+            await tab.click('#content');
         } else if (step === 'hide') {
+            shown = false;
             await setHidden(tab, true);
         } else if (step === 'hash') {
             hashes.push(await tab.evaluate(() => {
@@ -115,6 +141,7 @@ async function runClockCase(tab, c, settings, engine) {
             // Settle first: a redirect takes the page away with the return.
             await settle(tab);
             seen = await tab.evaluate(() => { window.__qbSetHidden(false); return window.__qbSnapshot(); });
+            shown = true;
         }
     }
 
@@ -130,28 +157,41 @@ async function runClockCase(tab, c, settings, engine) {
         assert.equal(later.titles.length, seen.titles.length, 'no title change after the return');
         assert.equal(later.plays.length, seen.plays.length, 'no sound after the return');
         seen = later;
-        assert.equal(seen.title, pageTitle);
+        assert.equal(seen.title, c.endTitle ?? pageTitle);
         assert.equal(await tab.url(), url, 'no navigation');
     }
 
-    const names = { M: settings.message, P: pageTitle };
+    seen.titles = [...earlierPages.titles, ...seen.titles];
+    seen.plays = [...earlierPages.plays, ...seen.plays];
+    const names = { M: settings.message, P: pageTitle, W: settings.welcomeMessage };
     (settings.rotateMessages ?? []).forEach((m, i) => { names[`R${i + 1}`] = m; });
     if (c.titles) {
         assert.deepEqual(seen.titles.map(({ t, v }) => [t - t0, v]),
             c.titles.map(([t, v]) => [t, names[v] ?? v]));
     }
     if (c.plays) {
-        assert.deepEqual(seen.plays.map((p) => [p.t - t0, volume(p.volume, engine)]),
+        // A muted play() readies the sound at a click; the others are the alert's sounds.
+        const sounds = seen.plays.filter((p) => !p.muted);
+        assert.deepEqual(sounds.map((p) => [p.t - t0, volume(p.volume, engine)]),
             c.plays.map(([t, v]) => [t, volume(v, engine)]));
         if (c.refusal) {
             const refusal = forEngine(c.refusal, engine);
-            assert.deepEqual(seen.plays.map((p) => p.outcome), c.plays.map(() => refusal));
+            assert.deepEqual(seen.plays.map((p) => p.outcome), seen.plays.map(() => refusal));
         }
+        if (c.outcome)
+            assert.deepEqual(sounds.map((p) => p.outcome), c.plays.map(() => c.outcome));
+        assert.equal(seen.plays.length - sounds.length, c.readied ?? 0, 'muted play() calls that ready the sound');
         for (const p of seen.plays)
             assert.ok(sameAddress(p.src, settings.customSound), `plays ${p.src}`);
     }
     if (c.hashes)
         assert.deepEqual(hashes, c.hashes);
+    if (c.told) {
+        assert.deepEqual(seen.told.map(({ t, type, detail }) => [t - t0, type, detail]),
+            c.told.map(([t, type, alerted, awaySeconds]) => [t, type, { alerted, awaySeconds }]));
+    }
+    if (c.dataLayer)
+        assert.deepEqual(seen.dataLayer, c.dataLayer);
     if (c.badge) {
         // While the alert runs the page has one icon, the badge; afterwards its own again, the very
         // elements in their places.
@@ -175,12 +215,33 @@ async function runClockCase(tab, c, settings, engine) {
     assert.deepEqual(seen.rejections, [], 'unhandled rejections');
 }
 
+// A page of the test server starts without what an earlier case left in the site's storage
+// (WebKitGTK's windows share one profile).
+const freshStorage = (tab) => tab.evaluate(() => {
+    try { localStorage.clear(); sessionStorage.clear(); } catch { /* refused on purpose */ }
+});
+
 // The browser hides the page itself and runs the page's timers as it does for a hidden tab.
 async function runRealHide(tab, c, settings, engine, t) {
     const url = server.add(hostPage(generate(settings), c.page ?? {}), { probe: { clock: 'real', visibility: 'real' } });
     await tab.goto(url);
     await checkContent(tab);
+    await freshStorage(tab);
     assert.equal((await probe(tab)).visibilityState, 'visible');
+    if (c.click) {
+        // The visitor clicks in the page before leaving it: the code readies the sound, muted.
+        await tab.click('#content');
+        const readied = await waitUntil(async () => {
+            const s = await probe(tab);
+            return s.plays.length > 0 && s.plays[0].outcome !== 'pending' ? s : null;
+        }, 'the sound readied at the click');
+        assert.equal(readied.plays.length, 1, 'readied once');
+        assert.equal(readied.plays[0].muted, true, 'readied without a sound');
+        assert.equal(readied.plays[0].outcome, 'played', 'the click lets it play');
+        await tab.click('#content');
+        await settle(tab);
+        assert.equal((await probe(tab)).plays.length, 1, 'a second click readies nothing');
+    }
     if (!settings.enableSound) {
         await runRealHideSilent(tab, c, settings);
         return;
@@ -196,10 +257,10 @@ async function runRealHide(tab, c, settings, engine, t) {
         const first = v.indexOf(message);
         const own = v.indexOf(HOST_TITLE, first + 1);
         const again = v.indexOf(message, own + 1);
-        if (!(first >= 0 && own > first && again > own) || s.plays.length === 0
-            || s.plays[0].outcome === 'pending')
+        const sounds = s.plays.filter((p) => !p.muted);
+        if (!(first >= 0 && own > first && again > own) || sounds.length === 0 || sounds[0].outcome === 'pending')
             return null;
-        const quick = s.titles.filter((x) => x.t >= s.plays[0].t).map((x) => x.v);
+        const quick = s.titles.filter((x) => x.t >= sounds[0].t).map((x) => x.v);
         const dots = quick.indexOf('...');
         return dots >= 0 && quick.indexOf(message, dots + 1) > dots ? s : null;
     }, 'the title to alternate and a sound to be tried while hidden', 30000);
@@ -213,15 +274,17 @@ async function runRealHide(tab, c, settings, engine, t) {
     assert.equal(back.pendingTimers, 0, 'the return stops every timer of the script');
     assert.deepEqual(back.events.filter((e) => e.type === 'visibilitychange').map((e) => e.state),
         ['hidden', 'visible']);
+    back.plays = back.plays.filter((p) => !p.muted);
     assert.equal(volume(back.plays[0].volume, engine), volume(0.8, engine));
     assert.equal(back.plays[0].outcome, forEngine(c.hiddenPlay, engine), 'what play() got in the hidden tab');
     // The quick pulsation's first '...' is due 250 ms after the sound. Woken once a second it
     // comes near a second later; only a far-off bound is asserted either way.
     const dots = back.titles.find((x) => x.t >= back.plays[0].t && x.v === '...');
     const wait = dots.t - back.plays[0].t;
-    if (forEngine(c.throttled, engine))
+    const throttled = forEngine(c.throttled, engine);
+    if (throttled === true)
         assert.ok(wait >= 600, `the hidden tab's 250 ms timer waited ${wait} ms`);
-    else
+    else if (throttled === false)
         assert.ok(wait < 1000, `the hidden tab's 250 ms timer waited ${wait} ms`);
     assert.deepEqual(back.errors, [], 'script errors');
     assert.deepEqual(back.rejections, [], 'unhandled rejections');
@@ -263,10 +326,13 @@ async function runRealHideSilent(tab, c, settings) {
 // Away by a link and back with the Back button.
 async function runBackForward(tab, c, settings, engine, t) {
     const away = `${server.base}/landing/away`;
+    // The test hides the page itself where the case does so; the browser's own hiding is left alone.
+    const stub = c.alerting || c.hideAfter;
     const url = server.add(hostPage(generate(settings), { link: away, ...c.page }),
-        { probe: { clock: 'real', visibility: c.alerting ? 'stub' : 'real' }, cache: true });
+        { probe: { clock: 'real', visibility: stub ? 'stub' : 'real' }, cache: true });
     await tab.goto(url);
     await checkContent(tab, 'link');
+    await freshStorage(tab);
     const own = await tab.evaluate(() => {
         window.__qbSameDocument = true;
         window.__qbMarkIcons();
@@ -318,6 +384,22 @@ async function runBackForward(tab, c, settings, engine, t) {
         const states = seen.events.filter((e) => e.type === 'visibilitychange').map((e) => e.state);
         assert.deepEqual(states, ['hidden', 'visible']);
         assert.equal(seen.pendingTimers, 0, 'the return stops every timer of the script');
+    }
+    if (c.hideAfter) {
+        // The page restored from the cache still notices the next hide, and the return after it.
+        await setHidden(tab, true);
+        const again = await waitUntil(async () => {
+            const s = await probe(tab);
+            return s.title === settings.message ? s : null;
+        }, 'the alert after the return from the cache');
+        if (settings.faviconBadge)
+            assert.equal(again.icons.length, 1, 'the badge while hidden again');
+        const back = await tab.evaluate(() => { window.__qbSetHidden(false); return window.__qbSnapshot(); });
+        assert.equal(back.title, HOST_TITLE, 'the page\'s own title after the second return');
+        assert.equal(back.pendingTimers, 0, 'no timer after the second return');
+        if (seen.sameDocument)
+            assert.deepEqual(back.icons, own.icons, 'the page\'s own icon elements after the second return');
+        assert.deepEqual(back.errors, [], 'script errors');
     }
     assert.deepEqual(seen.errors, [], 'script errors');
     t.diagnostic(`events: ${seen.events.map((e) => e.state ?? `${e.type}${e.persisted ? '(persisted)' : ''}`).join(', ')}`);

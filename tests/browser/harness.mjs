@@ -115,20 +115,48 @@ export function hostPage(code, { beforeTitle = false, link = null, icons = [] } 
 // a real tab switch. visibility 'real': the browser's own, recorded as it changes.
 //
 // reducedMotion: the page's matchMedia says the visitor asked for reduced motion.
-function pageProbe({ refusePlay = false, clock = 'fake', visibility = 'stub', start = 0, reducedMotion = false }) {
+//
+// storage 'refused': the page's sessionStorage and localStorage throw, as in a private mode that
+// blocks them. A page address with ?qbclock=MS starts the fake clock there (a reload that keeps
+// the test's time).
+//
+// dataLayer: 'array' gives the page an empty window.dataLayer, as a tag manager does; 'object' one
+// that is not an array, whose push throws.
+function pageProbe({ refusePlay = false, clock = 'fake', visibility = 'stub', start = 0, reducedMotion = false,
+    dataLayer = null, storage = null, languages = null }) {
     const q = {
         hidden: false,
         titles: [],     // every title the page set, as the tab shows it: {t, v}
-        plays: [],      // every play(): {t, volume, src, outcome}
+        plays: [],      // every play(): {t, volume, muted, src, outcome}
         rejections: [], // unhandled promise rejections
         errors: [],     // uncaught errors
         events: [],     // visibilitychange, pagehide and pageshow as the page saw them
+        told: [],       // the quorble:alert and quorble:return events window received: {t, type, detail}
     };
     window.__qb = q;
+    for (const type of ['quorble:alert', 'quorble:return'])
+        window.addEventListener(type, (e) => { q.told.push({ t: Date.now(), type, detail: e.detail }); });
+    if (dataLayer === 'array')
+        window.dataLayer = [];
+    else if (dataLayer === 'object')
+        window.dataLayer = { push() { throw new Error('not an array'); } };
 
     const pending = new Map(); // timer id -> timer, for the fake clock and the count
+    if (languages) {
+        // The languages the visitor's browser asks for.
+        Object.defineProperty(Navigator.prototype, 'languages', { configurable: true, get: () => languages.slice() });
+        Object.defineProperty(Navigator.prototype, 'language', { configurable: true, get: () => languages[0] });
+    }
+    if (storage === 'refused') {
+        for (const name of ['sessionStorage', 'localStorage']) {
+            const refuse = { configurable: true, get() { throw new DOMException('The storage is off.', 'SecurityError'); } };
+            try { Object.defineProperty(Window.prototype, name, refuse); } catch { /* an own property below */ }
+            try { Object.defineProperty(window, name, refuse); } catch { /* the prototype's above */ }
+        }
+    }
     if (clock === 'fake') {
-        let now = start;
+        const at = new URLSearchParams(location.search).get('qbclock');
+        let now = at === null ? start : Number(at);
         let nextId = 1;
         const RealDate = Date;
         function FakeDate(...args) {
@@ -260,7 +288,7 @@ function pageProbe({ refusePlay = false, clock = 'fake', visibility = 'stub', st
     // still leaves an unhandled rejection behind.
     const play = HTMLMediaElement.prototype.play;
     HTMLMediaElement.prototype.play = function () {
-        const rec = { t: Date.now(), volume: this.volume, src: this.src, outcome: 'pending' };
+        const rec = { t: Date.now(), volume: this.volume, muted: this.muted, src: this.src, outcome: 'pending' };
         q.plays.push(rec);
         const real = refusePlay
             ? Promise.reject(new DOMException(
@@ -303,6 +331,8 @@ function pageProbe({ refusePlay = false, clock = 'fake', visibility = 'stub', st
     // A plain copy: what a driver hands back must not depend on how it serialises live objects.
     window.__qbSnapshot = () => ({
         ...JSON.parse(JSON.stringify(q)),
+        dataLayer: Array.isArray(window.dataLayer) ? JSON.parse(JSON.stringify(window.dataLayer))
+            : typeof window.dataLayer,
         pendingTimers: pending.size,
         title: document.title,
         visibilityState: document.visibilityState,

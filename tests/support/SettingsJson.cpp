@@ -38,6 +38,11 @@ const std::map<QString, bool EmbedSettings::*> visitorFlags = {
     {QStringLiteral("rotate"), &EmbedSettings::rotate},
     {QStringLiteral("faviconBadge"), &EmbedSettings::faviconBadge},
     {QStringLiteral("clockTiming"), &EmbedSettings::clockTiming},
+    {QStringLiteral("analytics"), &EmbedSettings::analytics},
+    {QStringLiteral("titlePlaceholder"), &EmbedSettings::titlePlaceholder},
+    {QStringLiteral("welcomeBack"), &EmbedSettings::welcomeBack},
+    {QStringLiteral("soundAfterClick"), &EmbedSettings::soundAfterClick},
+    {QStringLiteral("languages"), &EmbedSettings::languages},
 };
 
 } // namespace
@@ -61,6 +66,14 @@ bool settingsFromJson(const QJsonObject &o, EmbedSettings *settings, QString *ba
             ok = readText(v, &s.redirectUrl);
         else if (key == QLatin1String("customSound"))
             ok = readText(v, &s.customSound);
+        else if (key == QLatin1String("welcomeMessage"))
+            ok = readText(v, &s.welcomeMessage);
+        else if (key == QLatin1String("welcomeIndex") && v.isDouble())
+            s.welcomeIndex = v.toInt();
+        else if (key == QLatin1String("onceScopeIndex") && v.isDouble())
+            s.onceScopeIndex = v.toInt();
+        else if (key == QLatin1String("onceDaysIndex") && v.isDouble())
+            s.onceDaysIndex = v.toInt();
         else if (key == QLatin1String("once") && v.isBool())
             s.once = v.toBool();
         else if (key == QLatin1String("pulsate") && v.isBool())
@@ -77,6 +90,8 @@ bool settingsFromJson(const QJsonObject &o, EmbedSettings *settings, QString *ba
             s.stopAfterIndex = v.toInt();
         else if (key == QLatin1String("rotateMessages") && v.isArray())
             ok = readTexts(v.toArray(), &s.rotateMessages);
+        else if (key == QLatin1String("languageMessages") && v.isArray())
+            ok = readTexts(v.toArray(), &s.languageMessages);
         else if (const auto flag = visitorFlags.find(key); flag != visitorFlags.end() && v.isBool())
             s.*(flag->second) = v.toBool();
         else

@@ -216,7 +216,16 @@ std::optional<CommandOutcome> collectOverrides(const QCommandLineParser &parser,
             break;
         case Action::SetValue: {
             if (setting->kind() == SettingsModel::Kind::TextList) {
-                value = parser.values(option.longName()); // one value per time the option is given
+                const QStringList texts = parser.values(option.longName()); // one per time the option is given
+                for (const QString &text : texts) {
+                    if (option.setting == SettingKey::LanguageMessages && !EmbedGenerator::languageEntry(text))
+                        return usageError(
+                            QCoreApplication::translate("CommandLine",
+                                                        "Invalid value \"%1\" for --%2. Use TAG=TEXT with a language "
+                                                        "tag such as de, fr-CA or zh-Hant, and a text.")
+                                .arg(text, option.longName()));
+                }
+                value = texts;
                 break;
             }
             const QString text = parser.values(option.longName()).constLast(); // the last one given wins

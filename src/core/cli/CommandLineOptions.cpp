@@ -36,6 +36,32 @@ QStringList repeatChoices()
     return choices;
 }
 
+// The welcome-back list as seconds.
+QStringList welcomeChoices()
+{
+    QStringList choices;
+    const qsizetype n = EmbedGenerator::welcomeItems().size();
+    for (int i = 0; i < n; ++i)
+        choices << QString::number(EmbedGenerator::welcomeSeconds(i));
+    return choices;
+}
+
+// The once-scope list by short names; the window's words may be translated, these stay.
+QStringList onceScopeChoices()
+{
+    return {QStringLiteral("page"), QStringLiteral("session"), QStringLiteral("days")};
+}
+
+// The once-days list as days.
+QStringList onceDaysChoices()
+{
+    QStringList choices;
+    const qsizetype n = EmbedGenerator::onceDaysItems().size();
+    for (int i = 1; i <= n; ++i)
+        choices << QString::number(i);
+    return choices;
+}
+
 // The stop-after list as minutes.
 QStringList stopAfterChoices()
 {
@@ -153,6 +179,53 @@ QList<CommandLineOptions::Option> makeTable()
          QT_TRANSLATE_NOOP("CommandLine", "Take the pulse from the clock, so a slowed-down tab stays in step.")},
         {names("no-clock-timing"), A::TurnOff, SettingKey::ClockTiming, nullptr,
          QT_TRANSLATE_NOOP("CommandLine", "Count the pulse by the page's timers.")},
+        {names("analytics"), A::TurnOn, SettingKey::TellAnalytics, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Tell the site's analytics when the alert starts and when the visitor comes back: "
+                           "quorble:alert and quorble:return events on window, and quorble_alert and "
+                           "quorble_return in window.dataLayer when it is an array.")},
+        {names("no-analytics"), A::TurnOff, SettingKey::TellAnalytics, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Send no events.")},
+        {names("title-placeholder"), A::TurnOn, SettingKey::TitlePlaceholder, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Replace {title} in the messages with the page's own title.")},
+        {names("no-title-placeholder"), A::TurnOff, SettingKey::TitlePlaceholder, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Show {title} in the messages as it is.")},
+        {names("welcome-back"), A::TurnOn, SettingKey::WelcomeBack, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Greet a visitor who comes back after the alert with the text --welcome-message "
+                           "sets, for the time --welcome-seconds sets; never before a redirect.")},
+        {names("no-welcome-back"), A::TurnOff, SettingKey::WelcomeBack, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Put the page's title back at once on the return.")},
+        {names("welcome-message"), A::SetValue, SettingKey::WelcomeMessage, QT_TRANSLATE_NOOP("CommandLine", "TEXT"),
+         QT_TRANSLATE_NOOP("CommandLine", "The welcome-back text.")},
+        {names("welcome-seconds"), A::SetValue, SettingKey::WelcomeTime, QT_TRANSLATE_NOOP("CommandLine", "SECONDS"),
+         QT_TRANSLATE_NOOP("CommandLine", "How long the welcome-back text shows."), welcomeChoices},
+        {names("sound-after-click"), A::TurnOn, SettingKey::SoundAfterClick, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Ready the sound, muted, at the visitor's first click, key press or touch, so that "
+                           "browsers which want a click before any sound can play a later alert's sound.")},
+        {names("no-sound-after-click"), A::TurnOff, SettingKey::SoundAfterClick, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Leave the sound alone until the alert.")},
+        {names("once-scope"), A::SetValue, SettingKey::OnceScope, QT_TRANSLATE_NOOP("CommandLine", "SCOPE"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "With --once, how long once lasts: page (each page view), session (each browser "
+                           "session), days (the days --once-days sets)."),
+         onceScopeChoices},
+        {names("once-days"), A::SetValue, SettingKey::OnceDays, QT_TRANSLATE_NOOP("CommandLine", "DAYS"),
+         QT_TRANSLATE_NOOP("CommandLine", "With --once-scope days, the days before a visitor is alerted again."),
+         onceDaysChoices},
+        {names("languages"), A::TurnOn, SettingKey::Languages, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Show a visitor whose browser asks for one of the --language-message languages that "
+                           "message instead of the main one.")},
+        {names("no-languages"), A::TurnOff, SettingKey::Languages, nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Show every visitor the main message.")},
+        {names("language-message"), A::SetValue, SettingKey::LanguageMessages,
+         QT_TRANSLATE_NOOP("CommandLine", "TAG=TEXT"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "A message for the visitors whose browser asks for the language TAG (a language tag "
+                           "such as de, fr-CA or zh-Hant); give it once per language. These replace the stored "
+                           "ones.")},
     };
 }
 

@@ -15,6 +15,31 @@ public:
     virtual void shown() = 0;
 };
 
+namespace {
+
+// The messages with the main one in the visitor's language: an exact tag first, then the primary
+// subtag, in the order the browser asks for its languages.
+QStringList inLanguage(const ScriptValues &v, const QStringList &asked)
+{
+    QStringList messages = v.messages;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QString &language : asked) {
+            const QString k = language.toLower();
+            for (const auto &[tag, message] : v.languages) {
+                const bool match =
+                    pass ? k.section(QLatin1Char('-'), 0, 0) == tag.section(QLatin1Char('-'), 0, 0) : k == tag;
+                if (match) {
+                    messages[0] = message;
+                    return messages;
+                }
+            }
+        }
+    }
+    return messages;
+}
+
+} // namespace
+
 // embed.js
 class AlertSimulation::ClassicScript final : public AlertSimulation::Script
 {
@@ -117,16 +142,20 @@ public:
         : m_sim(sim)
         , m_v(values)
         , m_asksForReducedMotion(asksForReducedMotion)
+        , m_base(inLanguage(values, sim.m_visitor.languages))
+        , m_messages(m_base)
     {}
 
     void hidden() override
     {
-        if (m_run || (m_v.once && m_count > 0))
+        greeted();
+        if (m_run || (m_v.once && m_count > 0) || done())
             return;
         m_run = true;
         m_on = false;
         m_pageTitle = m_sim.m_title;
         m_shown = m_pageTitle;
+        m_seen = m_pageTitle;
         m_t = m_v.clockTiming ? m_sim.m_now : 0;
         m_played = 0;
         tick();
@@ -136,11 +165,19 @@ public:
     {
         m_sim.clearTimer(m_id);
         m_id = 0;
+        greeted();
         if (m_run) {
             m_run = false;
+            own();
             title(m_pageTitle);
             if (m_v.faviconBadge)
                 m_sim.setBadge(false);
+            if (m_on && !m_v.welcome.isEmpty() && m_v.redirectUrl.isEmpty()) {
+                title(m_v.titlePlaceholder ? QString(m_v.welcome).replace(QStringLiteral("{title}"), m_pageTitle)
+                                           : m_v.welcome);
+                m_greet = true;
+                m_id = m_sim.setTimeout([this] { greeted(); }, m_v.welcomeMs);
+            }
         }
         if (!m_v.redirectUrl.isEmpty() && (!m_v.redirectOnlyAlerted || m_alerted))
             m_sim.navigate(m_v.redirectUrl);
@@ -155,35 +192,83 @@ private:
         if (value != m_shown) {
             m_shown = value;
             m_sim.setTitle(value);
+            m_seen = m_sim.m_title;
         }
+    }
+
+    // A title the page set since the script's last write is the page's own from now on.
+    void own()
+    {
+        if (m_sim.m_title != m_seen) {
+            m_pageTitle = m_sim.m_title;
+            m_shown = m_pageTitle;
+            m_seen = m_pageTitle;
+        }
+    }
+
+    // Whether the browser's storage says the alert already ran for the scope of "once"; storage that
+    // throws says no, which leaves the page view's own count.
+    bool done() const
+    {
+        if (m_v.onceScope == OnceScope::PageView || m_sim.m_visitor.storageRefused)
+            return false;
+        const std::optional<qint64> &v = m_v.onceScope == OnceScope::Session ? m_sim.m_sessionNote : m_sim.m_localNote;
+        if (m_v.onceScope == OnceScope::Session)
+            return v.has_value();
+        return v && m_sim.m_now - *v >= 0 && m_sim.m_now - *v < qint64(m_v.onceDays) * 86400000;
+    }
+
+    void note()
+    {
+        if (m_v.onceScope == OnceScope::PageView || m_sim.m_visitor.storageRefused)
+            return;
+        (m_v.onceScope == OnceScope::Session ? m_sim.m_sessionNote : m_sim.m_localNote) = m_sim.m_now;
+    }
+
+    // The welcome-back message ends: the page's own title again.
+    void greeted()
+    {
+        if (!m_greet)
+            return;
+        m_greet = false;
+        m_sim.clearTimer(m_id);
+        m_id = 0;
+        own();
+        title(m_pageTitle);
     }
 
     void tick()
     {
         m_id = 0;
+        own();
         const qint64 t = m_v.clockTiming ? m_sim.m_now - m_t : m_t;
         const qint64 a = t - m_v.start;
         qint64 next = -a;
         if (a >= 0) {
+            if (m_v.titlePlaceholder) {
+                for (qsizetype i = 0; i < m_messages.size(); ++i)
+                    m_messages[i] = QString(m_base.at(i)).replace(QStringLiteral("{title}"), m_pageTitle);
+            }
             if (!m_on) {
                 m_on = true;
                 ++m_count;
+                note();
                 m_alerted = m_v.redirectOnlyAlerted;
                 m_calm = m_v.reducedMotion && m_asksForReducedMotion;
                 if (m_v.faviconBadge)
                     m_sim.setBadge(true);
             }
             if (m_v.stopAfter && t >= m_v.stopAfterMs) {
-                title(m_v.messages.constFirst());
+                title(m_messages.constFirst());
                 return;
             }
-            const qint64 n = m_v.messages.size();
+            const qint64 n = m_messages.size();
             const qint64 k = a / m_v.pulseDelay;
-            const QString &m = m_v.messages.at((m_v.pulse ? k >> 1 : k) % n);
+            const QString &m = m_messages.at((m_v.pulse ? k >> 1 : k) % n);
             QString value = (m_v.pulse && !(k & 1)) ? m_pageTitle : m;
             next = (m_v.pulse || n > 1) ? (k + 1) * m_v.pulseDelay - a : kNever;
             if (m_calm) {
-                value = m_v.messages.constFirst();
+                value = m_messages.constFirst();
                 next = kNever;
             }
             if (m_v.sound) {
@@ -218,6 +303,7 @@ private:
     const bool m_asksForReducedMotion;
     QString m_pageTitle;
     QString m_shown;
+    QString m_seen; // the title as the tab showed it after the script's last write
     bool m_run = false;
     bool m_on = false;
     int m_count = 0;
@@ -226,9 +312,14 @@ private:
     bool m_alerted = false;
     bool m_calm = false;
     qint64 m_played = 0;
+    bool m_greet = false;     // the welcome-back message is up
+    const QStringList m_base; // the messages, the main one in the visitor's language
+    QStringList m_messages;   // the messages as shown: with the page's title for "{title}"
 };
 
 AlertSimulation::AlertSimulation(const ScriptValues &values, const Visitor &visitor)
+    : m_values(values)
+    , m_visitor(visitor)
 {
     // Code pasted above <title> runs while the page has no title yet.
     if (!visitor.codeBeforeTitle)
@@ -340,6 +431,29 @@ void AlertSimulation::setTitle(const QString &title)
     if (!m_keepHistory)
         m_titles.clear();
     m_titles.append({m_now, m_title});
+}
+
+void AlertSimulation::reload()
+{
+    m_timers.clear();
+    m_hidden = false;
+    m_badge = false;
+    m_title = shownTitle(m_visitor.pageTitle);
+    if (m_values.visitorScript)
+        m_script = std::make_unique<VisitorScript>(*this, m_values, m_visitor.asksForReducedMotion);
+    else
+        m_script = std::make_unique<ClassicScript>(*this, m_values);
+}
+
+void AlertSimulation::newSession()
+{
+    m_sessionNote.reset();
+    reload();
+}
+
+void AlertSimulation::setPageTitle(const QString &title)
+{
+    setTitle(title);
 }
 
 void AlertSimulation::play(int volume)

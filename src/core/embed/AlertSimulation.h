@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 // What the generated script does in a visitor's tab, played without a browser: the same values
 // the generator writes (ScriptValues), the same steps as the script (the classic one or the
@@ -44,6 +45,9 @@ public:
         // milliseconds in a visible tab and to about a second in a hidden one; the browser tests'
         // clock runs it every millisecond.
         qint64 shortestInterval = 1;
+        // The browser refuses the page its storage (private modes, blocked cookies): every access throws.
+        bool storageRefused = false;
+        QStringList languages; // the languages the browser asks for, as navigator.languages lists them
     };
 
     // What the tab shows `ms` after the visitor left it (and stayed away): the title, the badge,
@@ -64,6 +68,12 @@ public:
     // The visitor leaves the tab, comes back.
     void hide();
     void show();
+    // The visitor opens the page again (a new page view), in the same browser session or in a new
+    // one: the script starts afresh, on the same clock, with what the browser stored for the site.
+    void reload();
+    void newSession();
+    // The page's own code sets its title, as a page with an unread count does while it is hidden.
+    void setPageTitle(const QString &title);
     // Moves the clock, running every timer that comes due on the way.
     void runFor(qint64 ms);
     // With `keep` false, titles() and plays() hold only the latest of each, so a simulation that
@@ -123,4 +133,9 @@ private:
     std::map<int, Timer> m_timers; // by id: the order timers were set in
     int m_nextTimer = 1;
     std::unique_ptr<Script> m_script;
+    ScriptValues m_values;
+    Visitor m_visitor;
+    // What the script noted in the browser's storage for the site: when the alert last started.
+    std::optional<qint64> m_sessionNote;
+    std::optional<qint64> m_localNote;
 };

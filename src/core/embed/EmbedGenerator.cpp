@@ -8,6 +8,7 @@
 #include "core/text/TextRules.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -47,6 +48,29 @@ constexpr std::array<RepeatEntry, 8> kStopAfter = {{
     {60, QT_TRANSLATE_NOOP("EmbedGenerator", "60 minutes")},
 }};
 constexpr int kDefaultStopAfterIndex = 3;
+
+// How long the welcome-back message shows, in seconds.
+constexpr std::array<RepeatEntry, 10> kWelcomeTimes = {{
+    {1, QT_TRANSLATE_NOOP("EmbedGenerator", "1 second")},
+    {2, QT_TRANSLATE_NOOP("EmbedGenerator", "2 seconds")},
+    {3, QT_TRANSLATE_NOOP("EmbedGenerator", "3 seconds")},
+    {4, QT_TRANSLATE_NOOP("EmbedGenerator", "4 seconds")},
+    {5, QT_TRANSLATE_NOOP("EmbedGenerator", "5 seconds")},
+    {6, QT_TRANSLATE_NOOP("EmbedGenerator", "6 seconds")},
+    {7, QT_TRANSLATE_NOOP("EmbedGenerator", "7 seconds")},
+    {8, QT_TRANSLATE_NOOP("EmbedGenerator", "8 seconds")},
+    {9, QT_TRANSLATE_NOOP("EmbedGenerator", "9 seconds")},
+    {10, QT_TRANSLATE_NOOP("EmbedGenerator", "10 seconds")},
+}};
+constexpr int kDefaultWelcomeIndex = 2;
+
+// The "Just once" list of the visitor options, in the order of OnceScope.
+constexpr std::array<const char *, 3> kOnceScopes = {
+    QT_TRANSLATE_NOOP("EmbedGenerator", "each page view"),
+    QT_TRANSLATE_NOOP("EmbedGenerator", "each browser session"),
+    QT_TRANSLATE_NOOP("EmbedGenerator", "every few days"),
+};
+constexpr int kMaxOnceDays = 365;
 
 // Hidden tabs wake their timers at most once a second, and the visitor script divides by its
 // delays: neither may be shorter.
@@ -141,6 +165,37 @@ QStringList rotation(const EmbedSettings &s)
     return messages;
 }
 
+// How long "Activate only once" lasts; the page view when it is off or the index is outside the list.
+OnceScope onceScope(const EmbedSettings &s)
+{
+    if (!s.once || s.onceScopeIndex < 1 || s.onceScopeIndex >= int(kOnceScopes.size()))
+        return OnceScope::PageView;
+    return OnceScope(s.onceScopeIndex);
+}
+
+// The messages by language the code gets: the usable entries, the first of each tag.
+QList<std::pair<QString, QString>> languageTable(const EmbedSettings &s)
+{
+    QList<std::pair<QString, QString>> table;
+    if (!s.languages)
+        return table;
+    QStringList seen;
+    for (const QString &entry : s.languageMessages) {
+        const auto e = EmbedGenerator::languageEntry(entry);
+        if (!e || seen.contains(e->first.toLower()))
+            continue;
+        seen << e->first.toLower();
+        table.append({e->first.toLower(), e->second});
+    }
+    return table;
+}
+
+// The welcome-back message, empty when the option is off or has no text.
+QString welcome(const EmbedSettings &s)
+{
+    return s.welcomeBack ? controlTrimmed(s.welcomeMessage) : QString();
+}
+
 } // namespace
 
 namespace EmbedGenerator {
@@ -176,10 +231,62 @@ int stopAfterMinutes(int stopAfterIndex)
     return kStopAfter[size_t(stopAfterIndex)].total;
 }
 
+QStringList welcomeItems()
+{
+    QStringList items;
+    for (const RepeatEntry &entry : kWelcomeTimes)
+        items << translated(entry.text);
+    return items;
+}
+
+int welcomeSeconds(int welcomeIndex)
+{
+    if (welcomeIndex < 0 || welcomeIndex >= int(kWelcomeTimes.size()))
+        welcomeIndex = kDefaultWelcomeIndex;
+    return kWelcomeTimes[size_t(welcomeIndex)].total;
+}
+
+QStringList onceScopeItems()
+{
+    QStringList items;
+    for (const char *text : kOnceScopes)
+        items << translated(text);
+    return items;
+}
+
+QStringList onceDaysItems()
+{
+    QStringList items{translated(QT_TRANSLATE_NOOP("EmbedGenerator", "1 day"))};
+    for (int n = 2; n <= kMaxOnceDays; ++n)
+        items << translated(QT_TRANSLATE_NOOP("EmbedGenerator", "%1 days")).arg(n);
+    return items;
+}
+
+bool isLanguageTag(const QString &tag)
+{
+    static const QRegularExpression bcp47(
+        QStringLiteral("^[A-Za-z]{2,3}(?:-[A-Za-z]{3}){0,3}(?:-[A-Za-z]{4})?(?:-(?:[A-Za-z]{2}|[0-9]{3}))?"
+                       "(?:-(?:[A-Za-z0-9]{5,8}|[0-9][A-Za-z0-9]{3}))*$"));
+    return bcp47.match(tag).hasMatch();
+}
+
+std::optional<std::pair<QString, QString>> languageEntry(const QString &entry)
+{
+    const qsizetype mark = entry.indexOf(QLatin1Char('='));
+    if (mark < 0)
+        return std::nullopt;
+    const QString tag = controlTrimmed(entry.left(mark));
+    const QString message = controlTrimmed(entry.mid(mark + 1));
+    if (!isLanguageTag(tag) || message.isEmpty())
+        return std::nullopt;
+    return std::pair{tag, message};
+}
+
 bool usesVisitorScript(const EmbedSettings &s)
 {
     return s.reducedMotion || s.stopAfter || s.redirectOnlyAlerted || !rotation(s).isEmpty() || s.faviconBadge ||
-           s.clockTiming;
+           s.clockTiming || s.analytics || s.titlePlaceholder || !welcome(s).isEmpty() ||
+           (s.soundAfterClick && s.enableSound) || onceScope(s) != OnceScope::PageView || !languageTable(s).isEmpty();
 }
 
 QString warningText(EmbedFailure failure)
@@ -321,6 +428,14 @@ std::variant<ScriptValues, EmbedFailure> scriptValues(const EmbedSettings &s)
         v.redirectOnlyAlerted = s.redirectOnlyAlerted;
         v.faviconBadge = s.faviconBadge;
         v.clockTiming = s.clockTiming;
+        v.analytics = s.analytics;
+        v.titlePlaceholder = s.titlePlaceholder;
+        v.welcome = welcome(s);
+        v.welcomeMs = welcomeSeconds(s.welcomeIndex) * 1000;
+        v.soundAfterClick = s.soundAfterClick && s.enableSound;
+        v.onceScope = onceScope(s);
+        v.languages = languageTable(s);
+        v.onceDays = (s.onceDaysIndex >= 0 && s.onceDaysIndex < kMaxOnceDays) ? s.onceDaysIndex + 1 : 1;
     }
     return v;
 }
@@ -357,14 +472,30 @@ EmbedResult generate(const EmbedSettings &s)
             messages << QLatin1Char('\'') + escapeScriptString(m) + QLatin1Char('\'');
         values.append({QStringLiteral("%QB_MESSAGES%"), messages.join(QLatin1Char(','))});
         values.append({QStringLiteral("%QB_STOPAFTER%"), QString::number(v.stopAfterMs)});
+        values.append({QStringLiteral("%QB_WELCOME%"), escapeScriptString(v.welcome)});
+        values.append({QStringLiteral("%QB_WELCOMEMS%"), QString::number(v.welcomeMs)});
+        values.append({QStringLiteral("%QB_ONCEDAYS%"), QString::number(v.onceDays)});
+        QStringList languages;
+        for (const auto &[tag, message] : v.languages)
+            languages << QLatin1Char('\'') + escapeScriptString(tag) + QLatin1Char('\'')
+                      << QLatin1Char('\'') + escapeScriptString(message) + QLatin1Char('\'');
+        values.append({QStringLiteral("%QB_LANGS%"), languages.join(QLatin1Char(','))});
         QStringList parts;
-        const std::array<std::pair<bool, const char *>, 6> used = {{
+        const std::array<std::pair<bool, const char *>, 14> used = {{
             {v.sound, "snd"},
             {v.reducedMotion, "rm"},
             {v.stopAfter, "stop"},
             {v.redirectOnlyAlerted, "alerted"},
             {v.faviconBadge, "badge"},
             {v.clockTiming, "clock"},
+            {v.analytics, "ev"},
+            {v.titlePlaceholder, "tt"},
+            {!v.welcome.isEmpty(), "wb"},
+            {v.soundAfterClick, "click"},
+            {v.onceScope != OnceScope::PageView, "keep"},
+            {v.onceScope == OnceScope::Session, "sess"},
+            {v.onceScope == OnceScope::Days, "days"},
+            {!v.languages.isEmpty(), "lang"},
         }};
         for (const auto &[on, part] : used) {
             if (on)

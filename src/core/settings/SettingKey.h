@@ -27,6 +27,16 @@ enum class SettingKey {
     RotateMessages,
     FaviconBadge,
     ClockTiming,
+    TellAnalytics,
+    TitlePlaceholder,
+    WelcomeBack,
+    WelcomeMessage,
+    WelcomeTime,
+    SoundAfterClick,
+    OnceScope,
+    OnceDays,
+    Languages,
+    LanguageMessages,
 };
 Q_DECLARE_METATYPE(SettingKey)
 

@@ -12,6 +12,9 @@ QList<SettingsModel::Setting> makeTable()
     const int sounds = SoundCatalog::count();
     const int repeats = int(EmbedGenerator::repeatItems().size());
     const int stopAfter = int(EmbedGenerator::stopAfterItems().size());
+    const int welcomeTimes = int(EmbedGenerator::welcomeItems().size());
+    const int onceScopes = int(EmbedGenerator::onceScopeItems().size());
+    const int onceDays = int(EmbedGenerator::onceDaysItems().size());
     return {
         {K::ActivationDelay, QStringLiteral("ActivationDelayEdit"), &S::activationDelay, QStringLiteral("3")},
         {K::Once, QStringLiteral("OnceCBX"), &S::once, false},
@@ -34,6 +37,16 @@ QList<SettingsModel::Setting> makeTable()
         {K::RotateMessages, QStringLiteral("RotateMessagesList"), &S::rotateMessages, QStringList()},
         {K::FaviconBadge, QStringLiteral("FaviconBadgeCBX"), &S::faviconBadge, false},
         {K::ClockTiming, QStringLiteral("ClockTimingCBX"), &S::clockTiming, false},
+        {K::TellAnalytics, QStringLiteral("AnalyticsCBX"), &S::analytics, false},
+        {K::TitlePlaceholder, QStringLiteral("TitlePlaceholderCBX"), &S::titlePlaceholder, false},
+        {K::WelcomeBack, QStringLiteral("WelcomeBackCBX"), &S::welcomeBack, false},
+        {K::WelcomeMessage, QStringLiteral("WelcomeBackEdit"), &S::welcomeMessage, QStringLiteral("Welcome back!")},
+        {K::WelcomeTime, QStringLiteral("WelcomeBackCB"), &S::welcomeIndex, 2, welcomeTimes}, // 3 seconds
+        {K::SoundAfterClick, QStringLiteral("SoundAfterClickCBX"), &S::soundAfterClick, false},
+        {K::OnceScope, QStringLiteral("OnceScopeCB"), &S::onceScopeIndex, 0, onceScopes}, // each page view
+        {K::OnceDays, QStringLiteral("OnceDaysCB"), &S::onceDaysIndex, 0, onceDays},      // 1 day
+        {K::Languages, QStringLiteral("LanguagesCBX"), &S::languages, false},
+        {K::LanguageMessages, QStringLiteral("LanguageMessagesList"), &S::languageMessages, QStringList()},
     };
 }
 

@@ -6,13 +6,14 @@
 class Desktop;
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class SettingsModel;
 
 // "Step 3 - Visitor Options": what the code does beyond the classic script, each option off by
-// default and bound to its row of the settings table. The rotating messages come from the Saved
-// Messages dialog, one at a time.
+// default and bound to its row of the settings table, each described by what the visitor sees. The
+// rotating messages are typed here (Add, Edit, Remove) or picked from the Saved Messages dialog.
 class VisitorOptionsPage : public QWidget
 {
     Q_OBJECT
@@ -33,17 +34,35 @@ signals:
 private:
     void updateEnabled();
     void removeSelectedMessage();
+    void writeRotationMessage();
+    void editSelectedMessage();
+    void addLanguageMessage();
+    void removeLanguageMessage();
 
     SettingsModel &m_settings;
     Desktop &m_desktop;
+    QComboBox *m_onceScopeList = nullptr;
+    QComboBox *m_onceDaysList = nullptr;
     QCheckBox *m_reducedMotionCheck = nullptr;
     QCheckBox *m_stopAfterCheck = nullptr;
     QComboBox *m_stopAfterList = nullptr;
     QCheckBox *m_alertedRedirectCheck = nullptr;
     QCheckBox *m_rotateCheck = nullptr;
     QListWidget *m_rotateList = nullptr;
-    QPushButton *m_addButton = nullptr;
+    QPushButton *m_addButton = nullptr; // from the saved messages
+    QPushButton *m_newButton = nullptr;
+    QPushButton *m_editButton = nullptr;
     QPushButton *m_removeButton = nullptr;
     QCheckBox *m_badgeCheck = nullptr;
     QCheckBox *m_clockCheck = nullptr;
+    QCheckBox *m_analyticsCheck = nullptr;
+    QCheckBox *m_titlePlaceholderCheck = nullptr;
+    QCheckBox *m_welcomeCheck = nullptr;
+    QComboBox *m_welcomeTimeList = nullptr;
+    QLineEdit *m_welcomeEdit = nullptr;
+    QCheckBox *m_soundAfterClickCheck = nullptr;
+    QCheckBox *m_languagesCheck = nullptr;
+    QListWidget *m_languageList = nullptr;
+    QPushButton *m_languageAddButton = nullptr;
+    QPushButton *m_languageRemoveButton = nullptr;
 };

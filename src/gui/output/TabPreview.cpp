@@ -3,15 +3,18 @@
 #include "core/settings/SettingsModel.h"
 #include "gui/widgets/AppFont.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <variant>
 
 namespace {
@@ -127,6 +130,13 @@ TabPreview::TabPreview(SettingsModel &settings, QWidget *parent)
     row->addWidget(m_playButton);
     row->addWidget(m_returnButton);
     row->addWidget(m_titleEdit, 1);
+    m_languageList = new QComboBox(this);
+    m_languageList->setObjectName(QStringLiteral("TabPreviewLanguageCB"));
+    m_languageList->setAccessibleName(tr("Visitor's language in the preview"));
+    m_languageList->setToolTip(tr("The language the visitor's browser asks for"));
+    m_languageList->setFont(appFont(11));
+    m_languageList->hide();
+    row->addWidget(m_languageList);
     layout->addLayout(row);
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("TabPreviewCaption"));
@@ -147,7 +157,8 @@ TabPreview::TabPreview(SettingsModel &settings, QWidget *parent)
             play();
     });
     connect(m_returnButton, &QPushButton::clicked, this, &TabPreview::returnToTab);
-    connect(m_titleEdit, &QLineEdit::textChanged, this, &TabPreview::onSettingsChanged);
+    connect(m_titleEdit, &QLineEdit::textChanged, this, &TabPreview::onPageTitleEdited);
+    connect(m_languageList, &QComboBox::currentIndexChanged, this, &TabPreview::onSettingsChanged);
     connect(&m_settings, &SettingsModel::changed, this, &TabPreview::onSettingsChanged);
     connect(m_frameTimer, &QTimer::timeout, this, &TabPreview::onFrame);
     onSettingsChanged();
@@ -157,13 +168,30 @@ TabPreview::~TabPreview() = default;
 
 QList<QWidget *> TabPreview::focusChain() const
 {
-    return {m_playButton, m_returnButton, m_titleEdit};
+    return {m_playButton, m_returnButton, m_titleEdit, m_languageList};
 }
 
 QString TabPreview::pageTitle() const
 {
     const QString typed = m_titleEdit->text().trimmed();
     return typed.isEmpty() ? m_titleEdit->placeholderText() : typed;
+}
+
+void TabPreview::fillLanguages()
+{
+    const QString chosen = m_languageList->currentData().toString();
+    QStringList tags;
+    if (m_values) {
+        for (const auto &entry : m_values->languages)
+            tags << entry.first;
+    }
+    const QSignalBlocker quiet(m_languageList);
+    m_languageList->clear();
+    m_languageList->addItem(tr("Another language"), QString());
+    for (const QString &tag : std::as_const(tags))
+        m_languageList->addItem(tag, tag);
+    m_languageList->setCurrentIndex(std::max(0, m_languageList->findData(chosen)));
+    m_languageList->setVisible(!tags.isEmpty());
 }
 
 void TabPreview::onSettingsChanged()
@@ -176,11 +204,21 @@ void TabPreview::onSettingsChanged()
         m_values.reset();
         m_problem = EmbedGenerator::warningText(std::get<EmbedFailure>(values));
     }
+    fillLanguages();
     // A running alert starts again with what the settings now say.
     if (m_sim && !m_returned && m_values)
         play();
     else if (!m_values)
         stop();
+    refresh();
+}
+
+void TabPreview::onPageTitleEdited()
+{
+    // While the alert plays, a new title is the page changing its own title in the hidden tab, as a
+    // page with an unread count does; the code takes it as the page's title.
+    if (m_sim && !m_returned)
+        m_sim->setPageTitle(pageTitle());
     refresh();
 }
 
@@ -190,6 +228,9 @@ void TabPreview::play()
         return;
     AlertSimulation::Visitor visitor;
     visitor.pageTitle = pageTitle();
+    const QString language = m_languageList->currentData().toString();
+    if (!language.isEmpty())
+        visitor.languages = QStringList{language};
     // The tab the preview shows is hidden, and browsers run a hidden tab's repeating timers about
     // once a second at most: a zero delay alternates that fast.
     visitor.shortestInterval = kHiddenTabInterval;
@@ -218,9 +259,11 @@ void TabPreview::returnToTab()
 {
     if (!m_sim || m_returned)
         return;
-    m_frameTimer->stop();
     m_sim->show();
     m_returned = true;
+    // A welcome-back message still has its end to play.
+    if (m_sim->pendingTimers() == 0)
+        m_frameTimer->stop();
     refresh();
 }
 
@@ -229,7 +272,7 @@ void TabPreview::setLive(bool live)
     m_live = live;
     if (!live)
         m_frameTimer->stop();
-    else if (m_sim && !m_returned)
+    else if (m_sim && (!m_returned || m_sim->pendingTimers() > 0))
         m_frameTimer->start();
 }
 
@@ -242,12 +285,14 @@ void TabPreview::onFrame()
 
 void TabPreview::advanceBy(qint64 ms)
 {
-    if (!m_sim || m_returned)
+    if (!m_sim || (m_returned && m_sim->pendingTimers() == 0))
         return;
     const qint64 plays = m_sim->playCount();
     m_sim->runFor(ms);
     if (m_sim->playCount() > plays)
         m_soundUntil = m_sim->plays().constLast().at + 1000; // the speaker shows for a second
+    if (m_returned && m_sim->pendingTimers() == 0)
+        m_frameTimer->stop();
     refresh();
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -50,9 +51,11 @@ public:
 
 private:
     void onSettingsChanged();
+    void onPageTitleEdited();
     void onFrame();
     void refresh();
     QString pageTitle() const;
+    void fillLanguages();
 
     SettingsModel &m_settings;
     std::optional<ScriptValues> m_values;
@@ -69,5 +72,6 @@ private:
     QPushButton *m_playButton = nullptr;
     QPushButton *m_returnButton = nullptr;
     QLineEdit *m_titleEdit = nullptr;
+    QComboBox *m_languageList = nullptr; // the visitor's language, shown with messages by language
     QTimer *m_frameTimer = nullptr;
 };

@@ -73,6 +73,9 @@ void TestAlertSimulation::browserTable()
     visitor.pageTitle = page == QLatin1String("preview") ? kPreviewTitle : kHostTitle;
     visitor.codeBeforeTitle = page == QLatin1String("before-title");
     visitor.asksForReducedMotion = c[QStringLiteral("probe")][QStringLiteral("reducedMotion")].toBool();
+    visitor.storageRefused = c[QStringLiteral("probe")][QStringLiteral("storage")] == QLatin1String("refused");
+    for (const QJsonValue &language : c[QStringLiteral("probe")][QStringLiteral("languages")].toArray())
+        visitor.languages << language.toString();
     AlertSimulation sim(std::get<ScriptValues>(values), visitor);
 
     QStringList hashes;
@@ -81,14 +84,22 @@ void TestAlertSimulation::browserTable()
     for (const QJsonValue &step : c[QStringLiteral("steps")].toArray()) {
         if (step.isDouble()) {
             sim.runFor(step.toInteger());
+        } else if (step.isObject() && step.toObject().contains(QStringLiteral("title"))) {
+            sim.setPageTitle(step[QStringLiteral("title")].toString());
         } else if (step.isObject()) {
             sim.jump(step[QStringLiteral("jump")].toInteger());
         } else if (step == QLatin1String("hide")) {
             sim.hide();
         } else if (step == QLatin1String("show")) {
             sim.show();
-            QCOMPARE(sim.pendingTimers(), 0); // nothing runs while the page is visible
+            // Nothing runs while the page is visible, but for the welcome-back message's end.
+            QCOMPARE(sim.pendingTimers(), settings.welcomeBack ? sim.pendingTimers() : 0);
+            QVERIFY(sim.pendingTimers() <= 1);
             QVERIFY(!sim.badge());
+        } else if (step == QLatin1String("reload")) {
+            sim.reload();
+        } else if (step == QLatin1String("new-session")) {
+            sim.newSession();
         } else if (step == QLatin1String("hash")) {
             // The fragment the page's address got since the last look.
             const QStringList since = sim.navigations().mid(navigationsSeen);
@@ -98,12 +109,15 @@ void TestAlertSimulation::browserTable()
         } else if (step == QLatin1String("icons")) {
             QVERIFY(badge && sim.badge()); // the badge is up while the alert runs
         } else {
-            QVERIFY2(step == QLatin1String("mark"), qPrintable(step.toString()));
+            // The page's icons marked, a click in the page: nothing the simulation plays.
+            QVERIFY2(step == QLatin1String("mark") || step == QLatin1String("click"), qPrintable(step.toString()));
         }
     }
 
     // Titles by the table's names: M the message, P the page's title, Rn the rotating messages.
-    QHash<QString, QString> names{{QStringLiteral("M"), settings.message}, {QStringLiteral("P"), visitor.pageTitle}};
+    QHash<QString, QString> names{{QStringLiteral("M"), settings.message},
+                                  {QStringLiteral("P"), visitor.pageTitle},
+                                  {QStringLiteral("W"), settings.welcomeMessage}};
     for (qsizetype i = 0; i < settings.rotateMessages.size(); ++i)
         names.insert(QStringLiteral("R%1").arg(i + 1), settings.rotateMessages.at(i));
     if (c.contains(QStringLiteral("titles"))) {

@@ -413,7 +413,15 @@ void TestGenerator::visitorScript_data()
     const QString stop = QStringLiteral("var qb_StopAfter");
     const QString alerted = QStringLiteral("qb_Alerted");
     const QString sound = QStringLiteral("qb_Sound.play()");
-    const QStringList parts{clock, motion, badge, stop, alerted};
+    const QString told = QStringLiteral("quorble:");
+    const QString placeholder = QStringLiteral("split('{title}')");
+    const QString greeting = QStringLiteral("qb_Greet");
+    const QString ready = QStringLiteral("qb_Ready");
+    const QString session = QStringLiteral("window.sessionStorage");
+    const QString days = QStringLiteral("window.localStorage");
+    const QString languages = QStringLiteral("navigator.languages");
+    const QStringList parts{clock,       motion,   badge, stop,    alerted, told,
+                            placeholder, greeting, ready, session, days,    languages};
     const auto without = [&](const QStringList &these) {
         QStringList rest = parts;
         for (const QString &p : these)
@@ -456,6 +464,84 @@ void TestGenerator::visitorScript_data()
                                    << QStringList{visitor, badge, QStringLiteral("toDataURL")} << without({badge});
     QTest::newRow("clock timing") << Tweak([](EmbedSettings &s) { s.clockTiming = true; })
                                   << QStringList{visitor, clock} << QStringList{counted, motion, badge, stop, alerted};
+    QTest::newRow("analytics") << Tweak([](EmbedSettings &s) { s.analytics = true; })
+                               << QStringList{visitor, told, QStringLiteral("dataLayer")} << without({told});
+    QTest::newRow("{title}") << Tweak([](EmbedSettings &s) { s.titlePlaceholder = true; })
+                             << QStringList{visitor, placeholder} << without({placeholder});
+    QTest::newRow("welcome back, escaped like the message")
+        << Tweak([](EmbedSettings &s) {
+               s.welcomeBack = true;
+               s.welcomeMessage = QStringLiteral(" It's </script> %qb_start% ");
+               s.welcomeIndex = 4;
+           })
+        << QStringList{visitor, greeting,
+                       QStringLiteral("var qb_Welcome = 'It\\'s \\x3C/script> %qb_start%', qb_WelcomeMs = 5000,")}
+        << without({greeting});
+    QTest::newRow("welcome back with {title}") << Tweak([](EmbedSettings &s) {
+        s.welcomeBack = s.titlePlaceholder = true;
+        s.welcomeIndex = 99; // outside the list: 3 seconds
+    }) << QStringList{QStringLiteral("qb_Welcome.split('{title}')"), QStringLiteral("qb_WelcomeMs = 3000,")}
+                                               << QStringList{QStringLiteral("qb_Title(qb_Welcome);")};
+    QTest::newRow("welcome back without text: the classic script") << Tweak([](EmbedSettings &s) {
+        s.welcomeBack = true;
+        s.welcomeMessage = QStringLiteral(" \t");
+    }) << QStringList{classic} << QStringList{visitor};
+    QTest::newRow("welcome text kept while the option is off")
+        << Tweak([](EmbedSettings &s) { s.welcomeMessage = QStringLiteral("Hi"); }) << QStringList{classic}
+        << QStringList{visitor};
+    QTest::newRow("sound after the first click")
+        << Tweak([](EmbedSettings &s) { s.soundAfterClick = true; })
+        << QStringList{visitor, ready, QStringLiteral("'touchstart'"), QStringLiteral("qb_Sound.muted = true;")}
+        << without({ready});
+    QTest::newRow("sound after the first click without sound: the classic script") << Tweak([](EmbedSettings &s) {
+        s.soundAfterClick = true;
+        s.enableSound = false;
+    }) << QStringList{QStringLiteral("var qb_DoSound = 0;")} << QStringList{visitor};
+    QTest::newRow("once each browser session") << Tweak([](EmbedSettings &s) {
+        s.once = true;
+        s.onceScopeIndex = 1;
+    }) << QStringList{visitor, session, QStringLiteral("'__quorble_once'")}
+                                               << without({session});
+    QTest::newRow("once every 365 days") << Tweak([](EmbedSettings &s) {
+        s.once = true;
+        s.onceScopeIndex = 2;
+        s.onceDaysIndex = 364;
+    }) << QStringList{visitor, days, QStringLiteral("var qb_OnceDays = 365;")}
+                                         << without({days});
+    QTest::newRow("once, days outside the list: 1 day") << Tweak([](EmbedSettings &s) {
+        s.once = true;
+        s.onceScopeIndex = 2;
+        s.onceDaysIndex = 365;
+    }) << QStringList{QStringLiteral("var qb_OnceDays = 1;")}
+                                                        << QStringList{};
+    QTest::newRow("a scope without once: the classic script")
+        << Tweak([](EmbedSettings &s) { s.onceScopeIndex = 2; }) << QStringList{classic} << QStringList{visitor};
+    QTest::newRow("once each page view: the classic script")
+        << Tweak([](EmbedSettings &s) { s.once = true; }) << QStringList{classic} << QStringList{visitor};
+    QTest::newRow("a scope outside the list: each page view") << Tweak([](EmbedSettings &s) {
+        s.once = true;
+        s.onceScopeIndex = 3;
+    }) << QStringList{classic} << QStringList{visitor};
+    QTest::newRow("messages by language, escaped like the message; refused entries left out")
+        << Tweak([](EmbedSettings &s) {
+               s.languages = true;
+               s.languageMessages = QStringList{QStringLiteral("fr-CA = It's </script>\u2028 "),
+                                                QStringLiteral("german=Komm"),
+                                                QStringLiteral("it="),
+                                                QStringLiteral("FR-ca=Second"),
+                                                QStringLiteral("no entry"),
+                                                QStringLiteral("de=A=B")};
+           })
+        << QStringList{visitor, languages,
+                       QStringLiteral("var qb_Langs = ['fr-ca','It\\'s \\x3C/script>\\u2028','de','A=B'];")}
+        << without({languages});
+    QTest::newRow("messages by language, all refused: the classic script") << Tweak([](EmbedSettings &s) {
+        s.languages = true;
+        s.languageMessages = QStringList{QStringLiteral("german=Komm")};
+    }) << QStringList{classic} << QStringList{visitor};
+    QTest::newRow("messages by language kept while the option is off")
+        << Tweak([](EmbedSettings &s) { s.languageMessages = QStringList{QStringLiteral("de=Komm")}; })
+        << QStringList{classic} << QStringList{visitor};
     QTest::newRow("no sound: no sound part") << Tweak([](EmbedSettings &s) {
         s.clockTiming = true;
         s.enableSound = false;
@@ -496,7 +582,10 @@ void TestGenerator::visitorScript()
 void TestGenerator::visitorTemplateParts()
 {
     const QStringList known{QStringLiteral("snd"),     QStringLiteral("rm"),    QStringLiteral("stop"),
-                            QStringLiteral("alerted"), QStringLiteral("badge"), QStringLiteral("clock")};
+                            QStringLiteral("alerted"), QStringLiteral("badge"), QStringLiteral("clock"),
+                            QStringLiteral("ev"),      QStringLiteral("tt"),    QStringLiteral("wb"),
+                            QStringLiteral("click"),   QStringLiteral("keep"),  QStringLiteral("sess"),
+                            QStringLiteral("days"),    QStringLiteral("lang")};
     const QRegularExpression mark(QStringLiteral("^//\\?(\\S+)"), QRegularExpression::MultilineOption);
     int marked = 0;
     for (auto it = mark.globalMatch(visitorScriptTemplate()); it.hasNext(); ++marked) {
@@ -514,12 +603,18 @@ void TestGenerator::visitorScriptSize()
     EmbedSettings s = withMessage(QStringLiteral("Don't forget your cart! 🛒"));
     s.redirectUrl = QStringLiteral("https://shop.example/cart?from=tab");
     s.reducedMotion = s.stopAfter = s.redirectOnlyAlerted = s.rotate = s.faviconBadge = s.clockTiming = true;
+    s.analytics = s.titlePlaceholder = s.welcomeBack = s.soundAfterClick = s.once = true;
+    s.onceScopeIndex = 2; // the longest scope: days
+    s.onceDaysIndex = 364;
+    s.languages = true; // two languages
+    s.languageMessages = QStringList{QStringLiteral("de=Vergiss deinen Warenkorb nicht!"),
+                                     QStringLiteral("fr-CA=N'oubliez pas votre panier!")};
     s.rotateMessages = QStringList{QStringLiteral("Your cart misses you"), QStringLiteral("10% off, today only")};
     const EmbedResult r = EmbedGenerator::generate(s);
     QCOMPARE(r.failure, EmbedFailure::None);
     const qsizetype bytes = r.code.toUtf8().size();
     qInfo("every option on: %lld bytes", qlonglong(bytes));
-    QVERIFY2(bytes < 6 * 1024, qPrintable(QString::number(bytes)));
+    QVERIFY2(bytes < 7 * 1024, qPrintable(QString::number(bytes)));
 }
 
 #include "tst_generator.moc"

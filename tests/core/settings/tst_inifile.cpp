@@ -253,7 +253,9 @@ void TestIniFile::settingsRoundTrip()
     QVERIFY(bytes.startsWith("[SETTINGS]\nActivationDelayEdit= 12 \nOnceCBX=1\nPulsateCBX=0\n"));
     // The visitor options follow the twelve settings the file has always had.
     QVERIFY(bytes.contains("\nCustomSoundEdit=https://my.example/s.mp3\nReducedMotionCBX=0\n"));
-    QVERIFY(bytes.endsWith("\nClockTimingCBX=0\nWorkingDir=/home/u/out/\n"));
+    QVERIFY(bytes.contains("\nClockTimingCBX=0\nAnalyticsCBX=0\n"));
+    QVERIFY(bytes.endsWith("\nWelcomeBackCB=2\nSoundAfterClickCBX=0\nOnceScopeCB=0\nOnceDaysCB=0\nLanguagesCBX="
+                           "0\nLanguageMessagesList=\"\"\nWorkingDir=/home/u/out/\n"));
 }
 
 void TestIniFile::settingsDefaultsAndRanges_data()

@@ -44,6 +44,20 @@ const QList<Row> &rows()
          "\"'Hi'\tSale | now \"50%\"\"", 0},
         {"FaviconBadgeCBX", false, true, "1", 0},
         {"ClockTimingCBX", false, true, "1", 0},
+        {"AnalyticsCBX", false, true, "1", 0},
+        {"TitlePlaceholderCBX", false, true, "1", 0},
+        {"WelcomeBackCBX", false, true, "1", 0},
+        {"WelcomeBackEdit", QStringLiteral("Welcome back!"), QStringLiteral("Hi {title}"), "Hi {title}", 0},
+        {"WelcomeBackCB", 2, 9, "9", 10},
+        {"SoundAfterClickCBX", false, true, "1", 0},
+        {"OnceScopeCB", 0, 2, "2", 3},
+        {"OnceDaysCB", 0, 364, "364", 365},
+        {"LanguagesCBX", false, true, "1", 0},
+        {"LanguageMessagesList", QStringList(),
+         QStringList{QStringLiteral("de=Komm zurück!"), QStringLiteral("fr-CA=A = b")},
+         "\"de=Komm zur\xC3\xBC"
+         "ck!\tfr-CA=A = b\"",
+         0},
     };
     return all;
 }

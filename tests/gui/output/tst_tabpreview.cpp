@@ -3,6 +3,7 @@
 #include "gui/output/TabPreview.h"
 #include "SettingsJson.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -44,6 +45,7 @@ private slots:
     void badgeAndSound();
     void zeroDelaysAlternateInConstantMemory();
     void fromTheKeyboard();
+    void visitorsLanguage();
 };
 
 void TestTabPreview::framesMatchTheBrowsers_data()
@@ -51,12 +53,24 @@ void TestTabPreview::framesMatchTheBrowsers_data()
     QTest::addColumn<QJsonObject>("browserCase");
     for (const QJsonValue &v : browserCases()) {
         const QJsonObject c = v.toObject();
-        // One leave and one return, on an ordinary page: what the preview acts out.
+        // One leave and one return, on an ordinary page: what the preview acts out. A title the
+        // page sets on the way is typed into the preview's title field.
         QStringList steps;
-        for (const QJsonValue &s : c[QStringLiteral("steps")].toArray())
-            steps << (s.isDouble() ? QStringLiteral("n") : s.isObject() ? QStringLiteral("jump") : s.toString());
+        for (const QJsonValue &s : c[QStringLiteral("steps")].toArray()) {
+            const QString step = s.isDouble()   ? QStringLiteral("n")
+                                 : s.isObject() ? QStringLiteral("jump")
+                                                : s.toString();
+            const bool pageTitle = s.isObject() && s.toObject().contains(QStringLiteral("title"));
+            // Runs of the clock between the page's own titles count as one.
+            if (!pageTitle && !(step == QLatin1String("n") && !steps.isEmpty() && steps.constLast() == step))
+                steps << step;
+        }
         steps.removeAll(QStringLiteral("mark"));
+        steps.removeAll(QStringLiteral("click"));
         steps.removeAll(QStringLiteral("icons"));
+        // A run of the clock after the return shows what the tab shows then (a welcome-back message).
+        if (steps.size() == 4 && steps.constLast() == QLatin1String("n"))
+            steps.removeLast();
         if (steps != QStringList{"hide", "n", "show"} || c.contains(QStringLiteral("probe")) ||
             c[QStringLiteral("page")].isString() || !c.contains(QStringLiteral("titles")))
             continue;
@@ -78,7 +92,9 @@ void TestTabPreview::framesMatchTheBrowsers()
     preview.setLive(false);
     preview.findChild<QLineEdit *>(QStringLiteral("TabPreviewTitleEdit"))->setText(QStringLiteral("Host page"));
 
-    QHash<QString, QString> names{{QStringLiteral("M"), s.message}, {QStringLiteral("P"), QStringLiteral("Host page")}};
+    QHash<QString, QString> names{{QStringLiteral("M"), s.message},
+                                  {QStringLiteral("P"), QStringLiteral("Host page")},
+                                  {QStringLiteral("W"), s.welcomeMessage}};
     for (qsizetype i = 0; i < s.rotateMessages.size(); ++i)
         names.insert(QStringLiteral("R%1").arg(i + 1), s.rotateMessages.at(i));
     // The title shown at each moment the browsers saw a change: the last change at that moment.
@@ -87,35 +103,46 @@ void TestTabPreview::framesMatchTheBrowsers()
         const QString v = t[1].toString();
         frames[t[0].toInteger()] = AlertSimulation::shownTitle(names.value(v, v));
     }
-    qint64 shownAt = 0;
-    for (const QJsonValue &step : browserCase[QStringLiteral("steps")].toArray()) {
-        if (step.isDouble())
-            shownAt = step.toInteger();
-    }
-
+    auto *titleEdit = preview.findChild<QLineEdit *>(QStringLiteral("TabPreviewTitleEdit"));
     const QString shots = qEnvironmentVariable("QUORBLE_PREVIEW_SHOTS");
     preview.play();
     QVERIFY(preview.tabHidden());
     qint64 now = 0;
+    qint64 until = 0;
     int frame = 0;
-    for (const auto &[at, title] : frames) {
-        if (at >= shownAt)
-            break;
-        preview.advanceBy(at - now);
-        now = at;
-        QCOMPARE(preview.tabTitle(), title);
-        if (!shots.isEmpty()) {
-            QDir().mkpath(shots);
-            preview.grab().save(QStringLiteral("%1/%2-%3-%4ms.png")
-                                    .arg(shots, QTest::currentDataTag())
-                                    .arg(frame++, 2, 10, QLatin1Char('0'))
-                                    .arg(at));
+    auto next = frames.cbegin();
+    for (const QJsonValue &step : browserCase[QStringLiteral("steps")].toArray()) {
+        if (step.isObject() && step.toObject().contains(QStringLiteral("title"))) {
+            titleEdit->setText(step[QStringLiteral("title")].toString());
+            continue;
         }
+        if (step == QLatin1String("show")) {
+            preview.returnToTab();
+            QVERIFY(!preview.tabHidden());
+            // The title the return leaves: the last change at that moment.
+            if (next != frames.cend() && next->first == until)
+                QCOMPARE(preview.tabTitle(), (next++)->second);
+            continue;
+        }
+        if (!step.isDouble())
+            continue;
+        until += step.toInteger();
+        for (; next != frames.cend() && next->first < until; ++next) {
+            preview.advanceBy(next->first - now);
+            now = next->first;
+            QCOMPARE(preview.tabTitle(), next->second);
+            if (!shots.isEmpty()) {
+                QDir().mkpath(shots);
+                preview.grab().save(QStringLiteral("%1/%2-%3-%4ms.png")
+                                        .arg(shots, QTest::currentDataTag())
+                                        .arg(frame++, 2, 10, QLatin1Char('0'))
+                                        .arg(next->first));
+            }
+        }
+        preview.advanceBy(until - now);
+        now = until;
     }
-    preview.advanceBy(shownAt - now);
-    preview.returnToTab();
-    QVERIFY(!preview.tabHidden());
-    QCOMPARE(preview.tabTitle(), QStringLiteral("Host page"));
+    QCOMPARE(preview.tabTitle(), browserCase[QStringLiteral("endTitle")].toString(QStringLiteral("Host page")));
 }
 
 void TestTabPreview::followsTheSettings()
@@ -231,7 +258,8 @@ void TestTabPreview::fromTheKeyboard()
     auto *play = preview->findChild<QPushButton *>(QStringLiteral("TabPreviewPlayBtn"));
     auto *back = preview->findChild<QPushButton *>(QStringLiteral("TabPreviewReturnBtn"));
     QCOMPARE(preview->focusChain(),
-             (QList<QWidget *>{play, back, preview->findChild<QLineEdit *>(QStringLiteral("TabPreviewTitleEdit"))}));
+             (QList<QWidget *>{play, back, preview->findChild<QLineEdit *>(QStringLiteral("TabPreviewTitleEdit")),
+                               preview->findChild<QComboBox *>(QStringLiteral("TabPreviewLanguageCB"))}));
     QVERIFY(!back->isEnabled());
     play->setFocus();
     QTest::keyClick(play, Qt::Key_Space);
@@ -239,6 +267,38 @@ void TestTabPreview::fromTheKeyboard()
     QVERIFY(back->isEnabled());
     QTest::keyClick(back, Qt::Key_Return);
     QVERIFY(!preview->tabHidden());
+}
+
+// With messages by language the preview plays the message for the language chosen beside it.
+void TestTabPreview::visitorsLanguage()
+{
+    SettingsModel settings;
+    settings.setValue(SettingKey::Message, QStringLiteral("Come back!"));
+    settings.setValue(SettingKey::ActivationDelay, QStringLiteral("0"));
+    settings.setValue(SettingKey::Pulsate, false);
+    QWidget window;
+    auto *preview = new TabPreview(settings, &window);
+    preview->setLive(false);
+    window.show();
+    auto *language = preview->findChild<QComboBox *>(QStringLiteral("TabPreviewLanguageCB"));
+    QVERIFY(!language->isVisible()); // no messages by language yet
+    settings.setValue(SettingKey::LanguageMessages,
+                      QStringList{QStringLiteral("de=Komm zurück!"), QStringLiteral("fr-CA=Reviens vite!")});
+    QVERIFY(!language->isVisible()); // the option is still off
+    settings.setValue(SettingKey::Languages, true);
+    QVERIFY(language->isVisible());
+    QCOMPARE(language->count(), 3);
+    preview->play();
+    QCOMPARE(preview->tabTitle(), QStringLiteral("Come back!"));
+    // Choosing a language plays the alert again in it.
+    language->setCurrentIndex(language->findData(QStringLiteral("fr-ca")));
+    QCOMPARE(preview->tabTitle(), QStringLiteral("Reviens vite!"));
+    language->setCurrentIndex(language->findData(QStringLiteral("de")));
+    QCOMPARE(preview->tabTitle(), QStringLiteral("Komm zurück!"));
+    // The choice stays while the table changes around it.
+    settings.setValue(SettingKey::LanguageMessages, QStringList{QStringLiteral("de=Komm bald zurück!")});
+    QCOMPARE(language->currentData().toString(), QStringLiteral("de"));
+    QCOMPARE(preview->tabTitle(), QStringLiteral("Komm bald zurück!"));
 }
 
 QTEST_MAIN(TestTabPreview)
