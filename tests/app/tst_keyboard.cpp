@@ -165,7 +165,8 @@ void TestKeyboard::tabOrder_data()
     QTest::newRow("Step 3 - Visitor Options")
         << "main"
         << "VisitorOptionsPage"
-        << (top + QStringList{"ReducedMotionCBX", "StopAfterCBX", "AlertedRedirectCBX", "RotateCBX", "FaviconBadgeCBX",
+        << (top +
+            QStringList{"ReducedMotionCBX", "StopAfterCBX", "AlertedRedirectCBX", "RotateCBX", "FaviconBadgeCBX",
                         "ClockTimingCBX", "AnalyticsCBX", "TitlePlaceholderCBX", "WelcomeBackCBX", "LanguagesCBX",
                         "SoundAfterClickCBX"} +
             outputPane);
