@@ -9,6 +9,7 @@
 #include "gui/mainwindow/OutputPane.h"
 #include "gui/output/CspDialog.h"
 #include "gui/output/PasteGuideDialog.h"
+#include "gui/output/ScriptTagDialog.h"
 
 #include <QFileInfo>
 #include <QWidget>
@@ -108,8 +109,11 @@ void DeployActions::saveAsScriptFile()
         emit noteRequested(tr("The script file is saved; no script tag was copied"));
         return;
     }
-    m_desktop.copyText(ContentSecurityPolicy::scriptFileTag(controlTrimmed(*address), bytes));
+    const QString tag = ContentSecurityPolicy::scriptFileTag(controlTrimmed(*address), bytes);
+    m_desktop.copyText(tag);
     emit noteRequested(tr("The script tag for %1 is copied to the clipboard").arg(controlTrimmed(*address)));
+    // The tag stays in view, with Copy, while the user puts it in the page.
+    openDialog(new ScriptTagDialog(name, tag, m_desktop, m_window));
 }
 
 void DeployActions::showCspKit()

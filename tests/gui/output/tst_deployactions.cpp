@@ -489,6 +489,21 @@ void TestDeployActions::saveAsScriptFile()
         QCOMPARE(m_desktop->clipboardWrites, tag.isEmpty() ? 0 : 1);
     }
     QVERIFY(!findNamed<QLabel>(*m_form, "StatusLabel1")->text().isEmpty());
+    // A tag that was made stays in view, with Copy, beside the inline code.
+    auto *dialog = m_form->findChild<QDialog *>(QStringLiteral("ScriptTagForm"));
+    QCOMPARE(dialog != nullptr, m_desktop->clipboardWrites > 0);
+    if (dialog) {
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(findNamed<QPlainTextEdit>(*dialog, "ScriptTagEdit")->toPlainText(), m_desktop->clipboard);
+        QVERIFY(findNamed<QLabel>(*dialog, "ScriptTagExplanation")
+                    ->text()
+                    .contains(QDir::toNativeSeparators(out + written)));
+        const QString copied = m_desktop->clipboard;
+        m_desktop->clipboard.clear();
+        findNamed<QPushButton>(*dialog, "ScriptTagCopyBtn")->click();
+        QCOMPARE(m_desktop->clipboard, copied);
+        dialog->close();
+    }
     // Like "Save to txt file", the next dialog starts in that folder.
     QCOMPARE(m_workingFolder->path(), out);
     QCOMPARE(IniFile(m_context.paths.settingsFile)
