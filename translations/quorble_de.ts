@@ -151,7 +151,7 @@
     <message>
         <location line="+10"/>
         <source>Invalid value &quot;%1&quot; for --%2. Use TAG=TEXT with a language tag such as de, fr-CA or zh-Hant, and a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Wert „%1“ für --%2. Verwenden Sie SPRACHE=TEXT mit einem Sprach-Tag wie de, fr-CA oder zh-Hant und einem Text.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -486,92 +486,92 @@
     <message>
         <location line="+2"/>
         <source>Tell the site&apos;s analytics when the alert starts and when the visitor comes back: quorble:alert and quorble:return events on window, and quorble_alert and quorble_return in window.dataLayer when it is an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Webanalyse der Website melden, wann der Alarm startet und wann der Besucher zurückkehrt: die Ereignisse quorble:alert und quorble:return auf window sowie quorble_alert und quorble_return in window.dataLayer, wenn es ein Array ist.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Send no events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ereignisse senden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Replace {title} in the messages with the page&apos;s own title.</source>
-        <translation type="unfinished"></translation>
+        <translation>{title} in den Nachrichten durch den eigenen Titel der Seite ersetzen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show {title} in the messages as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>{title} in den Nachrichten unverändert zeigen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Greet a visitor who comes back after the alert with the text --welcome-message sets, for the time --welcome-seconds sets; never before a redirect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Besucher, der nach dem Alarm zurückkehrt, mit dem von --welcome-message gesetzten Text begrüßen, für die von --welcome-seconds gesetzte Zeit; nie vor einer Weiterleitung.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Put the page&apos;s title back at once on the return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Rückkehr sofort wieder den Titel der Seite zeigen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The welcome-back text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text zur Begrüßung bei der Rückkehr.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>How long the welcome-back text shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lange der Begrüßungstext zu sehen ist.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ready the sound, muted, at the visitor&apos;s first click, key press or touch, so that browsers which want a click before any sound can play a later alert&apos;s sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ton beim ersten Klick, Tastendruck oder Tippen des Besuchers stumm vorbereiten, damit Browser, die vor jedem Ton einen Klick verlangen, den Ton eines späteren Alarms abspielen können.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Leave the sound alone until the alert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ton bis zum Alarm unberührt lassen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SCOPE</source>
-        <translation type="unfinished"></translation>
+        <translation>BEREICH</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>With --once, how long once lasts: page (each page view), session (each browser session), days (the days --once-days sets).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --once, wie lange „einmal“ gilt: page (jeder Seitenaufruf), session (jede Browsersitzung), days (die von --once-days gesetzten Tage).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>DAYS</source>
-        <translation type="unfinished"></translation>
+        <translation>TAGE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>With --once-scope days, the days before a visitor is alerted again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --once-scope days die Tage, bevor ein Besucher erneut alarmiert wird.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show a visitor whose browser asks for one of the --language-message languages that message instead of the main one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einem Besucher, dessen Browser eine der Sprachen von --language-message anfordert, diese Nachricht statt der Hauptnachricht zeigen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show every visitor the main message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedem Besucher die Hauptnachricht zeigen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TAG=TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>SPRACHE=TEXT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A message for the visitors whose browser asks for the language TAG (a language tag such as de, fr-CA or zh-Hant); give it once per language. These replace the stored ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Nachricht für Besucher, deren Browser die Sprache SPRACHE anfordert (ein Sprach-Tag wie de, fr-CA oder zh-Hant); einmal pro Sprache angeben. Sie ersetzen die gespeicherten.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -696,7 +696,7 @@
 <context>
     <name>DeployActions</name>
     <message>
-        <location filename="../src/gui/output/DeployActions.cpp" line="+67"/>
+        <location filename="../src/gui/output/DeployActions.cpp" line="+68"/>
         <source>The embed code is copied with %1 in its start tag: the site puts its nonce there</source>
         <translation>Der Einbettungscode ist mit %1 im Start-Tag kopiert: Die Website setzt dort ihre Nonce ein</translation>
     </message>
@@ -731,7 +731,7 @@
         <translation>Die Skriptdatei ist gespeichert; es wurde kein Script-Tag kopiert</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The script tag for %1 is copied to the clipboard</source>
         <translation>Das Script-Tag für %1 ist in die Zwischenablage kopiert</translation>
     </message>
@@ -826,77 +826,77 @@
     <message>
         <location line="+6"/>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Sekunde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Sekunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Sekunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Sekunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Sekunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>6 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Sekunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>7 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>7 Sekunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>8 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>8 Sekunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>9 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>9 Sekunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Sekunden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>each page view</source>
-        <translation type="unfinished"></translation>
+        <translation>je Seitenaufruf</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>each browser session</source>
-        <translation type="unfinished"></translation>
+        <translation>je Browsersitzung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>every few days</source>
-        <translation type="unfinished"></translation>
+        <translation>alle paar Tage</translation>
     </message>
     <message>
         <location line="+188"/>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tag</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1717,6 +1717,34 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
     </message>
 </context>
 <context>
+    <name>ScriptTagDialog</name>
+    <message>
+        <location filename="../src/gui/output/ScriptTagDialog.cpp" line="+17"/>
+        <source>Script file saved</source>
+        <translation>Skriptdatei gespeichert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The script file is saved as %1. Upload it to your site, then put this tag in your page in place of the inline code:</source>
+        <translation>Die Skriptdatei ist als %1 gespeichert. Laden Sie sie auf Ihre Website hoch und setzen Sie dann dieses Tag anstelle des eingebetteten Codes in Ihre Seite ein:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Script tag</source>
+        <translation>Script-Tag</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <location filename="../src/app/SingleInstance.cpp" line="+47"/>
@@ -1987,17 +2015,17 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
     <message>
         <location line="+7"/>
         <source>Visitor&apos;s language in the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache des Besuchers in der Vorschau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The language the visitor&apos;s browser asks for</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache, die der Browser des Besuchers anfordert</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Another language</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Sprache</translation>
     </message>
     <message>
         <location line="+143"/>
@@ -2119,62 +2147,62 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
     <message>
         <location line="-41"/>
         <source>How often one visitor is alerted</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft ein Besucher alarmiert wird</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Days between alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage zwischen den Alarmen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With &quot;Activate only once&quot;, &amp;just once per:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei „Nur einmal auslösen“ &amp;jeweils einmal:</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>How often one visitor sees the alert: on every page they open, once until they close the browser, or once in so many days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft ein Besucher den Alarm sieht: auf jeder Seite, die er öffnet, einmal bis zum Schließen des Browsers oder einmal in so vielen Tagen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A calm tab for visitors who ask for less &amp;motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhiger Tab, wenn Besucher weniger &amp;Bewegung wünschen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Visitors whose system asks for less motion see the message once, without blinking. The sound still plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Besucher, deren System weniger Bewegung wünscht, sehen die Nachricht einmal, ohne Blinken. Der Ton wird trotzdem abgespielt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>S&amp;top blinking and sound after</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinken und &amp;Ton beenden nach</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>When the visitor has been away this long, the tab stops blinking and the sound stops; the tab keeps showing the message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist der Besucher so lange weg, hört der Tab auf zu blinken und der Ton verstummt; der Tab zeigt weiter die Nachricht.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Redirect only visitors who saw the &amp;alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Besucher weiterleiten, die den &amp;Alarm sahen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Visitors who come back before the message appeared stay on your page, and so do visitors who come back with the Back button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Besucher, die zurückkommen, bevor die Nachricht erschien, bleiben auf Ihrer Seite, ebenso Besucher, die mit der Zurück-Schaltfläche zurückkommen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sh&amp;ow several messages in turn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mehrere Nachrichten im Wechsel zeigen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The visitor&apos;s tab shows the page title message, then each of these in turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tab des Besuchers zeigt die Titelnachricht, dann der Reihe nach jede dieser Nachrichten.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2184,12 +2212,12 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
     <message>
         <location line="+4"/>
         <source>Add &amp;your own...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene hinzu&amp;fügen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbe&amp;iten...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2199,133 +2227,133 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
     <message>
         <location line="+13"/>
         <source>A red dot on the tab&apos;s &amp;icon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Roter Punkt auf dem Tab-Symbol</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>While the message shows, the icon in the visitor&apos;s tab gets a small red dot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solange die Nachricht zu sehen ist, erhält das Symbol im Tab des Besuchers einen kleinen roten Punkt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Blink on time when the browser sa&amp;ves power</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pünktlich blinken, wenn der Browser Strom spart</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Browsers wake a hidden tab less often to save power. The visitor&apos;s tab then shows the right title whenever it wakes, instead of catching up step by step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser wecken einen verborgenen Tab seltener, um Strom zu sparen. Der Tab des Besuchers zeigt dann bei jedem Aufwachen den richtigen Titel, statt Schritt für Schritt aufzuholen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tell your analytics when visitors come bac&amp;k</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückkehr der Besucher an Ihre Webanal&amp;yse melden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Visitors see no difference. Your Google Tag Manager or GA4 hears when the message appears and when the visitor comes back, with how long they were away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Besucher merken keinen Unterschied. Ihr Google Tag Manager oder GA4 erfährt, wann die Nachricht erscheint und wann der Besucher zurückkommt, und wie lange er weg war.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Use {title} for the page&apos;s own title</source>
-        <translation type="unfinished"></translation>
+        <translation>{title} d&amp;urch den Seitentitel ersetzen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Where a message says {title}, the visitor&apos;s tab shows your page&apos;s title in its place, for example &quot;Don&apos;t forget: {title}&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo in einer Nachricht {title} steht, zeigt der Tab des Besuchers stattdessen den Titel Ihrer Seite, zum Beispiel „Nicht vergessen: {title}“.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Welcome visitors back for</source>
-        <translation type="unfinished"></translation>
+        <translation>Besucher &amp;willkommen heißen für</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Welcome time</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrüßungsdauer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Welcome message</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrüßungstext</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A visitor who saw the message sees this in the tab on coming back, then your page&apos;s title. Not when the visitor is sent to the redirect address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Besucher, der die Nachricht gesehen hat, sieht bei der Rückkehr diesen Text im Tab, danach den Titel Ihrer Seite. Nicht, wenn der Besucher zur Weiterleitungsadresse geschickt wird.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Te&amp;xts in the visitor&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;xte in der Sprache des Besuchers</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A visitor whose browser asks for one of these languages sees its text instead of the page title message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Besucher, dessen Browser eine dieser Sprachen anfordert, sieht deren Text statt der Titelnachricht.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Messages by language</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten nach Sprache</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add a language...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache hinzufügen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove the language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache entfernen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sound after the first click (readied &amp;quietly)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton nach dem ersten Klick (stumm v&amp;orbereitet)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Some browsers, Safari among them, play no sound before the visitor has clicked on the page. The visitor&apos;s first click, key press or touch readies the sound without a sound, so the alert&apos;s sound can play later. Only with the notification sound on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche Browser, darunter Safari, spielen keinen Ton ab, bevor der Besucher auf die Seite geklickt hat. Der erste Klick, Tastendruck oder das erste Tippen des Besuchers bereitet den Ton lautlos vor, sodass der Ton des Alarms später abgespielt werden kann. Nur mit eingeschaltetem Benachrichtigungston.</translation>
     </message>
     <message>
         <location line="+70"/>
         <location line="+11"/>
         <source>Rotating message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselnde Nachricht:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A rotating message cannot be empty. To take it out of the list, use Remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine wechselnde Nachricht darf nicht leer sein. Um sie aus der Liste zu nehmen, verwenden Sie „Entfernen“.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The changed message does not fit: the settings file keeps at most 2047 characters of the rotating messages. Make it shorter, or remove another one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geänderte Nachricht passt nicht: Die Einstellungsdatei speichert höchstens 2047 Zeichen der wechselnden Nachrichten. Kürzen Sie sie oder entfernen Sie zuerst eine andere.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Language tag, = and the message, as in de=Komm zurück!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprach-Tag, = und die Nachricht, etwa de=Komm zurück!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; is not a language and a message. Write a language tag such as de, fr-CA or zh-Hant, then = and the message, as in de=Komm zurück!</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Sprache mit Nachricht. Schreiben Sie ein Sprach-Tag wie de, fr-CA oder zh-Hant, dann = und die Nachricht, etwa de=Komm zurück!</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>There is a message for &quot;%1&quot; already. Remove it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für „%1“ gibt es bereits eine Nachricht. Entfernen Sie sie zuerst.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>There is no room for another language: the settings file keeps at most 2047 characters of them. Remove one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Platz für eine weitere Sprache: Die Einstellungsdatei speichert höchstens 2047 Zeichen davon. Entfernen Sie zuerst eine.</translation>
     </message>
     <message>
         <location line="-199"/>
@@ -2347,12 +2375,12 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
 <context>
     <name>WelcomePage</name>
     <message>
-        <location filename="../src/gui/mainwindow/WelcomePage.cpp" line="+42"/>
+        <location filename="../src/gui/mainwindow/WelcomePage.cpp" line="+46"/>
         <source>News and update content</source>
         <translation>Neuigkeiten und Updates</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>The news could not be loaded.</source>
         <translation>Die Neuigkeiten konnten nicht geladen werden.</translation>
     </message>

@@ -694,7 +694,7 @@
 <context>
     <name>DeployActions</name>
     <message>
-        <location filename="../src/gui/output/DeployActions.cpp" line="+67"/>
+        <location filename="../src/gui/output/DeployActions.cpp" line="+68"/>
         <source>The embed code is copied with %1 in its start tag: the site puts its nonce there</source>
         <translation type="unfinished"></translation>
     </message>
@@ -729,7 +729,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The script tag for %1 is copied to the clipboard</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1709,6 +1709,34 @@ The list starts from the default messages.</source>
     </message>
 </context>
 <context>
+    <name>ScriptTagDialog</name>
+    <message>
+        <location filename="../src/gui/output/ScriptTagDialog.cpp" line="+17"/>
+        <source>Script file saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The script file is saved as %1. Upload it to your site, then put this tag in your page in place of the inline code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Script tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <location filename="../src/app/SingleInstance.cpp" line="+47"/>
@@ -2339,12 +2367,12 @@ The list starts from the default messages.</source>
 <context>
     <name>WelcomePage</name>
     <message>
-        <location filename="../src/gui/mainwindow/WelcomePage.cpp" line="+42"/>
+        <location filename="../src/gui/mainwindow/WelcomePage.cpp" line="+46"/>
         <source>News and update content</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>The news could not be loaded.</source>
         <translation type="unfinished"></translation>
     </message>

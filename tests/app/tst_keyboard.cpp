@@ -59,6 +59,7 @@ private slots:
     void tabOrder();
     void fileMenuFromKeyboard_data();
     void fileMenuFromKeyboard();
+    void welcomeTextShowsFocus();
     void linkFromKeyboard_data();
     void linkFromKeyboard();
     void escapeClosesDialogs_data();
@@ -224,6 +225,17 @@ void TestKeyboard::tabOrder()
                      qPrintable(QStringLiteral("not reached by Tab: ") + nameOf(c) + QLatin1Char(' ') +
                                 QString::fromLatin1(c->metaObject()->className())));
     }
+}
+
+// The Welcome text takes the keyboard focus; its frame is the mark that shows it.
+void TestKeyboard::welcomeTextShowsFocus()
+{
+    showActive(m_main);
+    auto *panel = findNamed<QWidget>(*m_main, "WelcomePanel");
+    findNamed<QWidget>(*m_main, "WelcomeText")->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(panel->property("textFocused").toBool());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(!panel->property("textFocused").toBool());
 }
 
 void TestKeyboard::fileMenuFromKeyboard_data()

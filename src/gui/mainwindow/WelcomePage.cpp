@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace PageParts;
@@ -35,7 +36,10 @@ WelcomePage::WelcomePage(QWidget *parent)
     layout->addWidget(m_banner);
 
     auto *panel = named(new QWidget(this), QStringLiteral("WelcomePanel"));
-    panel->setStyleSheet(QStringLiteral("#WelcomePanel { background: white; border: 3px solid #6577CE; }"));
+    // The frame turns orange while the text has the keyboard focus: the text's own focus leaves no mark.
+    panel->setStyleSheet(QStringLiteral("#WelcomePanel { background: white; border: 3px solid #6577CE; }"
+                                        "#WelcomePanel[textFocused=\"true\"] { border-color: #CF6338; }"));
+    m_panel = panel;
     panel->setAttribute(Qt::WA_StyledBackground);
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(12, 12, 12, 12);
@@ -47,6 +51,7 @@ WelcomePage::WelcomePage(QWidget *parent)
     m_news->setOpenExternalLinks(false);
     m_news->setTextInteractionFlags(Qt::TextBrowserInteraction);
     m_news->setStyleSheet(QStringLiteral("color: #202020;"));
+    m_news->installEventFilter(this);
     connect(m_news, &QLabel::linkActivated, this, [this](const QString &link) {
         if (link == kRetryLink)
             emit retryRequested();
@@ -109,6 +114,12 @@ void WelcomePage::showBanner(const QImage &image, std::optional<int> height)
 
 bool WelcomePage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_news && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        m_panel->setProperty("textFocused", event->type() == QEvent::FocusIn);
+        // A dynamic property is not watched by the style sheet: apply it again.
+        m_panel->style()->unpolish(m_panel);
+        m_panel->style()->polish(m_panel);
+    }
     if (watched == m_banner && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton && m_banner->rect().contains(mouse->position().toPoint())) {

@@ -39,5 +39,6 @@ protected:
 
 private:
     QLabel *m_banner = nullptr;
+    QWidget *m_panel = nullptr;
     QLabel *m_news = nullptr;
 };
