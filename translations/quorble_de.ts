@@ -4,7 +4,17 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/gui/about/AboutDialog.cpp" line="+76"/>
+        <location filename="../src/gui/about/AboutDialog.cpp" line="+67"/>
+        <source>About Quorble</source>
+        <translation>Über Quorble</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Quorble product picture</source>
+        <translation>Produktbild von Quorble</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Software Title: Quorble</source>
         <translation>Software: Quorble</translation>
     </message>
@@ -72,7 +82,12 @@
 <context>
     <name>CodeGeneratorTab</name>
     <message>
-        <location filename="../src/gui/mainwindow/CodeGeneratorTab.cpp" line="+59"/>
+        <location filename="../src/gui/mainwindow/CodeGeneratorTab.cpp" line="+55"/>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>&amp;Defaults</source>
         <translation>&amp;Standard</translation>
     </message>
@@ -92,7 +107,7 @@
         <translation>Schritt 3 - Besucher</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+82"/>
         <source>The settings file could not be read, so the default settings are used and the file will not be changed.
 
 %1</source>
@@ -847,8 +862,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Software information &amp; Settings</source>
-        <translation>Softwareinformationen und Einstellungen</translation>
+        <source>Software information</source>
+        <translation>Informationen zur Software</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -861,7 +876,12 @@
         <translation>Startseite von Fernwick Software</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
+        <source>Quorble - tab title alerts</source>
+        <translation>Quorble - Hinweise im Tab-Titel</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -978,7 +998,12 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+61"/>
+        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+49"/>
+        <source>Sections</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Quorble - v%1</source>
         <translation>Quorble - v%1</translation>
     </message>
@@ -1364,7 +1389,12 @@
         <translation>&amp;Aufnehmen</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+7"/>
+        <source>Saved messages</source>
+        <translation>Gespeicherte Nachrichten</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1710,17 +1740,32 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
         <translation>&amp;Ton</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+2"/>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>and repea&amp;t</source>
         <translation>&amp;wiederholen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>Repetitions</source>
+        <translation>Wiederholungen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>delayed &amp;every</source>
         <translation>&amp;alle</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+2"/>
+        <source>Delay between sounds (seconds)</source>
+        <translation>Pause zwischen den Tönen (Sekunden)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>sec(s)</source>
         <translation>Sek.</translation>
     </message>
@@ -1728,6 +1773,11 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
         <location line="+3"/>
         <source>Play &amp;Sound</source>
         <translation>&amp;Probehören</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play the chosen sound</source>
+        <translation>Gewählten Ton abspielen</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1743,6 +1793,11 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
         <location line="+6"/>
         <source>Pla&amp;y Sound</source>
         <translation>Pr&amp;obehören</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play the custom sound file</source>
+        <translation>Eigene Tondatei abspielen</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1911,8 +1966,8 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Stop after</source>
-        <translation>Stoppen nach</translation>
+        <source>Stop after how long</source>
+        <translation>Stoppen nach welcher Zeit</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1988,12 +2043,12 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
 <context>
     <name>WelcomePage</name>
     <message>
-        <location filename="../src/gui/mainwindow/WelcomePage.cpp" line="+42"/>
+        <location filename="../src/gui/mainwindow/WelcomePage.cpp" line="+36"/>
         <source>News and update content</source>
         <translation>Neuigkeiten und Updates</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+38"/>
         <source>The news could not be loaded.</source>
         <translation>Die Neuigkeiten konnten nicht geladen werden.</translation>
     </message>
@@ -2003,12 +2058,12 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
         <translation>Dieser Computer konnte den Server von Fernwick Software nicht erreichen: Er ist vielleicht offline, oder der Server ist ausgelastet. Alles andere funktioniert auch offline: Der Tab „Codegenerator“ erzeugt Ihren Code wie gewohnt.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-28"/>
         <source>Try again</source>
         <translation>Erneut versuchen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+36"/>
         <source>Loading the news...</source>
         <translation>Neuigkeiten werden geladen...</translation>
     </message>
@@ -2030,11 +2085,16 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <location line="+33"/>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+84"/>
+        <location filename="../src/app/main.cpp" line="+85"/>
         <source>Quorble cannot save files in its folder %1. Your settings and saved messages were read from there and are saved in %2 from now on.</source>
         <translation>Quorble kann in seinem Ordner %1 keine Dateien speichern. Ihre Einstellungen und gespeicherten Nachrichten wurden von dort gelesen und werden ab jetzt in %2 gespeichert.</translation>
     </message>

@@ -4,7 +4,17 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/gui/about/AboutDialog.cpp" line="+76"/>
+        <location filename="../src/gui/about/AboutDialog.cpp" line="+67"/>
+        <source>About Quorble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Quorble product picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Software Title: Quorble</source>
         <translation type="unfinished"></translation>
     </message>
@@ -72,7 +82,12 @@
 <context>
     <name>CodeGeneratorTab</name>
     <message>
-        <location filename="../src/gui/mainwindow/CodeGeneratorTab.cpp" line="+59"/>
+        <location filename="../src/gui/mainwindow/CodeGeneratorTab.cpp" line="+55"/>
+        <source>Steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>&amp;Defaults</source>
         <translation type="unfinished"></translation>
     </message>
@@ -92,7 +107,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+82"/>
         <source>The settings file could not be read, so the default settings are used and the file will not be changed.
 
 %1</source>
@@ -845,7 +860,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Software information &amp; Settings</source>
+        <source>Software information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -859,7 +874,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
+        <source>Quorble - tab title alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -974,7 +994,12 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+61"/>
+        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+49"/>
+        <source>Sections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Quorble - v%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1360,7 +1385,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+7"/>
+        <source>Saved messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1702,23 +1732,43 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+2"/>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>and repea&amp;t</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>Repetitions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>delayed &amp;every</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+2"/>
+        <source>Delay between sounds (seconds)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>sec(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Play &amp;Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play the chosen sound</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1734,6 +1784,11 @@ The list starts from the default messages.</source>
     <message>
         <location line="+6"/>
         <source>Pla&amp;y Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play the custom sound file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1903,7 +1958,7 @@ The list starts from the default messages.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Stop after</source>
+        <source>Stop after how long</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1980,12 +2035,12 @@ The list starts from the default messages.</source>
 <context>
     <name>WelcomePage</name>
     <message>
-        <location filename="../src/gui/mainwindow/WelcomePage.cpp" line="+42"/>
+        <location filename="../src/gui/mainwindow/WelcomePage.cpp" line="+36"/>
         <source>News and update content</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+38"/>
         <source>The news could not be loaded.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1995,12 +2050,12 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-28"/>
         <source>Try again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+36"/>
         <source>Loading the news...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2022,11 +2077,16 @@ The list starts from the default messages.</source>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+33"/>
+        <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+84"/>
+        <location filename="../src/app/main.cpp" line="+85"/>
         <source>Quorble cannot save files in its folder %1. Your settings and saved messages were read from there and are saved in %2 from now on.</source>
         <translation type="unfinished"></translation>
     </message>

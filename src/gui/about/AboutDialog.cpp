@@ -63,11 +63,14 @@ AboutDialog::AboutDialog(const ProgramContext &context, Desktop &desktop, QWidge
     , m_desktop(desktop)
 {
     setObjectName(QStringLiteral("AboutForm"));
+    // Frameless, so the title shows nowhere; screen readers announce the dialog by it.
+    setWindowTitle(tr("About Quorble"));
     setFixedSize(kWidth, kHeight);
 
     // Created in the order Tab visits the links and buttons.
     m_image = new QLabel(this);
     m_image->setObjectName(QStringLiteral("Image1"));
+    m_image->setAccessibleName(tr("Quorble product picture"));
     m_image->setFixedSize(kImageSize);
     m_image->setAlignment(Qt::AlignCenter);
     // Drawn at build time at this size and twice it; the icon picks the one for the screen.

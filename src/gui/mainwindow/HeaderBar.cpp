@@ -27,8 +27,8 @@ HeaderBar::HeaderBar(QWidget *parent)
     row->setSpacing(0);
     m_closeButton =
         iconButton(QStringLiteral(":/icons/close.png"), tr("Close the software"), QStringLiteral("CloseBtn"), this);
-    m_aboutButton = iconButton(QStringLiteral(":/icons/about.png"), tr("Software information & Settings"),
-                               QStringLiteral("AboutBtn"), this);
+    m_aboutButton =
+        iconButton(QStringLiteral(":/icons/about.png"), tr("Software information"), QStringLiteral("AboutBtn"), this);
     m_helpButton =
         iconButton(QStringLiteral(":/icons/help.png"), tr("Help videos & support"), QStringLiteral("HelpBtn"), this);
     m_homeButton = iconButton(QStringLiteral(":/icons/home.png"), tr("Fernwick Software home page"),
@@ -37,7 +37,7 @@ HeaderBar::HeaderBar(QWidget *parent)
         row->addWidget(b);
     row->addStretch(1);
 
-    m_banner = named(new QLabel(this), QStringLiteral("BannerImage"));
+    m_banner = named(new QLabel(this), QStringLiteral("BannerImage"), tr("Quorble - tab title alerts"));
     m_banner->setFixedSize(266, 40);
     m_banner->setPixmap(bundledIcon(QStringLiteral(":/pictures/banner.png")).pixmap(QSize(266, 40)));
     row->addWidget(m_banner);

@@ -49,7 +49,7 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
             "pulse."));
 
     m_stopAfterCheck = check(tr("S&top after"), settingName(SettingKey::StopAfter));
-    m_stopAfterList = named(new QComboBox(this), settingName(SettingKey::StopAfterTime), tr("Stop after"));
+    m_stopAfterList = named(new QComboBox(this), settingName(SettingKey::StopAfterTime), tr("Stop after how long"));
     m_stopAfterList->setFont(appFont(11));
     m_stopAfterList->addItems(EmbedGenerator::stopAfterItems());
     grid->addWidget(m_stopAfterCheck, r, 0);

@@ -26,7 +26,7 @@ void WholeLabelLink::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         event->accept();
-        emit activated();
+        press();
         return;
     }
     QLabel::mouseReleaseEvent(event);
@@ -37,8 +37,13 @@ void WholeLabelLink::keyPressEvent(QKeyEvent *event)
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
         event->accept();
-        emit activated();
+        press();
         return;
     }
     QLabel::keyPressEvent(event);
+}
+
+void WholeLabelLink::press()
+{
+    emit activated();
 }
