@@ -861,12 +861,12 @@
         <translation>Software schließen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Software information</source>
         <translation>Informationen zur Software</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Help videos &amp; support</source>
         <translation>Hilfevideos und Support</translation>
     </message>
@@ -1912,7 +1912,7 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
         <translation>Neue Softwareversion verfügbar</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>There is a new version update available for download. Click the link below to learn how to download and install the latest version.</source>
         <translation>Eine neue Version steht zum Download bereit. Klicken Sie auf den Link unten, um zu erfahren, wie Sie die neueste Version herunterladen und installieren.</translation>
     </message>
@@ -1932,7 +1932,7 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
         <translation>Software schließen und Download-Seite öffnen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
@@ -2048,7 +2048,7 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
         <translation>Neuigkeiten und Updates</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>The news could not be loaded.</source>
         <translation>Die Neuigkeiten konnten nicht geladen werden.</translation>
     </message>

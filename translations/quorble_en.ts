@@ -859,12 +859,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Software information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Help videos &amp; support</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1904,7 +1904,7 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>There is a new version update available for download. Click the link below to learn how to download and install the latest version.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1924,7 +1924,7 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2040,7 +2040,7 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>The news could not be loaded.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -47,9 +47,9 @@ HeaderBar::HeaderBar(QWidget *parent)
     m_helpTextButton->setFixedSize(55, 35);
     m_helpTextButton->setFont(appFont(11, true));
     m_helpTextButton->setStyleSheet(QStringLiteral(
-        "QPushButton { color: white; background: #CF6338; border: 1px solid #C15124; border-radius: 3px; }"
-        "QPushButton:hover { background: #6577CE; border-color: #6577CE; }"
-        "QPushButton:pressed { background: silver; border-color: silver; }"));
+        "QPushButton { color: white; background: #B95831; border: 1px solid #A8491F; border-radius: 3px; }"
+        "QPushButton:hover { background: #5A6BC2; border-color: #5A6BC2; }"
+        "QPushButton:pressed { color: #1E1F22; background: silver; border-color: silver; }"));
     row->addWidget(m_helpTextButton);
 
     connect(m_closeButton, &QToolButton::clicked, this, &HeaderBar::closeClicked);

@@ -5,6 +5,7 @@
 
 WholeLabelLink::WholeLabelLink(const QString &caption, QWidget *parent)
     : QLabel(parent)
+    , m_caption(caption)
 {
     setTextFormat(Qt::RichText);
     setText(QStringLiteral("<a href=\"#\">%1</a>").arg(caption.toHtmlEscaped()));
@@ -46,4 +47,9 @@ void WholeLabelLink::keyPressEvent(QKeyEvent *event)
 void WholeLabelLink::press()
 {
     emit activated();
+}
+
+void WholeLabelLink::setLinkColor(const QColor &color)
+{
+    setText(QStringLiteral("<a href=\"#\" style=\"color: %1;\">%2</a>").arg(color.name(), m_caption.toHtmlEscaped()));
 }

@@ -18,6 +18,8 @@ public:
 
     // Activates the link as a click does.
     void press() override;
+    // The link's colour; without one it is the palette's.
+    void setLinkColor(const QColor &color);
 
 signals:
     void activated();
@@ -26,4 +28,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QString m_caption;
 };
