@@ -4,12 +4,12 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/gui/about/AboutDialog.cpp" line="+67"/>
+        <location filename="../src/gui/about/AboutDialog.cpp" line="+90"/>
         <source>About Quorble</source>
         <translation>Über Quorble</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+19"/>
         <source>Quorble product picture</source>
         <translation>Produktbild von Quorble</translation>
     </message>
@@ -29,7 +29,7 @@
         <translation>Entworfen und entwickelt von Fernwick Software</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Tabwink</source>
         <translation>Tabwink</translation>
     </message>
@@ -64,17 +64,17 @@
         <translation>&amp;Ressourcen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Fernwick Home</source>
         <translation>Fernwick Home</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Version: %1</source>
         <translation>Version: %1</translation>
     </message>
