@@ -80,6 +80,19 @@
     </message>
 </context>
 <context>
+    <name>AccessibleControls</name>
+    <message>
+        <location filename="../src/gui/widgets/AccessibleControls.cpp" line="+105"/>
+        <source>Vertical scroll bar</source>
+        <translation>Vertikale Bildlaufleiste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal scroll bar</source>
+        <translation>Horizontale Bildlaufleiste</translation>
+    </message>
+</context>
+<context>
     <name>CodeGeneratorTab</name>
     <message>
         <location filename="../src/gui/mainwindow/CodeGeneratorTab.cpp" line="+55"/>

@@ -65,7 +65,9 @@ void walk(QAccessibleInterface *iface, const QString &path, Walk &found, int dep
     const QString through = step.isEmpty() || path.isEmpty() ? path + step : path + QStringLiteral(" > ") + step;
     const QString here = (path.isEmpty() ? QString() : path + QStringLiteral(": ")) + describe(iface);
     const QAccessibleActionInterface *actions = iface->actionInterface();
-    const bool actionable = actions && !actions->actionNames().isEmpty();
+    // A value a screen reader can set (a scroll bar, a slider) counts too: the AT-SPI bridge offers
+    // it as increase and decrease actions.
+    const bool actionable = (actions && !actions->actionNames().isEmpty()) || iface->valueInterface();
     const bool operable = iface->state().focusable || actionable || kControlRoles.contains(iface->role());
     if (operable && iface->text(QAccessible::Name).trimmed().isEmpty())
         found.unnamed << here;

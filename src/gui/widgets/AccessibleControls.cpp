@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QScrollBar>
 
 AccessibleLink::AccessibleLink(QWidget *widget, PressableLink &link)
     : QAccessibleWidget(widget, QAccessible::Link)
@@ -82,6 +84,54 @@ void AccessibleNamedComboBox::doAction(const QString &actionName)
     QAccessibleWidget::doAction(actionName);
 }
 
+AccessibleScrollBar::AccessibleScrollBar(QWidget *widget)
+    : QAccessibleWidget(widget, QAccessible::ScrollBar)
+{}
+
+void *AccessibleScrollBar::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface *>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
+QString AccessibleScrollBar::text(QAccessible::Text t) const
+{
+    const auto *bar = static_cast<const QScrollBar *>(widget());
+    if (t == QAccessible::Value)
+        return QString::number(bar->value());
+    if (t == QAccessible::Name && bar->accessibleName().isEmpty())
+        return bar->orientation() == Qt::Vertical
+                   ? QCoreApplication::translate("AccessibleControls", "Vertical scroll bar")
+                   : QCoreApplication::translate("AccessibleControls", "Horizontal scroll bar");
+    return QAccessibleWidget::text(t);
+}
+
+QVariant AccessibleScrollBar::currentValue() const
+{
+    return static_cast<const QScrollBar *>(widget())->value();
+}
+
+void AccessibleScrollBar::setCurrentValue(const QVariant &value)
+{
+    static_cast<QScrollBar *>(widget())->setValue(value.toInt());
+}
+
+QVariant AccessibleScrollBar::maximumValue() const
+{
+    return static_cast<const QScrollBar *>(widget())->maximum();
+}
+
+QVariant AccessibleScrollBar::minimumValue() const
+{
+    return static_cast<const QScrollBar *>(widget())->minimum();
+}
+
+QVariant AccessibleScrollBar::minimumStepSize() const
+{
+    return static_cast<const QScrollBar *>(widget())->singleStep();
+}
+
 QAccessibleInterface *accessibleControl(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -92,6 +142,8 @@ QAccessibleInterface *accessibleControl(const QString &className, QObject *objec
     // Asked with the class name of each step from the object's own class down; one answer suffices.
     if (className == QLatin1String("QComboBox") && !widget->accessibleName().isEmpty())
         return new AccessibleNamedComboBox(widget);
+    if (className == QLatin1String("QScrollBar"))
+        return new AccessibleScrollBar(widget);
     return nullptr;
 }
 

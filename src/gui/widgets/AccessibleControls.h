@@ -43,8 +43,25 @@ public:
     void doAction(const QString &actionName) override;
 };
 
-// The factory behind both: links, and list boxes that carry an accessible name. Everything else is
-// left to the toolkit. It holds no state.
+// A scroll bar, named by its direction: screen readers offer it as something to move (its value).
+class AccessibleScrollBar
+    : public QAccessibleWidget
+    , public QAccessibleValueInterface
+{
+public:
+    explicit AccessibleScrollBar(QWidget *widget);
+
+    void *interface_cast(QAccessible::InterfaceType t) override;
+    QString text(QAccessible::Text t) const override;
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant &value) override;
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override;
+    QVariant minimumStepSize() const override;
+};
+
+// The factory behind all three: links, list boxes that carry an accessible name, and scroll bars.
+// Everything else is left to the toolkit. It holds no state.
 QAccessibleInterface *accessibleControl(const QString &className, QObject *object);
 
 // Hands accessibleControl to Qt; Qt keeps one copy of a factory however often this runs.
