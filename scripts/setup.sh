@@ -25,11 +25,13 @@ run_packages=(
     fonts-dejavu-core
 )
 
-# Testing: a virtual screen and its tools, the desktop-file validators, clang for the fuzzers and
+# Testing: a virtual screen and its tools, the accessibility bus, the desktop-file validators, clang for the fuzzers and
 # the sanitizers' runtime, clang-format and clang-tidy for the code checks, and the browsers the
 # generated script is tested in.
 test_packages=(
     xvfb xauth xdotool imagemagick desktop-file-utils appstream
+    # scripts/accessibility-walk.sh: the accessibility bus and its Python client.
+    at-spi2-core gir1.2-atspi-2.0 python3-gi dbus
     clang libclang-rt-14-dev clang-format clang-tidy
     nodejs npm chromium
     # The browser tests' other engines: Firefox ESR, and WebKitGTK's WebDriver with the MiniBrowser

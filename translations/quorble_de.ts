@@ -4,7 +4,17 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/gui/about/AboutDialog.cpp" line="+76"/>
+        <location filename="../src/gui/about/AboutDialog.cpp" line="+90"/>
+        <source>About Quorble</source>
+        <translation>Über Quorble</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Quorble product picture</source>
+        <translation>Produktbild von Quorble</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Software Title: Quorble</source>
         <translation>Software: Quorble</translation>
     </message>
@@ -19,7 +29,7 @@
         <translation>Entworfen und entwickelt von Fernwick Software</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Tabwink</source>
         <translation>Tabwink</translation>
     </message>
@@ -54,25 +64,43 @@
         <translation>&amp;Ressourcen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Fernwick Home</source>
         <translation>Fernwick Home</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Version: %1</source>
         <translation>Version: %1</translation>
     </message>
 </context>
 <context>
+    <name>AccessibleControls</name>
+    <message>
+        <location filename="../src/gui/widgets/AccessibleControls.cpp" line="+105"/>
+        <source>Vertical scroll bar</source>
+        <translation>Vertikale Bildlaufleiste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal scroll bar</source>
+        <translation>Horizontale Bildlaufleiste</translation>
+    </message>
+</context>
+<context>
     <name>CodeGeneratorTab</name>
     <message>
-        <location filename="../src/gui/mainwindow/CodeGeneratorTab.cpp" line="+69"/>
+        <location filename="../src/gui/mainwindow/CodeGeneratorTab.cpp" line="+65"/>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>&amp;Defaults</source>
         <translation>&amp;Standard</translation>
     </message>
@@ -102,7 +130,7 @@
         <translation>Schritt 3 - Besucher</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+89"/>
         <source>The settings file could not be read, so the default settings are used and the file will not be changed.
 
 %1</source>
@@ -1028,12 +1056,12 @@
         <translation>Software schließen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Software information &amp; Settings</source>
-        <translation>Softwareinformationen und Einstellungen</translation>
+        <location line="+2"/>
+        <source>Software information</source>
+        <translation>Informationen zur Software</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Help videos &amp; support</source>
         <translation>Hilfevideos und Support</translation>
     </message>
@@ -1043,7 +1071,12 @@
         <translation>Startseite von Fernwick Software</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
+        <source>Quorble - tab title alerts</source>
+        <translation>Quorble - Hinweise im Tab-Titel</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -1170,7 +1203,12 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+63"/>
+        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+51"/>
+        <source>Sections</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Quorble - v%1</source>
         <translation>Quorble - v%1</translation>
     </message>
@@ -1566,7 +1604,12 @@
         <translation>&amp;Aufnehmen</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+7"/>
+        <source>Saved messages</source>
+        <translation>Gespeicherte Nachrichten</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1940,17 +1983,32 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
         <translation>&amp;Ton</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+2"/>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>and repea&amp;t</source>
         <translation>&amp;wiederholen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>Repetitions</source>
+        <translation>Wiederholungen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>delayed &amp;every</source>
         <translation>&amp;alle</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+2"/>
+        <source>Delay between sounds (seconds)</source>
+        <translation>Pause zwischen den Tönen (Sekunden)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>sec(s)</source>
         <translation>Sek.</translation>
     </message>
@@ -1958,6 +2016,11 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
         <location line="+3"/>
         <source>Play &amp;Sound</source>
         <translation>&amp;Probehören</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play the chosen sound</source>
+        <translation>Gewählten Ton abspielen</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1973,6 +2036,11 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
         <location line="+6"/>
         <source>Pla&amp;y Sound</source>
         <translation>Pr&amp;obehören</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play the custom sound file</source>
+        <translation>Eigene Tondatei abspielen</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2102,7 +2170,7 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
         <translation>Neue Softwareversion verfügbar</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>There is a new version update available for download. Click the link below to learn how to download and install the latest version.</source>
         <translation>Eine neue Version steht zum Download bereit. Klicken Sie auf den Link unten, um zu erfahren, wie Sie die neueste Version herunterladen und installieren.</translation>
     </message>
@@ -2122,7 +2190,7 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
         <translation>Software schließen und Download-Seite öffnen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
@@ -2140,12 +2208,7 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
 <context>
     <name>VisitorOptionsPage</name>
     <message>
-        <location filename="../src/gui/mainwindow/VisitorOptionsPage.cpp" line="+79"/>
-        <source>Stop after</source>
-        <translation>Stoppen nach</translation>
-    </message>
-    <message>
-        <location line="-41"/>
+        <location filename="../src/gui/mainwindow/VisitorOptionsPage.cpp" line="+38"/>
         <source>How often one visitor is alerted</source>
         <translation>Wie oft ein Besucher alarmiert wird</translation>
     </message>
@@ -2180,7 +2243,12 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
         <translation>Blinken und &amp;Ton beenden nach</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>Stop after how long</source>
+        <translation>Stoppen nach welcher Zeit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>When the visitor has been away this long, the tab stops blinking and the sound stops; the tab keeps showing the message.</source>
         <translation>Ist der Besucher so lange weg, hört der Tab auf zu blinken und der Ton verstummt; der Tab zeigt weiter die Nachricht.</translation>
     </message>
@@ -2375,12 +2443,12 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
 <context>
     <name>WelcomePage</name>
     <message>
-        <location filename="../src/gui/mainwindow/WelcomePage.cpp" line="+46"/>
+        <location filename="../src/gui/mainwindow/WelcomePage.cpp" line="+40"/>
         <source>News and update content</source>
         <translation>Neuigkeiten und Updates</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+40"/>
         <source>The news could not be loaded.</source>
         <translation>Die Neuigkeiten konnten nicht geladen werden.</translation>
     </message>
@@ -2390,12 +2458,12 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
         <translation>Dieser Computer konnte den Server von Fernwick Software nicht erreichen: Er ist vielleicht offline, oder der Server ist ausgelastet. Alles andere funktioniert auch offline: Der Tab „Codegenerator“ erzeugt Ihren Code wie gewohnt.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-28"/>
         <source>Try again</source>
         <translation>Erneut versuchen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+36"/>
         <source>Loading the news...</source>
         <translation>Neuigkeiten werden geladen...</translation>
     </message>
@@ -2417,11 +2485,16 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <location line="+33"/>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+84"/>
+        <location filename="../src/app/main.cpp" line="+85"/>
         <source>Quorble cannot save files in its folder %1. Your settings and saved messages were read from there and are saved in %2 from now on.</source>
         <translation>Quorble kann in seinem Ordner %1 keine Dateien speichern. Ihre Einstellungen und gespeicherten Nachrichten wurden von dort gelesen und werden ab jetzt in %2 gespeichert.</translation>
     </message>

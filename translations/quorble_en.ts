@@ -4,7 +4,17 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/gui/about/AboutDialog.cpp" line="+76"/>
+        <location filename="../src/gui/about/AboutDialog.cpp" line="+90"/>
+        <source>About Quorble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Quorble product picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Software Title: Quorble</source>
         <translation type="unfinished"></translation>
     </message>
@@ -19,7 +29,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Tabwink</source>
         <translation type="unfinished"></translation>
     </message>
@@ -54,25 +64,43 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Fernwick Home</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleControls</name>
+    <message>
+        <location filename="../src/gui/widgets/AccessibleControls.cpp" line="+105"/>
+        <source>Vertical scroll bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal scroll bar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CodeGeneratorTab</name>
     <message>
-        <location filename="../src/gui/mainwindow/CodeGeneratorTab.cpp" line="+69"/>
+        <location filename="../src/gui/mainwindow/CodeGeneratorTab.cpp" line="+65"/>
+        <source>Steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>&amp;Defaults</source>
         <translation type="unfinished"></translation>
     </message>
@@ -102,7 +130,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+89"/>
         <source>The settings file could not be read, so the default settings are used and the file will not be changed.
 
 %1</source>
@@ -1026,12 +1054,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Software information &amp; Settings</source>
+        <location line="+2"/>
+        <source>Software information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Help videos &amp; support</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1041,7 +1069,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
+        <source>Quorble - tab title alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1166,7 +1199,12 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+63"/>
+        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+51"/>
+        <source>Sections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Quorble - v%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1562,7 +1600,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+7"/>
+        <source>Saved messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1932,23 +1975,43 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+2"/>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>and repea&amp;t</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>Repetitions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>delayed &amp;every</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+2"/>
+        <source>Delay between sounds (seconds)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>sec(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Play &amp;Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play the chosen sound</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1964,6 +2027,11 @@ The list starts from the default messages.</source>
     <message>
         <location line="+6"/>
         <source>Pla&amp;y Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play the custom sound file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2094,7 +2162,7 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>There is a new version update available for download. Click the link below to learn how to download and install the latest version.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2114,7 +2182,7 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2132,12 +2200,7 @@ The list starts from the default messages.</source>
 <context>
     <name>VisitorOptionsPage</name>
     <message>
-        <location filename="../src/gui/mainwindow/VisitorOptionsPage.cpp" line="+79"/>
-        <source>Stop after</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-41"/>
+        <location filename="../src/gui/mainwindow/VisitorOptionsPage.cpp" line="+38"/>
         <source>How often one visitor is alerted</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2172,7 +2235,12 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>Stop after how long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>When the visitor has been away this long, the tab stops blinking and the sound stops; the tab keeps showing the message.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2367,12 +2435,12 @@ The list starts from the default messages.</source>
 <context>
     <name>WelcomePage</name>
     <message>
-        <location filename="../src/gui/mainwindow/WelcomePage.cpp" line="+46"/>
+        <location filename="../src/gui/mainwindow/WelcomePage.cpp" line="+40"/>
         <source>News and update content</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+40"/>
         <source>The news could not be loaded.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2382,12 +2450,12 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-28"/>
         <source>Try again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+36"/>
         <source>Loading the news...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2409,11 +2477,16 @@ The list starts from the default messages.</source>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+33"/>
+        <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+84"/>
+        <location filename="../src/app/main.cpp" line="+85"/>
         <source>Quorble cannot save files in its folder %1. Your settings and saved messages were read from there and are saved in %2 from now on.</source>
         <translation type="unfinished"></translation>
     </message>

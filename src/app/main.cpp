@@ -3,6 +3,7 @@
 #include "core/program/ProgramContext.h"
 #include "gui/desktop/WidgetDesktop.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/widgets/AccessibleControls.h"
 #include "gui/widgets/AppFont.h"
 #include "gui/widgets/BundledIcon.h"
 #include "gui/widgets/DarkStyle.h"
@@ -124,6 +125,8 @@ int runWindow(int argc, char *argv[])
         builtInIcon.addPixmap(bundledPixmap(QStringLiteral(":/icons/quorble-%1.png").arg(size)));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(QUORBLE_APP_ID), builtInIcon));
     applyDarkStyle(app, options.darkStyle, options.appFont);
+    // Before any window exists, so screen readers never meet a link or a named list box the plain way.
+    installAccessibleControls();
     if (!options.appFont)
         app.setProperty(kDefaultFontProperty, true);
 

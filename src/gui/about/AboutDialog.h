@@ -7,6 +7,7 @@
 class Desktop;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 // The frameless About dialog: product picture, title, running version, the maker and its links.
 class AboutDialog : public QDialog
@@ -22,11 +23,15 @@ private slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The design size, or less where the screen is smaller; the card then scrolls.
+    void fitToScreen();
+
     const ProgramContext m_context;
     Desktop &m_desktop;
+    QWidget *m_card = nullptr;
+    QScrollArea *m_scroll = nullptr;
     QLabel *m_image = nullptr;
     QLabel *m_versionLabel = nullptr;
     QPushButton *m_resourcesButton = nullptr;

@@ -87,7 +87,8 @@ bool WidgetDesktop::setClipboardText(const QString &text)
 std::optional<QString> WidgetDesktop::askText(const QString &label, const QString &defaultText)
 {
     QInputDialog dialog(dialogParent());
-    dialog.setWindowTitle(QGuiApplication::applicationDisplayName());
+    // Titled for what it is, as the message boxes are; the application's name is its lower-case file name.
+    dialog.setWindowTitle(QCoreApplication::translate("WidgetDesktop", "Question"));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(label);
     dialog.setTextValue(defaultText);

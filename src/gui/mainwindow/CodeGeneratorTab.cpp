@@ -62,7 +62,7 @@ CodeGeneratorTab::CodeGeneratorTab(const ProgramContext &context, Desktop &deskt
     , m_desktop(desktop)
     , m_workingFolder(workingFolder)
     , m_settings(*new SettingsModel(this))
-    , m_settingsTabs(*named(new QTabWidget, QStringLiteral("TabControl1")))
+    , m_settingsTabs(*named(new QTabWidget, QStringLiteral("TabControl1"), tr("Steps")))
     , m_mainSettings(*new MainSettingsPage(m_settings, desktop))
     , m_soundSettings(*new SoundSettingsPage(m_settings, desktop, player))
     , m_visitorOptions(*new VisitorOptionsPage(m_settings, desktop))
@@ -87,7 +87,9 @@ CodeGeneratorTab::CodeGeneratorTab(const ProgramContext &context, Desktop &deskt
         auto *row = new QHBoxLayout(step);
         row->setContentsMargins(0, 6, 0, 0);
         row->setSpacing(10);
-        row->addWidget(scrolling(page), 6);
+        QScrollArea *area = scrolling(page);
+        area->setAccessibleName(caption);
+        row->addWidget(area, 6);
         m_settingsTabs.addTab(step, caption);
     }
     m_settingsTabs.setCornerWidget(&m_defaultsButton, Qt::TopRightCorner);

@@ -27,8 +27,8 @@ HeaderBar::HeaderBar(QWidget *parent)
     row->setSpacing(0);
     m_closeButton =
         iconButton(QStringLiteral(":/icons/close.png"), tr("Close the software"), QStringLiteral("CloseBtn"), this);
-    m_aboutButton = iconButton(QStringLiteral(":/icons/about.png"), tr("Software information & Settings"),
-                               QStringLiteral("AboutBtn"), this);
+    m_aboutButton =
+        iconButton(QStringLiteral(":/icons/about.png"), tr("Software information"), QStringLiteral("AboutBtn"), this);
     m_helpButton =
         iconButton(QStringLiteral(":/icons/help.png"), tr("Help videos & support"), QStringLiteral("HelpBtn"), this);
     m_homeButton = iconButton(QStringLiteral(":/icons/home.png"), tr("Fernwick Software home page"),
@@ -37,7 +37,7 @@ HeaderBar::HeaderBar(QWidget *parent)
         row->addWidget(b);
     row->addStretch(1);
 
-    m_banner = named(new QLabel(this), QStringLiteral("BannerImage"));
+    m_banner = named(new QLabel(this), QStringLiteral("BannerImage"), tr("Quorble - tab title alerts"));
     m_banner->setFixedSize(266, 40);
     m_banner->setPixmap(bundledIcon(QStringLiteral(":/pictures/banner.png")).pixmap(QSize(266, 40)));
     row->addWidget(m_banner);
@@ -47,9 +47,9 @@ HeaderBar::HeaderBar(QWidget *parent)
     m_helpTextButton->setFixedSize(55, 35);
     m_helpTextButton->setFont(appFont(11, true));
     m_helpTextButton->setStyleSheet(QStringLiteral(
-        "QPushButton { color: white; background: #CF6338; border: 1px solid #C15124; border-radius: 3px; }"
-        "QPushButton:hover { background: #6577CE; border-color: #6577CE; }"
-        "QPushButton:pressed { background: silver; border-color: silver; }"));
+        "QPushButton { color: white; background: #B95831; border: 1px solid #A8491F; border-radius: 3px; }"
+        "QPushButton:hover { background: #5A6BC2; border-color: #5A6BC2; }"
+        "QPushButton:pressed { color: #1E1F22; background: silver; border-color: silver; }"));
     row->addWidget(m_helpTextButton);
 
     connect(m_closeButton, &QToolButton::clicked, this, &HeaderBar::closeClicked);

@@ -48,7 +48,7 @@ MainWindow::MainWindow(const ProgramContext &context, Desktop &desktop, WorkingF
     , m_workingFolder(workingFolder)
     , m_player(new SoundPlayer(this))
     , m_header(new HeaderBar)
-    , m_tabs(named(new QTabWidget, QStringLiteral("MainTabControl")))
+    , m_tabs(named(new QTabWidget, QStringLiteral("MainTabControl"), tr("Sections")))
     , m_welcomePage(new WelcomePage)
     , m_codeGeneratorPage(named(new QWidget, QStringLiteral("CodeGeneratorTabItem")))
     , m_statusLabel(named(new QLabel, QStringLiteral("StatusLabel1")))

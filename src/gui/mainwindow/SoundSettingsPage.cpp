@@ -68,7 +68,8 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
     auto *details = new QGridLayout;
     details->setHorizontalSpacing(3);
     QLabel *playCaption = caption(tr("Pl&ay"), this);
-    m_soundList = named(new QComboBox(this), settingName(SettingKey::Sound), nameOf(playCaption));
+    // Named for what they hold; the words of the sentence around them reach screen readers as their labels.
+    m_soundList = named(new QComboBox(this), settingName(SettingKey::Sound), tr("Sound"));
     m_soundList->setFont(appFont(11));
     m_soundList->addItems(SoundCatalog::entryNames());
     m_soundList->setMaxVisibleItems(10);
@@ -80,12 +81,13 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
     m_soundList->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
     playCaption->setBuddy(m_soundList);
     QLabel *repeatCaption = caption(tr("and repea&t"), this);
-    m_repeatList = named(new QComboBox(this), settingName(SettingKey::Repeat), nameOf(repeatCaption));
+    m_repeatList = named(new QComboBox(this), settingName(SettingKey::Repeat), tr("Repetitions"));
     m_repeatList->setFont(appFont(11));
     m_repeatList->addItems(EmbedGenerator::repeatItems());
     repeatCaption->setBuddy(m_repeatList);
     QLabel *everyCaption = caption(tr("delayed &every"), this);
-    m_soundDelayEdit = named(new QLineEdit(this), settingName(SettingKey::SoundDelay), nameOf(everyCaption));
+    m_soundDelayEdit =
+        named(new QLineEdit(this), settingName(SettingKey::SoundDelay), tr("Delay between sounds (seconds)"));
     m_soundDelayEdit->setFont(appFont(11));
     m_soundDelayEdit->setFixedWidth(numberFieldWidth(m_soundDelayEdit));
     everyCaption->setBuddy(m_soundDelayEdit);
@@ -103,6 +105,7 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
     every->addStretch(1);
     details->addLayout(every, 2, 0, 1, 4);
     m_playButton = button(tr("Play &Sound"), QStringLiteral("PlayBtn"), this);
+    m_playButton->setAccessibleName(tr("Play the chosen sound"));
     details->addWidget(m_playButton, 0, 3, Qt::AlignLeft);
     details->setColumnStretch(2, 1);
     grid->addLayout(details, r++, 0, 1, 2);
@@ -118,6 +121,7 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
                     r++, 0, 1, 2);
     m_customSoundEdit = lineEdit(settingName(SettingKey::CustomSound), h, this);
     m_playCustomSoundButton = button(tr("Pla&y Sound"), QStringLiteral("PlayCustomSoundBtn"), this);
+    m_playCustomSoundButton->setAccessibleName(tr("Play the custom sound file"));
     auto *customRow = new QHBoxLayout;
     customRow->addWidget(m_customSoundEdit, 1);
     customRow->addWidget(m_playCustomSoundButton);

@@ -76,7 +76,7 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
             "plays."));
 
     m_stopAfterCheck = check(tr("S&top blinking and sound after"), settingName(SettingKey::StopAfter));
-    m_stopAfterList = named(new QComboBox(this), settingName(SettingKey::StopAfterTime), tr("Stop after"));
+    m_stopAfterList = named(new QComboBox(this), settingName(SettingKey::StopAfterTime), tr("Stop after how long"));
     m_stopAfterList->setFont(appFont(11));
     m_stopAfterList->addItems(EmbedGenerator::stopAfterItems());
     grid->addWidget(m_stopAfterCheck, r, 0);

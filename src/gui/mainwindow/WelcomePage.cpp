@@ -4,6 +4,7 @@
 
 #include "gui/mainwindow/PageParts.h"
 #include "gui/widgets/AppFont.h"
+#include "gui/widgets/LinkLabel.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,13 +13,6 @@
 #include <QVBoxLayout>
 
 using namespace PageParts;
-
-namespace {
-
-// Not a web address, so it can never be mistaken for one of the maker's links.
-const QString kRetryLink = QStringLiteral("quorble:try-again");
-
-} // namespace
 
 WelcomePage::WelcomePage(QWidget *parent)
     : QWidget(parent)
@@ -52,41 +46,48 @@ WelcomePage::WelcomePage(QWidget *parent)
     m_news->setTextInteractionFlags(Qt::TextBrowserInteraction);
     m_news->setStyleSheet(QStringLiteral("color: #202020;"));
     m_news->installEventFilter(this);
-    connect(m_news, &QLabel::linkActivated, this, [this](const QString &link) {
-        if (link == kRetryLink)
-            emit retryRequested();
-        else
-            emit linkActivated(link);
-    });
-    panelLayout->addWidget(m_news, 1);
+    connect(m_news, &QLabel::linkActivated, this, &WelcomePage::linkActivated);
+    panelLayout->addWidget(m_news);
+    // A link of its own, not one inside the news text: screen readers can find and press it.
+    m_retryLink =
+        named(new LinkLabel(tr("Try again"), QStringLiteral("#try-again"), panel), QStringLiteral("WelcomeRetryLink"));
+    m_retryLink->setFont(appFont(15));
+    m_retryLink->setLinkColor(QColor(0x2F, 0x45, 0xB5));
+    m_retryLink->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted #2F45B5; }"));
+    m_retryLink->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    m_retryLink->hide();
+    connect(m_retryLink, &QLabel::linkActivated, this, &WelcomePage::retryRequested);
+    panelLayout->addWidget(m_retryLink);
+    panelLayout->addStretch(1);
     layout->addWidget(panel, 1);
 }
 
 QList<QWidget *> WelcomePage::focusChain() const
 {
-    return {m_news};
+    return {m_news, m_retryLink};
 }
 
 void WelcomePage::setNews(const QString &html)
 {
     // Whoever answers in the maker's place writes this: the label only ever gets the safe subset.
     m_news->setText(WelcomeText::sanitize(html));
+    m_retryLink->hide();
 }
 
 void WelcomePage::showFetchFailed()
 {
-    m_news->setText(
-        QStringLiteral("<p><b>%1</b></p><p>%2</p><p><a href=\"%3\" style=\"color: #2F45B5;\">%4</a></p>")
-            .arg(tr("The news could not be loaded."),
-                 tr("This computer could not reach the Fernwick Software server: it may be offline, or the "
-                    "server may be busy. Everything else works offline: the Code Generator tab makes your code "
-                    "as usual."),
-                 kRetryLink, tr("Try again")));
+    m_news->setText(QStringLiteral("<p><b>%1</b></p><p>%2</p>")
+                        .arg(tr("The news could not be loaded."),
+                             tr("This computer could not reach the Fernwick Software server: it may be offline, or "
+                                "the server may be busy. Everything else works offline: the Code Generator tab makes "
+                                "your code as usual.")));
+    m_retryLink->show();
 }
 
 void WelcomePage::showFetching()
 {
     m_news->setText(tr("Loading the news..."));
+    m_retryLink->hide();
 }
 
 void WelcomePage::hideBanner()

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class LinkLabel;
 class QLabel;
 
 // The Welcome tab: the maker's banner picture above the news text. What it shows comes from the
@@ -41,4 +42,6 @@ private:
     QLabel *m_banner = nullptr;
     QWidget *m_panel = nullptr;
     QLabel *m_news = nullptr;
+    // "Try again" under the news text, shown only after a failed fetch.
+    LinkLabel *m_retryLink = nullptr;
 };

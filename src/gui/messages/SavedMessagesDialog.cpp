@@ -156,6 +156,7 @@ void SavedMessagesDialog::buildLayout()
 
     m_listView = new QTableView(this);
     m_listView->setObjectName(QStringLiteral("DataGrid"));
+    m_listView->setAccessibleName(tr("Saved messages"));
     m_listView->setModel(m_model);
     m_listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_listView->setSelectionMode(QAbstractItemView::ContiguousSelection);

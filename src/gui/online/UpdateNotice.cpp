@@ -68,7 +68,8 @@ UpdateNotice::UpdateNotice(const ProgramContext &context, Desktop &desktop, QWid
     titleFont.setPixelSize(20);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    // Dark on the light green: white there would be hard to read.
+    title->setStyleSheet(QStringLiteral("color: #1E1F22; background: transparent;"));
 
     QFrame *panel = filledRect(QStringLiteral("VersionPanel"), QStringLiteral("#E0E0E0"), top);
     panel->setFixedSize(409, 160);
@@ -83,6 +84,7 @@ UpdateNotice::UpdateNotice(const ProgramContext &context, Desktop &desktop, QWid
     // Its caption stays centred on the same line as in a label 4 pixels taller starting 4 pixels higher.
     m_downloadLink = styled(new WholeLabelLink(tr("Click Here to Close Software and go to the Download Page"), panel),
                             QStringLiteral("LinkLabel"), QSize(377, 42));
+    m_downloadLink->setLinkColor(QColor(0x2F, 0x45, 0xB5)); // the window's link colour is for dark backgrounds
 
     QFrame *bottom = filledRect(QStringLiteral("VersionBottom"), QStringLiteral("#30A346"), this);
     bottom->setFixedHeight(kBottomHeight);

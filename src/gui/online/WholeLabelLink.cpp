@@ -5,6 +5,7 @@
 
 WholeLabelLink::WholeLabelLink(const QString &caption, QWidget *parent)
     : QLabel(parent)
+    , m_caption(caption)
 {
     setTextFormat(Qt::RichText);
     setText(QStringLiteral("<a href=\"#\">%1</a>").arg(caption.toHtmlEscaped()));
@@ -26,7 +27,7 @@ void WholeLabelLink::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         event->accept();
-        emit activated();
+        press();
         return;
     }
     QLabel::mouseReleaseEvent(event);
@@ -37,8 +38,18 @@ void WholeLabelLink::keyPressEvent(QKeyEvent *event)
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
         event->accept();
-        emit activated();
+        press();
         return;
     }
     QLabel::keyPressEvent(event);
+}
+
+void WholeLabelLink::press()
+{
+    emit activated();
+}
+
+void WholeLabelLink::setLinkColor(const QColor &color)
+{
+    setText(QStringLiteral("<a href=\"#\" style=\"color: %1;\">%2</a>").arg(color.name(), m_caption.toHtmlEscaped()));
 }

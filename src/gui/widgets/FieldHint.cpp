@@ -10,7 +10,8 @@ const char *const kProperty = "fieldHint";
 
 QColor levelColor(FieldHint::Level level)
 {
-    return level == FieldHint::Level::Error ? QColor(0xE5, 0x53, 0x4B) : QColor(0xE0, 0xA0, 0x30);
+    // Readable on the dark window: at least 4.5:1 (WCAG AA).
+    return level == FieldHint::Level::Error ? QColor(0xEC, 0x7A, 0x73) : QColor(0xE0, 0xA0, 0x30);
 }
 
 } // namespace

@@ -26,9 +26,14 @@ void LinkLabel::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-        emit linkActivated(m_address);
+        press();
         event->accept();
         return;
     }
     QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::press()
+{
+    emit linkActivated(m_address);
 }

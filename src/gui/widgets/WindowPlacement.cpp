@@ -1,6 +1,9 @@
 #include "gui/widgets/WindowPlacement.h"
 
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 QSize fittedMinimumSize(QSize wanted, QSize available)
 {
@@ -18,4 +21,15 @@ void centerOver(QWidget *window, const QWidget *anchor)
     const QRect m = anchor->window()->frameGeometry();
     const QRect f = window->frameGeometry();
     window->move((m.width() / 2 - f.width() / 2) + m.left(), (m.height() / 2 - f.height() / 2) + m.top());
+}
+
+void keepOnScreen(QWidget *window)
+{
+    if (!window || !window->isWindow() || !window->screen())
+        return;
+    const QRect free = window->screen()->availableGeometry();
+    const QRect f = window->frameGeometry();
+    const int x = std::max(free.left(), std::min(f.left(), free.right() + 1 - f.width()));
+    const int y = std::max(free.top(), std::min(f.top(), free.bottom() + 1 - f.height()));
+    window->move(window->pos() + QPoint(x, y) - f.topLeft());
 }

@@ -11,3 +11,7 @@ QSize fittedMinimumSize(QSize wanted, QSize available);
 // Moves a top-level `window` so that its frame is centred on `anchor`'s frame (halves round down).
 // Does nothing for a child widget or without an anchor.
 void centerOver(QWidget *window, const QWidget *anchor);
+
+// Moves a top-level `window` as little as needed so that its frame lies on its screen's free area
+// (its top-left corner first, where a window too large for it keeps its title and close button).
+void keepOnScreen(QWidget *window);

@@ -6,9 +6,14 @@
 #include "TestHttpsServer.h"
 
 #include <memory>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +30,7 @@ private slots:
     void links();
     void resourcesKeepsTheDialogOpen();
     void centredOverTheMainWindowEachTime();
+    void fitsTheScreen();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -148,6 +154,45 @@ void TestAboutDialog::centredOverTheMainWindowEachTime()
         QCOMPARE(a.topLeft(), centred);
         m_about->close();
     }
+}
+
+void TestAboutDialog::fitsTheScreen()
+{
+    // Also run on a screen smaller than the dialog (tst_aboutdialog_2x: 1400 x 1000 at twice the scale).
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_about.get()));
+    const QRect free = m_about->screen()->availableGeometry();
+    QVERIFY2(free.contains(m_about->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                     .arg(m_about->x())
+                                                                     .arg(m_about->y())
+                                                                     .arg(m_about->width())
+                                                                     .arg(m_about->height())));
+    const QSize design(338, 531);
+    auto *scroll = m_about->findChild<QScrollArea *>();
+    QVERIFY(scroll);
+    if (free.width() >= design.width() && free.height() >= design.height()) {
+        // Where it fits it is as designed, with nothing to scroll.
+        QCOMPARE(m_about->size(), design);
+        QVERIFY(!scroll->verticalScrollBar()->isVisible());
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    } else {
+        // The card keeps its size and scrolls up and down only.
+        QCOMPARE(scroll->widget()->size(), design);
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    }
+    // Every stop Tab reaches is shown whole in the dialog, the first ("Close") included.
+    QSet<QWidget *> seen;
+    for (int i = 0; i < 10; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        const QRect shown(focus->mapTo(m_about.get(), QPoint(0, 0)), focus->size());
+        QVERIFY2(m_about->rect().contains(shown), qPrintable(focus->objectName()));
+        seen.insert(focus);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(seen.size(), 8); // six links and two buttons
 }
 
 QTEST_MAIN(TestAboutDialog)

@@ -12,6 +12,7 @@
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/sounds/SoundBackend.h"
 #include "gui/sounds/SoundPlayer.h"
+#include "gui/widgets/AccessibleControls.h"
 #include "gui/widgets/FieldHint.h"
 #include "gui/widgets/MessageBar.h"
 #include "gui/widgets/WindowPlacement.h"
@@ -82,6 +83,7 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -157,6 +159,12 @@ private:
     std::unique_ptr<MainWindow> m_form;
 };
 
+void TestMainWindow::initTestCase()
+{
+    // As the program's start does.
+    installAccessibleControls();
+}
+
 void TestMainWindow::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
@@ -228,59 +236,75 @@ void TestMainWindow::accessibleNames_data()
 {
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("label"); // the text beside it that screen readers get as its label; empty: none checked
     QTest::newRow("activation") << "ActivationDelayEdit"
+                                << "Activation delay:"
                                 << "Activation delay:";
     QTest::newRow("once") << "OnceCBX"
-                          << "Activate only once";
+                          << "Activate only once" << QString();
     QTest::newRow("pulsate") << "PulsateCBX"
-                             << "Pulsate page title";
+                             << "Pulsate page title" << QString();
     QTest::newRow("pulse delay") << "PulseDelayEdit"
-                                 << "Pulsating delay:";
+                                 << "Pulsating delay:" << QString();
     QTest::newRow("message") << "MessageEdit"
-                             << "Page title message:";
+                             << "Page title message:" << QString();
     QTest::newRow("redirect") << "RedirectEdit"
-                              << "Redirect URL:";
+                              << "Redirect URL:" << QString();
     QTest::newRow("enable sound") << "EnableSoundCBX"
-                                  << "Enable notification sound";
+                                  << "Enable notification sound" << QString();
     QTest::newRow("volume") << "VolumeCB"
+                            << "Notification sound volume:"
                             << "Notification sound volume:";
+    // The sound sentence's words label its three controls; their names say what each one holds.
     QTest::newRow("sound") << "SoundCB"
+                           << "Sound"
                            << "Play";
     QTest::newRow("repeat") << "RepeatCB"
+                            << "Repetitions"
                             << "and repeat";
     QTest::newRow("sound delay") << "SoundDelayEdit"
+                                 << "Delay between sounds (seconds)"
                                  << "delayed every";
+    QTest::newRow("play sound") << "PlayBtn"
+                                << "Play the chosen sound" << QString();
+    QTest::newRow("play custom sound") << "PlayCustomSoundBtn"
+                                       << "Play the custom sound file" << QString();
     QTest::newRow("custom sound") << "CustomSoundEdit"
+                                  << "Custom sound file link:"
                                   << "Custom sound file link:";
+    QTest::newRow("stop after time") << "StopAfterCB"
+                                     << "Stop after how long" << QString();
     QTest::newRow("embed code") << "EmbedMemo"
+                                << "Embed code:"
                                 << "Embed code:";
     QTest::newRow("close") << "CloseBtn"
-                           << "Close the software";
+                           << "Close the software" << QString();
     QTest::newRow("about") << "AboutBtn"
-                           << "Software information & Settings";
+                           << "Software information" << QString();
     QTest::newRow("help") << "HelpBtn"
-                          << "Help videos & support";
+                          << "Help videos & support" << QString();
     QTest::newRow("home") << "FernwickBtn"
-                          << "Fernwick Software home page";
+                          << "Fernwick Software home page" << QString();
+    QTest::newRow("logo") << "BannerImage"
+                          << "Quorble - tab title alerts" << QString();
 }
 
 void TestMainWindow::accessibleNames()
 {
     QFETCH(QString, objectName);
     QFETCH(QString, name);
+    QFETCH(QString, label);
     auto *w = m_form->findChild<QWidget *>(objectName);
     QVERIFY(w);
     QCOMPARE(w->accessibleName(), name);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
     QVERIFY(iface);
-    if (qobject_cast<QComboBox *>(w)) {
-        // Lists report their value as the name on this desktop; the caption reaches screen readers through the
-        // label relation.
+    // Lists too: the toolkit alone would name a list after its current entry.
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    if (!label.isEmpty()) {
         const auto labels = iface->relations(QAccessible::Label);
         QVERIFY(!labels.isEmpty());
-        QCOMPARE(labels.first().first->text(QAccessible::Name), name);
-    } else {
-        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(labels.first().first->text(QAccessible::Name), label);
     }
 }
 

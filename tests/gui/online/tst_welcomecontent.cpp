@@ -5,6 +5,7 @@
 #include "FindChild.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/online/WelcomeLoader.h"
+#include "gui/widgets/LinkLabel.h"
 #include "TestHttpsServer.h"
 
 #include <memory>
@@ -72,10 +73,19 @@ bool welcomeFinished(const MainWindow &form)
 
 const QString kFetchFailed = QStringLiteral("<the fetch failed>");
 
-bool isFetchFailedText(const QString &shown)
+// The failure's explanation, with the "Try again" link under it.
+bool isFetchFailed(const MainWindow &form)
 {
+    const QString shown = findNamed<QLabel>(form, "WelcomeText")->text();
+    const auto *retry = findNamed<LinkLabel>(form, "WelcomeRetryLink");
     return shown.contains(QStringLiteral("could not be loaded")) && shown.contains(QStringLiteral("works offline")) &&
-           shown.contains(QStringLiteral(">Try again</a>")) && !shown.contains(QStringLiteral("ERROR"));
+           !shown.contains(QStringLiteral("ERROR")) && !retry->isHidden() &&
+           retry->text().contains(QStringLiteral(">Try again</a>"));
+}
+
+bool retryShown(const MainWindow &form)
+{
+    return !findNamed<LinkLabel>(form, "WelcomeRetryLink")->isHidden();
 }
 
 QString bannerLinkOf(const MainWindow &form)
@@ -227,10 +237,12 @@ void TestWelcomeContent::record()
     QCOMPARE(image->height(), height);
     QCOMPARE(bannerLinkOf(*form), imageLink);
     const QString shown = findNamed<QLabel>(*form, "WelcomeText")->text();
-    if (text == kFetchFailed)
-        QVERIFY2(isFetchFailedText(shown), qPrintable(shown));
-    else
+    if (text == kFetchFailed) {
+        QVERIFY2(isFetchFailed(*form), qPrintable(shown));
+    } else {
         QCOMPARE(shown, text);
+        QVERIFY(!retryShown(*form));
+    }
     QVERIFY(m_desktop->warnings.isEmpty() && m_desktop->errors.isEmpty());
 
     // A click on the banner opens its link once the banner has arrived, and does nothing before.
@@ -293,30 +305,30 @@ void TestWelcomeContent::failedFetchExplainsAndTriesAgain()
     const auto form = newForm();
     QTRY_VERIFY_WITH_TIMEOUT(welcomeFinished(*form), 10000);
     auto *text = findNamed<QLabel>(*form, "WelcomeText");
-    QVERIFY2(isFetchFailedText(text->text()), qPrintable(text->text()));
+    QVERIFY2(isFetchFailed(*form), qPrintable(text->text()));
     auto *tabs = findNamed<QTabWidget>(*form, "MainTabControl");
     QVERIFY(tabs->isTabVisible(0));
     QVERIFY(m_server->requests.isEmpty());
 
     // The link behind "Try again" fetches again and is never handed to the desktop.
-    const QString link = text->text().section(QStringLiteral("href=\""), 1).section(QLatin1Char('"'), 0, 0);
-    QVERIFY(!link.isEmpty());
+    auto *retry = findNamed<LinkLabel>(*form, "WelcomeRetryLink");
     QVERIFY(m_server->listen(QHostAddress::LocalHost, port));
     m_server->setRoute("/apps/quorble/welcome.php", {TestResponse::text("|https://maker.example/|121|Fresh news")});
-    emit text->linkActivated(link);
+    retry->press();
     QVERIFY(m_desktop->openedUrls.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(welcomeFinished(*form), 10000);
     QCOMPARE(text->text(), QStringLiteral("Fresh news"));
+    QVERIFY(!retryShown(*form));
     QVERIFY(m_server->requests.last().target.endsWith("/apps/quorble/welcome.php?action=data&e="));
     QCOMPARE(form->findChildren<WelcomeLoader *>().size(), 1);
 
     // A second failure explains again; an empty answer then hides the tab as at start.
     m_server->setRoute("/apps/quorble/welcome.php", {TestResponse::text("ERROR")});
-    emit text->linkActivated(link);
+    retry->press();
     QTRY_VERIFY_WITH_TIMEOUT(welcomeFinished(*form), 10000);
-    QVERIFY(isFetchFailedText(text->text()));
+    QVERIFY(isFetchFailed(*form));
     m_server->setRoute("/apps/quorble/welcome.php", {TestResponse::text("")});
-    emit text->linkActivated(link);
+    retry->press();
     QTRY_VERIFY_WITH_TIMEOUT(welcomeFinished(*form), 10000);
     QVERIFY(!tabs->isTabVisible(0));
     QCOMPARE(tabs->currentIndex(), 1);

@@ -568,11 +568,13 @@ void TestDeployActions::widgetDesktopAsksForText()
     QFETCH(std::optional<QString>, answer);
     WidgetDesktop desktop;
     QString label;
+    QString title;
     // The real dialog runs its own loop; the answer is given from inside it.
     QTimer::singleShot(0, this, [&] {
         auto *input = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
         QVERIFY(input);
         label = input->labelText();
+        title = input->windowTitle();
         QCOMPARE(input->textValue(), QStringLiteral("site.js"));
         if (!typed.isNull())
             input->setTextValue(typed);
@@ -580,6 +582,7 @@ void TestDeployActions::widgetDesktopAsksForText()
     });
     QCOMPARE(desktop.askText(QStringLiteral("Where?"), QStringLiteral("site.js")), answer);
     QCOMPARE(label, QStringLiteral("Where?"));
+    QCOMPARE(title, QStringLiteral("Question"));
 }
 
 QTEST_MAIN(TestDeployActions)
