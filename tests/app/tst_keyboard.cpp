@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -60,6 +61,7 @@ private slots:
     void fileMenuFromKeyboard_data();
     void fileMenuFromKeyboard();
     void welcomeTextShowsFocus();
+    void wholeJobByKeyboard();
     void linkFromKeyboard_data();
     void linkFromKeyboard();
     void escapeClosesDialogs_data();
@@ -236,6 +238,46 @@ void TestKeyboard::welcomeTextShowsFocus()
     QTRY_VERIFY(panel->property("textFocused").toBool());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTRY_VERIFY(!panel->property("textFocused").toBool());
+}
+
+// A first script without a mouse: to the Code Generator, a message, Generate, Copy, Save, close.
+void TestKeyboard::wholeJobByKeyboard()
+{
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+    };
+    m_main->move(m_main->x(), 0); // room for the File menu under its button
+    showActive(m_main);
+    QTRY_COMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("MainTabControl.tabs"));
+    key(Qt::Key_Right);
+    QTRY_COMPARE(findNamed<QTabWidget>(*m_main, "MainTabControl")->currentIndex(), 1);
+    key(Qt::Key_M, Qt::AltModifier); // "Page title &message:"
+    QTRY_COMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("MessageEdit"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Come back!"));
+    key(Qt::Key_G, Qt::AltModifier);
+    // A button's shortcut clicks it a moment later, as a mouse click would show.
+    QTRY_VERIFY(!findNamed<QPlainTextEdit>(*m_main, "EmbedMemo")->toPlainText().isEmpty());
+    const QString code = findNamed<QPlainTextEdit>(*m_main, "EmbedMemo")->toPlainText();
+    QVERIFY2(code.contains(QStringLiteral("Come back!")), qPrintable(code));
+    key(Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(m_desktop->clipboard, code);
+
+    const QString saved = m_dir->filePath(QStringLiteral("code.txt"));
+    m_desktop->saveAnswers = {saved};
+    key(Qt::Key_F, Qt::AltModifier);
+    auto *menu = findNamed<QMenu>(*m_main, "FilePopup");
+    QTRY_VERIFY(menu->isVisible());
+    // From "Copy to clipboard" past "Copy with nonce placeholder" to "Save to txt file".
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(QFile::exists(saved));
+    QVERIFY(readBytes(saved).contains("Come back!"));
+
+    m_desktop->confirmAnswers = {false}; // "NO": close without going back to save
+    key(Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!m_main->isVisible());
+    QCOMPARE(m_desktop->confirmations.size(), 1);
 }
 
 void TestKeyboard::fileMenuFromKeyboard_data()
