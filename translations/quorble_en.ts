@@ -95,7 +95,7 @@
 <context>
     <name>CodeGeneratorTab</name>
     <message>
-        <location filename="../src/gui/mainwindow/CodeGeneratorTab.cpp" line="+65"/>
+        <location filename="../src/gui/mainwindow/CodeGeneratorTab.cpp" line="+66"/>
         <source>Steps</source>
         <translation type="unfinished"></translation>
     </message>
@@ -130,7 +130,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+19"/>
+        <source>Embed code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>The settings file could not be read, so the default settings are used and the file will not be changed.
 
 %1</source>

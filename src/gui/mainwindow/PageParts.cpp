@@ -51,6 +51,13 @@ QString nameOf(const QLabel *label)
     return name;
 }
 
+QString breakableAddress(const QString &address)
+{
+    QString shown = address;
+    shown.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+    return shown;
+}
+
 int numberFieldWidth(const QWidget *field)
 {
     return field->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 14;

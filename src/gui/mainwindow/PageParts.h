@@ -35,6 +35,9 @@ W *named(W *object, const QString &objectName, const QString &accessibleName = Q
     return object;
 }
 
+// An address as a label shows it: it may wrap after each "/" on a narrow page (a zero-width space
+// follows each one), instead of making the page as wide as the whole address.
+QString breakableAddress(const QString &address);
 // The width of a field for a few digits, in its own font.
 int numberFieldWidth(const QWidget *field);
 QPushButton *button(const QString &text, const QString &objectName, QWidget *parent);

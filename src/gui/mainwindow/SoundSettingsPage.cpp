@@ -42,8 +42,9 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
     m_enableSoundCheck = named(new QCheckBox(enableText, this), settingName(SettingKey::EnableSound), enableText);
     m_enableSoundCheck->setFont(appFont(11));
     h->setBuddy(m_enableSoundCheck);
-    grid->addWidget(h, r, 0);
-    grid->addWidget(m_enableSoundCheck, r++, 1, Qt::AlignRight);
+    // The check box under its heading: side by side they would not fit a narrow page.
+    grid->addWidget(h, r++, 0, 1, 2);
+    grid->addWidget(m_enableSoundCheck, r++, 0, 1, 2, Qt::AlignLeft);
     grid->addWidget(
         explanation(tr("Play a notification sound when users leave your page to get even more attention"), this), r++,
         0, 1, 2);
@@ -75,7 +76,7 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
     m_soundList->setMaxVisibleItems(10);
     // The list may be narrower than its longest name on a narrow page; the open list shows them whole.
     m_soundList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_soundList->setMinimumContentsLength(12);
+    m_soundList->setMinimumContentsLength(10);
     // Fusion shows every entry in a popup placed over the list and ignores the maximum; a plain
     // list view below the box honours it.
     m_soundList->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
@@ -116,7 +117,7 @@ SoundSettingsPage::SoundSettingsPage(SettingsModel &settings, Desktop &desktop, 
     grid->addWidget(h, r++, 0, 1, 2);
     grid->addWidget(explanation(tr("Optionally use your own sound file. Enter the web link of your sound file. File "
                                    "must be in mp3 or wav format. Example: %1")
-                                    .arg(SoundRules::exampleCustomSoundUrl()),
+                                    .arg(breakableAddress(SoundRules::exampleCustomSoundUrl())),
                                 this),
                     r++, 0, 1, 2);
     m_customSoundEdit = lineEdit(settingName(SettingKey::CustomSound), h, this);

@@ -1566,7 +1566,11 @@ void TestMainWindow::settingsPagesScrollInASmallWindow()
         QTRY_VERIFY2(area->verticalScrollBar()->maximum() > 0, name);
         // Only downwards: the page fits its width, so nothing of it is cut off at the side.
         QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QVERIFY2(area->widget()->minimumSizeHint().width() <= area->viewport()->width(), name);
+        QVERIFY2(area->widget()->minimumSizeHint().width() <= area->viewport()->width(),
+                 qPrintable(QStringLiteral("%1: %2 > %3")
+                                .arg(QLatin1String(name))
+                                .arg(area->widget()->minimumSizeHint().width())
+                                .arg(area->viewport()->width())));
         // Scrolling brings the last control into view.
         QWidget *last = name == QByteArrayView("MainSettingsPageScroll")
                             ? static_cast<QWidget *>(findNamed<QLineEdit>(f, "RedirectEdit"))
