@@ -268,7 +268,7 @@ struct SettingSources
     // "--redirect" or "--redirect (RedirectEdit in "site/quorble.ini")".
     QString label(const Option &option) const
     {
-        const QString name = QStringLiteral("--") + option.longName();
+        QString name = QStringLiteral("--") + option.longName();
         const bool given = std::any_of(overrides->cbegin(), overrides->cend(),
                                        [&](const Override &o) { return o.setting->id == option.setting; });
         if (given || settingsFile.isEmpty() || !option.setting)
