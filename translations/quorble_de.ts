@@ -95,7 +95,7 @@
 <context>
     <name>CodeGeneratorTab</name>
     <message>
-        <location filename="../src/gui/mainwindow/CodeGeneratorTab.cpp" line="+66"/>
+        <location filename="../src/gui/mainwindow/CodeGeneratorTab.cpp" line="+65"/>
         <source>Steps</source>
         <translation>Schritte</translation>
     </message>
@@ -130,12 +130,7 @@
         <translation>Schritt 3 - Besucher</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Embed code</source>
-        <translation>Einbettungscode</translation>
-    </message>
-    <message>
-        <location line="+77"/>
+        <location line="+89"/>
         <source>The settings file could not be read, so the default settings are used and the file will not be changed.
 
 %1</source>
@@ -1274,7 +1269,7 @@
         <translation>Im Ordner zeigen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Insert the embed code into your website. Put it anywhere in the &lt;head&gt; section if you can, or in the &lt;body&gt; section.</source>
         <translation>Fügen Sie den Einbettungscode in Ihre Website ein, möglichst irgendwo im &lt;head&gt;-Bereich, sonst im &lt;body&gt;-Bereich.</translation>
     </message>
@@ -1958,7 +1953,7 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
         <translation>Ton einschalten</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Play a notification sound when users leave your page to get even more attention</source>
         <translation>Einen Benachrichtigungston abspielen, wenn Besucher Ihre Seite verlassen, für noch mehr Aufmerksamkeit</translation>
     </message>

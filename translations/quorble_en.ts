@@ -95,7 +95,7 @@
 <context>
     <name>CodeGeneratorTab</name>
     <message>
-        <location filename="../src/gui/mainwindow/CodeGeneratorTab.cpp" line="+66"/>
+        <location filename="../src/gui/mainwindow/CodeGeneratorTab.cpp" line="+65"/>
         <source>Steps</source>
         <translation type="unfinished"></translation>
     </message>
@@ -130,12 +130,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Embed code</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+77"/>
+        <location line="+89"/>
         <source>The settings file could not be read, so the default settings are used and the file will not be changed.
 
 %1</source>
@@ -1270,7 +1265,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Insert the embed code into your website. Put it anywhere in the &lt;head&gt; section if you can, or in the &lt;body&gt; section.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1950,7 +1945,7 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Play a notification sound when users leave your page to get even more attention</source>
         <translation type="unfinished"></translation>
     </message>

@@ -23,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -99,13 +98,6 @@ CodeGeneratorTab::CodeGeneratorTab(const ProgramContext &context, Desktop &deskt
     layout->addWidget(&m_undoDefaultsBar);
     layout->addWidget(&m_settingsTabs);
     m_output.setTabPreview(new TabPreview(m_settings));
-    // On a low screen the pane scrolls down rather than squeezing its texts.
-    m_outputArea = scrolling(&m_output);
-    m_outputArea->setAccessibleName(tr("Embed code"));
-    m_outputArea->setFocusPolicy(Qt::NoFocus);
-    // It scrolls down only: it is never narrower than the pane's own minimum.
-    m_outputArea->setMinimumWidth(m_output.minimumSizeHint().width() +
-                                  m_outputArea->verticalScrollBar()->sizeHint().width());
     showOutputBeside(0);
     connect(&m_settingsTabs, &QTabWidget::currentChanged, this, &CodeGeneratorTab::showOutputBeside);
 
@@ -139,12 +131,12 @@ CodeGeneratorTab::~CodeGeneratorTab() = default;
 void CodeGeneratorTab::showOutputBeside(int step)
 {
     QWidget *page = m_settingsTabs.widget(step);
-    if (!page || m_outputArea->parentWidget() == page)
+    if (!page || m_output.parentWidget() == page)
         return;
     // Moving a widget takes it out of the window's Tab order; the window chains it again.
     const bool hadFocus = m_output.isAncestorOf(QApplication::focusWidget());
-    static_cast<QBoxLayout *>(page->layout())->addWidget(m_outputArea, 5);
-    m_outputArea->show();
+    static_cast<QBoxLayout *>(page->layout())->addWidget(&m_output, 5);
+    m_output.show();
     if (hadFocus)
         m_output.setFocus();
     emit focusChainChanged();

@@ -11,7 +11,6 @@ class MainSettingsPage;
 class MessageBar;
 class OutputPane;
 class QPushButton;
-class QScrollArea;
 class QTabWidget;
 class SettingsModel;
 class SoundPlayer;
@@ -78,7 +77,6 @@ private:
     VisitorOptionsPage &m_visitorOptions;
     QPushButton &m_defaultsButton;
     OutputPane &m_output;
-    QScrollArea *m_outputArea = nullptr; // the pane's scroll area, made with the tab
     // "Defaults" acts at once; this bar offers the values it replaced back until the next change.
     MessageBar &m_undoDefaultsBar;
     EmbedSettings m_beforeDefaults;

@@ -54,10 +54,12 @@ OutputPane::OutputPane(QWidget *parent)
     h->setBuddy(m_codeEdit);
     // Tab moves on instead of typing into the code: the generated code never holds tabs anyway.
     m_codeEdit->setTabChangesFocus(true);
+    // Two lines at the least: on a low window the code box gives way before anything scrolls.
+    m_codeEdit->setMinimumHeight(m_codeEdit->fontMetrics().lineSpacing() * 2 + 12);
     layout->addWidget(m_codeEdit, 1);
 
     auto *band = new QWidget(this);
-    band->setFixedHeight(100);
+    band->setMinimumHeight(100); // the design height; wrapped text makes it taller
     auto *bandLayout = new QVBoxLayout(band);
     bandLayout->setContentsMargins(0, 4, 0, 0);
     QLabel *hint = caption(tr("Insert the embed code into your website. Put it anywhere in the <head> section if "

@@ -2,6 +2,9 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 WholeLabelLink::WholeLabelLink(const QString &caption, QWidget *parent)
     : QLabel(parent)
@@ -52,4 +55,17 @@ void WholeLabelLink::press()
 void WholeLabelLink::setLinkColor(const QColor &color)
 {
     setText(QStringLiteral("<a href=\"#\" style=\"color: %1;\">%2</a>").arg(color.name(), m_caption.toHtmlEscaped()));
+}
+
+void WholeLabelLink::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Keyboard users see which link Enter follows: the style's focus frame, as check boxes have.
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(backgroundRole());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }

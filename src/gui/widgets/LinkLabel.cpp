@@ -1,6 +1,9 @@
 #include "gui/widgets/LinkLabel.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 LinkLabel::LinkLabel(const QString &caption, const QString &address, QWidget *parent)
     : QLabel(parent)
@@ -36,4 +39,17 @@ void LinkLabel::keyPressEvent(QKeyEvent *event)
 void LinkLabel::press()
 {
     emit linkActivated(m_address);
+}
+
+void LinkLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Keyboard users see which link Enter follows: the style's focus frame, as check boxes have.
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(backgroundRole());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
