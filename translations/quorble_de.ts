@@ -2228,12 +2228,7 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
         <translation>Wie oft ein Besucher den Alarm sieht: auf jeder Seite, die er öffnet, einmal bis zum Schließen des Browsers oder einmal in so vielen Tagen.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>A calm tab for visitors who ask for less &amp;motion</source>
-        <translation>Ruhiger Tab, wenn Besucher weniger &amp;Bewegung wünschen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+9"/>
         <source>Visitors whose system asks for less motion see the message once, without blinking. The sound still plays.</source>
         <translation>Besucher, deren System weniger Bewegung wünscht, sehen die Nachricht einmal, ohne Blinken. Der Ton wird trotzdem abgespielt.</translation>
     </message>
@@ -2255,7 +2250,7 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
     <message>
         <location line="+4"/>
         <source>Redirect only visitors who saw the &amp;alert</source>
-        <translation>Nur Besucher weiterleiten, die den &amp;Alarm sahen</translation>
+        <translation>Nur nach dem &amp;Alarm weiterleiten</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2303,19 +2298,14 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
         <translation>Solange die Nachricht zu sehen ist, erhält das Symbol im Tab des Besuchers einen kleinen roten Punkt.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Blink on time when the browser sa&amp;ves power</source>
-        <translation>&amp;Pünktlich blinken, wenn der Browser Strom spart</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Browsers wake a hidden tab less often to save power. The visitor&apos;s tab then shows the right title whenever it wakes, instead of catching up step by step.</source>
         <translation>Browser wecken einen verborgenen Tab seltener, um Strom zu sparen. Der Tab des Besuchers zeigt dann bei jedem Aufwachen den richtigen Titel, statt Schritt für Schritt aufzuholen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tell your analytics when visitors come bac&amp;k</source>
-        <translation>Rückkehr der Besucher an Ihre Webanal&amp;yse melden</translation>
+        <translation>Rückkehr an Ihre Webanal&amp;yse melden</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2335,7 +2325,7 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
     <message>
         <location line="+3"/>
         <source>&amp;Welcome visitors back for</source>
-        <translation>Besucher &amp;willkommen heißen für</translation>
+        <translation>&amp;Willkommensgruß für</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2380,7 +2370,7 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
     <message>
         <location line="+9"/>
         <source>Sound after the first click (readied &amp;quietly)</source>
-        <translation>Ton nach dem ersten Klick (stumm v&amp;orbereitet)</translation>
+        <translation>Ton nach erstem Klick v&amp;orbereiten</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2429,7 +2419,17 @@ Die Liste beginnt mit den Standardnachrichten.</translation>
         <translation>&amp;Entfernen</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="-31"/>
+        <source>A calm tab for visitors who want less &amp;motion</source>
+        <translation>Ruhiger Tab für weniger &amp;Bewegung</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Blink on time while the browser sa&amp;ves power</source>
+        <translation>&amp;Pünktlich blinken trotz Stromsparen</translation>
+    </message>
+    <message>
+        <location line="+108"/>
         <location line="+37"/>
         <source>&quot;%1&quot; is already one of the rotating messages.</source>
         <translation>„%1“ ist bereits eine der wechselnden Nachrichten.</translation>

@@ -2220,12 +2220,7 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>A calm tab for visitors who ask for less &amp;motion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+9"/>
         <source>Visitors whose system asks for less motion see the message once, without blinking. The sound still plays.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2295,12 +2290,7 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Blink on time when the browser sa&amp;ves power</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Browsers wake a hidden tab less often to save power. The visitor&apos;s tab then shows the right title whenever it wakes, instead of catching up step by step.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2421,7 +2411,17 @@ The list starts from the default messages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="-31"/>
+        <source>A calm tab for visitors who want less &amp;motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Blink on time while the browser sa&amp;ves power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+108"/>
         <location line="+37"/>
         <source>&quot;%1&quot; is already one of the rotating messages.</source>
         <translation type="unfinished"></translation>

@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
@@ -364,6 +365,14 @@ void TestLanguage::textsFit()
                                .arg(l->width())
                                .arg(l->height());
         }
+    }
+    // A page in a scroll area that never scrolls sideways must be no wider than what shows of it.
+    for (const QScrollArea *area : w->findChildren<QScrollArea *>()) {
+        if (area->isVisible() && area->widget() && area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+            area->widget()->width() > area->viewport()->width())
+            cut << describe(area, area->objectName()) + QStringLiteral(": page %1 px wide, shows %2")
+                                                            .arg(area->widget()->width())
+                                                            .arg(area->viewport()->width());
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }

@@ -45,6 +45,9 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
     onceLabel->setFont(appFont(11, true));
     onceLabel->setBuddy(m_onceScopeList);
     onceLabel->setWordWrap(true);
+    // The scope's list may be narrower than its longest entry on a narrow page; the open list shows it whole.
+    m_onceScopeList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_onceScopeList->setMinimumContentsLength(8);
     // The label above its lists, so the row stays as narrow as the other options.
     auto *onceRow = new QHBoxLayout;
     onceRow->addStretch(1);
@@ -70,7 +73,7 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
     grid->setRowMinimumHeight(r++, 8);
 
     m_reducedMotionCheck =
-        check(tr("A calm tab for visitors who ask for less &motion"), settingName(SettingKey::ReducedMotion));
+        check(tr("A calm tab for visitors who want less &motion"), settingName(SettingKey::ReducedMotion));
     grid->addWidget(m_reducedMotionCheck, r++, 0, 1, 2);
     help(tr("Visitors whose system asks for less motion see the message once, without blinking. The sound still "
             "plays."));
@@ -79,8 +82,9 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
     m_stopAfterList = named(new QComboBox(this), settingName(SettingKey::StopAfterTime), tr("Stop after how long"));
     m_stopAfterList->setFont(appFont(11));
     m_stopAfterList->addItems(EmbedGenerator::stopAfterItems());
-    grid->addWidget(m_stopAfterCheck, r, 0);
-    grid->addWidget(m_stopAfterList, r++, 1, Qt::AlignRight);
+    // An option's list goes under it, at the right: side by side they would not fit a narrow page.
+    grid->addWidget(m_stopAfterCheck, r++, 0, 1, 2);
+    grid->addWidget(m_stopAfterList, r++, 0, 1, 2, Qt::AlignRight);
     help(tr("When the visitor has been away this long, the tab stops blinking and the sound stops; the tab keeps "
             "showing the message."));
 
@@ -119,7 +123,7 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
     grid->addWidget(m_badgeCheck, r++, 0, 1, 2);
     help(tr("While the message shows, the icon in the visitor's tab gets a small red dot."));
 
-    m_clockCheck = check(tr("Blink on time when the browser sa&ves power"), settingName(SettingKey::ClockTiming));
+    m_clockCheck = check(tr("Blink on time while the browser sa&ves power"), settingName(SettingKey::ClockTiming));
     grid->addWidget(m_clockCheck, r++, 0, 1, 2);
     help(tr("Browsers wake a hidden tab less often to save power. The visitor's tab then shows the right title "
             "whenever it wakes, instead of catching up step by step."));
@@ -140,8 +144,8 @@ VisitorOptionsPage::VisitorOptionsPage(SettingsModel &settings, Desktop &desktop
     m_welcomeTimeList = named(new QComboBox(this), settingName(SettingKey::WelcomeTime), tr("Welcome time"));
     m_welcomeTimeList->setFont(appFont(11));
     m_welcomeTimeList->addItems(EmbedGenerator::welcomeItems());
-    grid->addWidget(m_welcomeCheck, r, 0);
-    grid->addWidget(m_welcomeTimeList, r++, 1, Qt::AlignRight);
+    grid->addWidget(m_welcomeCheck, r++, 0, 1, 2);
+    grid->addWidget(m_welcomeTimeList, r++, 0, 1, 2, Qt::AlignRight);
     m_welcomeEdit = named(new QLineEdit(this), settingName(SettingKey::WelcomeMessage), tr("Welcome message"));
     m_welcomeEdit->setFont(appFont(11));
     m_welcomeEdit->setMaxLength(IniFile::MaxValueLength);
