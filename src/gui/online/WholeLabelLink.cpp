@@ -1,10 +1,9 @@
 #include "gui/online/WholeLabelLink.h"
 
+#include "gui/widgets/FocusRingStyle.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 WholeLabelLink::WholeLabelLink(const QString &caption, QWidget *parent)
     : QLabel(parent)
@@ -60,12 +59,7 @@ void WholeLabelLink::setLinkColor(const QColor &color)
 void WholeLabelLink::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    // Keyboard users see which link Enter follows: the style's focus frame, as check boxes have.
-    QPainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.backgroundColor = palette().color(backgroundRole());
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    // Keyboard users see which link Enter follows.
+    if (hasFocus())
+        drawFocusFrame(*this);
 }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QStyleOption>
+#include <QWidget>
 
 FocusRingStyle::FocusRingStyle(QStyle *base, QColor ring)
     : QProxyStyle(base)
@@ -46,4 +47,13 @@ void FocusRingStyle::drawComplexControl(ComplexControl control, const QStyleOpti
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     if ((control == CC_ToolButton || control == CC_ComboBox) && (option->state & State_HasFocus))
         drawRing(option->rect, painter);
+}
+
+void drawFocusFrame(QWidget &widget)
+{
+    QPainter painter(&widget);
+    QStyleOptionFocusRect option;
+    option.initFrom(&widget);
+    option.backgroundColor = widget.palette().color(widget.backgroundRole());
+    widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &widget);
 }

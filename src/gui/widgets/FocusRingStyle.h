@@ -24,3 +24,7 @@ private:
 
     QColor m_ring;
 };
+
+// Paints the style's focus frame over `widget` (from its paintEvent), for a widget the style draws no
+// focus mark for, such as a label that acts as a link.
+void drawFocusFrame(QWidget &widget);

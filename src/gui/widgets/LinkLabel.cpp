@@ -1,9 +1,8 @@
 #include "gui/widgets/LinkLabel.h"
 
+#include "gui/widgets/FocusRingStyle.h"
+
 #include <QKeyEvent>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 LinkLabel::LinkLabel(const QString &caption, const QString &address, QWidget *parent)
     : QLabel(parent)
@@ -44,12 +43,7 @@ void LinkLabel::press()
 void LinkLabel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    // Keyboard users see which link Enter follows: the style's focus frame, as check boxes have.
-    QPainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.backgroundColor = palette().color(backgroundRole());
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    // Keyboard users see which link Enter follows.
+    if (hasFocus())
+        drawFocusFrame(*this);
 }
