@@ -394,7 +394,9 @@ export async function startServer() {
             res.writeHead(200, { 'content-type': type, ...(cache ? {} : { 'cache-control': 'no-store' }), ...headers });
             res.end(body);
         } else if (path.startsWith('/landing')) {
-            res.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
+            // Never from the browser's cache: each navigation to a landing page must reach the server,
+            // where the cases count them (WebKitGTK's windows share one cache across cases).
+            res.writeHead(200, { 'content-type': 'text/html; charset=utf-8', 'cache-control': 'no-store' });
             res.end('<!DOCTYPE html><title>Landing</title><p id="landed">Landed</p>');
         } else if (path.startsWith('/icons/')) {
             res.writeHead(200, { 'content-type': 'image/bmp' });
